@@ -1,0 +1,7 @@
+#include "Game.h"
+
+namespace game {
+
+void RegisterComponents() {}
+
+}  // namespace game
