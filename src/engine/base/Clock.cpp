@@ -1,0 +1,168 @@
+#include "engine/base/Clock.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/base/Text.h"
+
+namespace engine {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr chrono::sys_days kYearOne = chrono::year{1} / 1 / 1;
+constexpr chrono::microseconds kLatest =
+    chrono::sys_days{chrono::year{10000} / 1 / 1} - kYearOne - chrono::microseconds{1};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+
+struct StoppedClock {
+    DateTime universal;
+    TimeSpan zoneOffset;
+};
+std::optional<StoppedClock> g_Stopped;
+
+TimeSpan ToSpan(chrono::microseconds duration) { return TimeSpan::FromMicroseconds(duration.count()); }
+
+chrono::sys_days DayOf(DateTime time) { return kYearOne + chrono::days{(time - DateTime()).Days()}; }
+
+bool Exists(int year, int month, int day, int hour, int minute, int second) {
+    const auto within = [](int value, int low, int high) { return low <= value && value <= high; };
+    return within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) &&
+           (chrono::year{year} / month / day).ok() && within(hour, 0, 23) && within(minute, 0, 59) &&
+           within(second, 0, 59);
+}
+
+/// From "H:mm:ss" or "H:mm".
+std::optional<DateTime> Compose(int year, int month, int day, std::string_view time) {
+    const auto parts = Split(time, ':');
+    if (parts.size() < 2 || parts.size() > 3) return {};
+    const int hour = ParseInt(parts[0]).value_or(-1);
+    const int minute = ParseInt(parts[1]).value_or(-1);
+    const int second = parts.size() == 3 ? ParseInt(parts[2]).value_or(-1) : 0;
+    if (!Exists(year, month, day, hour, minute, second)) return {};
+    return DateTime(year, month, day, hour, minute, second);
+}
+
+std::optional<DateTime> FromTwelveHours(std::optional<DateTime> time, std::string_view half) {
+    if (!time || time->Hour() > 12 || (half != "AM" && half != "PM")) return {};
+    return time->AddHours((half == "PM" ? 12 : 0) - (time->Hour() == 12 ? 12 : 0));
+}
+
+/// One run of a pattern's letter.
+std::string FormatField(DateTime time, char letter, size_t count) {
+    const auto number = [count](int value) { return fmt::format("{:0{}}", value, count); };
+    const auto name = [count](std::string_view full) { return std::string(count == 3 ? full.substr(0, 3) : full); };
+    switch (letter) {
+        case 'y': return number(count <= 2 ? time.Year() % 100 : time.Year());
+        case 'M': return count <= 2 ? number(time.Month()) : name(kMonthNames[time.Month() - 1]);
+        case 'd': return count <= 2 ? number(time.Day()) : name(kDayNames[static_cast<int>(time.DayOfWeek())]);
+        case 'H': return number(time.Hour());
+        case 'h': return number((time.Hour() + 11) % 12 + 1);
+        case 'm': return number(time.Minute());
+        case 's': return number(time.Second());
+        case 't': return time.Hour() < 12 ? "AM" : "PM";
+        default: return std::string(count, letter);
+    }
+}
+
+}  // namespace
+
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    constexpr double kLongest = 1e12;
+    return TimeSpan(std::isnan(seconds) ? 0 : std::llround(std::clamp(seconds, -kLongest, kLongest) * kSecond));
+}
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
+    if (!Exists(year, month, day, hour, minute, second)) {
+        throw std::out_of_range(fmt::format("no such time: {}-{}-{} {}:{}:{}", year, month, day, hour, minute, second));
+    }
+    m_SinceYearOne = ToSpan(chrono::sys_days{chrono::year{year} / month / day} - kYearOne + chrono::hours{hour} +
+                            chrono::minutes{minute} + chrono::seconds{second});
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    const auto words = Split(Trim(text), ' ');
+    const bool isYearFirst = Contains(words[0], "-");
+    const auto date = Split(words[0], isYearFirst ? '-' : '/');
+    if (words.size() > 3 || date.size() != 3) return {};
+    const auto field = [&](size_t index) { return ParseInt(date[(index + (isYearFirst ? 0 : 2)) % 3]).value_or(0); };
+    const auto time = Compose(field(0), field(1), field(2), words.size() > 1 ? words[1] : "0:00");
+    return words.size() == 3 ? FromTwelveHours(time, words[2]) : time;
+}
+
+std::optional<DateTime> DateTime::ParseHttpDate(std::string_view text) {
+    const auto words = Split(Trim(text), ' ');
+    if (words.size() != 6 || words[5] != "GMT") return {};
+    const auto month =
+        std::ranges::find(kMonthNames, words[2], [](std::string_view name) { return name.substr(0, 3); });
+    return Compose(ParseInt(words[3]).value_or(0), static_cast<int>(month - kMonthNames.begin()) + 1,
+                   ParseInt(words[1]).value_or(0), words[4]);
+}
+
+std::string DateTime::ToString(std::string_view pattern) const {
+    std::string text;
+    while (!pattern.empty()) {
+        const bool isQuoted = pattern[0] == '\'';
+        const size_t end =
+            std::min(isQuoted ? pattern.find('\'', 1) : pattern.find_first_not_of(pattern[0]), pattern.size());
+        text += isQuoted ? std::string(pattern.substr(1, end - 1)) : FormatField(*this, pattern[0], end);
+        pattern.remove_prefix(std::min(isQuoted ? end + 1 : end, pattern.size()));
+    }
+    return text;
+}
+
+int DateTime::Year() const { return static_cast<int>(chrono::year_month_day{DayOf(*this)}.year()); }
+int DateTime::Month() const { return static_cast<unsigned>(chrono::year_month_day{DayOf(*this)}.month()); }
+int DateTime::Day() const { return static_cast<unsigned>(chrono::year_month_day{DayOf(*this)}.day()); }
+Weekday DateTime::DayOfWeek() const { return static_cast<Weekday>(chrono::weekday{DayOf(*this)}.c_encoding()); }
+int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
+
+int DateTime::WeekOfYear(Weekday firstDay) const {
+    const int daysInOldYear =
+        (static_cast<int>(DateTime(Year(), 1, 1).DayOfWeek()) - static_cast<int>(firstDay) + 7) % 7;
+    return (DayOfYear() - 1 + daysInOldYear) / 7 + 1;
+}
+
+DateTime DateTime::Date() const { return DateTime() + ToSpan(DayOf(*this) - kYearOne); }
+
+DateTime DateTime::operator+(TimeSpan span) const {
+    DateTime sum;
+    sum.m_SinceYearOne = std::clamp(m_SinceYearOne + span, TimeSpan(), ToSpan(kLatest));
+    return sum;
+}
+
+DateTime Clock::UtcNow() {
+    if (g_Stopped) return g_Stopped->universal;
+    return DateTime() + ToSpan(chrono::floor<chrono::microseconds>(chrono::system_clock::now()) - kYearOne);
+}
+
+DateTime Clock::ToLocal(DateTime universal) {
+    if (g_Stopped) return universal + g_Stopped->zoneOffset;
+    const auto unixTime = static_cast<std::time_t>((universal - DateTime::UnixEpoch()).TotalSeconds());
+    std::tm local{};
+    localtime_r(&unixTime, &local);
+    return universal.AddSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+void Clock::Set(DateTime universal, TimeSpan zoneOffset) { g_Stopped = {universal, zoneOffset}; }
+
+void Clock::Advance(TimeSpan span) {
+    const DateTime now = UtcNow();
+    Set(now + span, ToLocal(now) - now);
+}
+
+void Clock::UseDeviceTime() { g_Stopped.reset(); }
+
+double Clock::RealSeconds() { return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count(); }
+
+}  // namespace engine
