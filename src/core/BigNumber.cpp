@@ -1,13 +1,13 @@
 #include "core/BigNumber.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/Text.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 31> sRank{"",   "K",  "M",  "B",  "T",  "
                                                  "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "oo", "pp", "qq",
                                                  "rr", "ss", "tt", "uu", "vv", "ww", "xx", "yy", "zz"};
 
-std::string DecimalText(double value) { return value == 0 ? "0" : fmt::format("{:.15G}", value); }
+std::string DecimalText(double value) { return engine::ToText(value, "G15"); }
 
 double RoundToPlaces(double value, int places) {
     const double scale = std::pow(10.0, places);
@@ -43,18 +43,6 @@ std::string DisplayText(BigNumber number, double shortFrom) {
     return isPlain ? std::to_string(number.ToLong()) : ShortText(number, 3, "");
 }
 
-std::optional<double> ReadDecimal(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 int FindSuffix(std::string_view text) {
     for (size_t rank = 1; rank < sRank.size(); ++rank) {
         if (text.find(sRank[rank]) != text.npos) return static_cast<int>(rank);
@@ -68,7 +56,7 @@ BigNumber::BigNumber(std::string_view text, int) : BigNumber(ParseFromCharacterF
 
 BigNumber BigNumber::ParseFromCharacterFormat(std::string_view text) {
     const int rank = FindSuffix(text);
-    const auto mantissa = ReadDecimal(text.substr(0, text.size() - sRank[rank].size()));
+    const auto mantissa = engine::ParseDouble(text.substr(0, text.size() - sRank[rank].size()));
     if (!mantissa) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
     return {*mantissa, rank};
 }
