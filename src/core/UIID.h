@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+/// Every screen of the game.
+enum class UIID {
+    PANEL_INGAME,
+    PANEL_MAINMENU,
+    POPUP_LOADING,
+    POPUP_BOX,
+    POPUP_INVENTORY,
+    POPUP_LEVEL,
+    POPUP_CRAFT,
+    POPUP_MISSION,
+    POPUP_SHOP,
+    POPUP_FUSE,
+    POPUP_SELECT_WORLD,
+    POPUP_SELECT_LEVEL,
+    POPUP_WIN_LEVEL,
+    POPUP_SELECT_DRONE,
+    POPUP_RESULT,
+    POPUP_ITEM_DETAILS,
+    POPUP_CHARACTER,
+    POPUP_SKILLTREE,
+    POPUP_BOX_OPEN,
+    POPUP_QUEST,
+    POPUP_MAIL,
+    POPUP_DAILYGIFT,
+    POPUP_STARTERPACK,
+    POPUP_MESSAGE,
+    POPUP_SUPERSALE,
+    POPUP_RATE,
+    POPUP_SPECIAL_OFFER,
+    POPUP_VIP,
+    POPUP_READ_MAIL,
+    POPUP_PAUSE,
+    POPUP_REVIVE,
+    POPUP_SETTINGS,
+    POPUP_TUTORIAL,
+    POPUP_PRIVILEGE_CARD,
+    POPUP_LOSE_LEVEL,
+    POPUP_SUBSCRIPTION,
+    POPUP_OUT_OF_ENERGY,
+    POPUP_COURIER,
+    POPUP_OFFER_VIDEO,
+    POPUP_ALL_ITEM,
+    POPUP_END_GAME_REWARDS,
+    POPUP_UPGRADE_GEAR,
+    POPUP_CONVERT_GEAR,
+    POPUP_ENDLESS,
+    POPUP_ENDLESS_QUEST,
+    POPUP_RANK_ENDLESS,
+    POPUP_RANK,
+    POPUP_STATS,
+    POPUP_BOSSMODE,
+};
+
+/// The name of the screen's template under "UI/"; empty for a screen that must stand in its scene.
+std::string_view TemplateNameOf(UIID id);
+
+}  // namespace game
