@@ -1,0 +1,7 @@
+#include "engine/audio/AudioSource.h"
+
+namespace engine {
+
+void RegisterAudioComponents() { Register<AudioSource>(); }
+
+}  // namespace engine

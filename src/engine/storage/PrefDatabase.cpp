@@ -1,0 +1,178 @@
+#include "engine/storage/PrefDatabase.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file holds something other than a whole preference store.
+struct DamagedError : StorageError {
+    using StorageError::StorageError;
+};
+
+[[noreturn]] void Fail(sqlite3* connection) {
+    const char* file = sqlite3_db_filename(connection, "main");
+    const std::string message = fmt::format("{}: {}", file ? file : "prefs.db", sqlite3_errmsg(connection));
+    const int code = sqlite3_errcode(connection);
+    // The statements are fixed, so a plain error means that the file's table is not ours.
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedError(message);
+    throw StorageError(message);
+}
+
+void Execute(sqlite3* connection, const char* sql) {
+    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection);
+}
+
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) : m_Connection(connection) {
+        if (sqlite3_prepare_v2(connection, sql, -1, &m_Handle, nullptr) != SQLITE_OK) Fail(connection);
+    }
+    ~Statement() { sqlite3_finalize(m_Handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, int value) { sqlite3_bind_int(m_Handle, index, value); }
+    void Bind(int index, float value) { sqlite3_bind_double(m_Handle, index, value); }
+    void Bind(int index, const std::string& value) {
+        sqlite3_bind_text64(m_Handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    /// False when there are no more rows, which also readies it to run again.
+    bool Step() {
+        const int result = sqlite3_step(m_Handle);
+        if (result == SQLITE_ROW) return true;
+        if (result != SQLITE_DONE) Fail(m_Connection);
+        sqlite3_reset(m_Handle);
+        return false;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(m_Handle, column)) : std::string();
+    }
+
+    PrefValue Value(int column) const {
+        switch (sqlite3_column_type(m_Handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(m_Handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(m_Handle, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3* m_Connection;
+    sqlite3_stmt* m_Handle = nullptr;
+};
+
+/// The kernel drops the lock with the process, so a crash leaves none behind.
+int LockDirectory(const std::string& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    const int handle = error ? -1 : open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", directory, error ? error.message() : std::strerror(errno)));
+    }
+    if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(handle);
+        throw StorageError(fmt::format("The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
+    }
+    return handle;
+}
+
+void CheckIntegrity(sqlite3* connection) {
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    if (check.Step() && check.Text(0) != "ok") throw DamagedError(check.Text(0));
+}
+
+}  // namespace
+
+PrefDatabase::PrefDatabase(const std::string& directory)
+    : m_Path(fs::absolute(directory) / "prefs.db"), m_Lock(LockDirectory(directory)), m_Connection(nullptr, sqlite3_close) {}
+
+PrefDatabase::~PrefDatabase() {
+    m_Connection.reset();
+    close(m_Lock);
+}
+
+PrefValues PrefDatabase::Load() {
+    try {
+        return Connect();
+    } catch (const DamagedError& error) {
+        Log::Warning("The saved data is damaged ({})", error.what());
+        SetAside();
+        return Connect();
+    }
+}
+
+PrefValues PrefDatabase::Connect() {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(m_Path.c_str(), &connection);
+    m_Connection.reset(connection);
+    if (opened != SQLITE_OK) throw StorageError(fmt::format("Cannot open {}: {}", m_Path, sqlite3_errstr(opened)));
+
+    CheckIntegrity(connection);
+    // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
+    Execute(connection,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    PrefValues values;
+    Statement rows(connection, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
+    while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+    return values;
+}
+
+void PrefDatabase::SetAside() {
+    // Closing would otherwise fold the write-ahead log into the damaged file.
+    sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    m_Connection.reset();
+
+    int number = 1;
+    const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
+    while (fs::exists(newPath())) ++number;
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::error_code error;
+        if (fs::exists(m_Path + suffix)) fs::rename(m_Path + suffix, newPath() + suffix, error);
+        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
+    }
+    Log::Warning("It is kept as {}, and the game starts afresh", newPath());
+}
+
+void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const PrefValues& values) {
+    sqlite3* connection = m_Connection.get();
+    try {
+        Execute(connection, "BEGIN IMMEDIATE");
+        Statement store(connection, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        Statement erase(connection, "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            Statement& statement = found == values.end() ? erase : store;
+            statement.Bind(1, key);
+            if (found != values.end()) std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
+            statement.Step();
+        }
+        Execute(connection, "COMMIT");
+    } catch (const StorageError&) {
+        // SQLite rolls some failures back by itself; this one then fails, harmlessly.
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PrefDatabase::Sync() {
+    if (sqlite3_wal_checkpoint(m_Connection.get(), nullptr) != SQLITE_OK) {
+        Log::Warning("Could not flush {}: {}", m_Path, sqlite3_errmsg(m_Connection.get()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/storage/PrefStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/PrefDatabase.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCommitsBetweenRetries = 60;
+
+}  // namespace
+
+PrefStore::PrefStore() = default;
+PrefStore::~PrefStore() = default;
+
+void PrefStore::Open(const std::string& directory) {
+    m_Changed.clear();
+    m_Database = std::make_unique<PrefDatabase>(directory);
+    m_Values = m_Database->Load();
+}
+
+const PrefValue* PrefStore::Find(std::string_view key) const {
+    const auto found = m_Values.find(key);
+    return found == m_Values.end() ? nullptr : &found->second;
+}
+
+void PrefStore::Set(std::string_view key, PrefValue value) {
+    if (const PrefValue* old = Find(key); old && *old == value) return;
+    m_Values.insert_or_assign(std::string(key), std::move(value));
+    m_Changed.emplace(key);
+}
+
+void PrefStore::Delete(std::string_view key) {
+    if (m_Values.erase(std::string(key)) > 0) m_Changed.emplace(key);
+}
+
+void PrefStore::Commit() {
+    if (!m_IsFailing || --m_CommitsUntilRetry <= 0) Write();
+}
+
+void PrefStore::Flush() {
+    Write();
+    if (m_Database) m_Database->Sync();
+}
+
+void PrefStore::Write() {
+    if (m_Changed.empty()) return;
+    try {
+        if (m_Database) m_Database->Store(m_Changed, m_Values);
+        m_Changed.clear();
+        if (m_IsFailing) Log::Info("Saving works again");
+        m_IsFailing = false;
+    } catch (const StorageError& error) {
+        if (!m_IsFailing) Log::Error("Could not save, and will keep trying: {}", error.what());
+        m_IsFailing = true;
+        m_CommitsUntilRetry = kCommitsBetweenRetries;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PrefDatabase;
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+
+/// The player's data cannot be used; the message is written for the player.
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The values behind `Prefs`. They are all held in memory, and only there until `Open` is called.
+class PrefStore {
+public:
+    PrefStore();
+    ~PrefStore();
+
+    /// Loads `prefs.db` from the directory, making both if need be, and keeps other copies of the game out of it.
+    /// A damaged database is set aside under a new name. Throws `StorageError`.
+    void Open(const std::string& directory);
+
+    const PrefValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PrefValue value);
+    void Delete(std::string_view key);
+
+    /// Writes the changes as one transaction. After a failure they are kept, and only every so many calls try again.
+    void Commit();
+    /// Commits without waiting for a retry, and waits for the disk: the process may be about to end.
+    void Flush();
+
+private:
+    void Write();
+
+    PrefValues m_Values;
+    std::set<std::string, std::less<>> m_Changed;
+    std::unique_ptr<PrefDatabase> m_Database;
+    bool m_IsFailing = false;
+    int m_CommitsUntilRetry = 0;
+};
+
+}  // namespace engine

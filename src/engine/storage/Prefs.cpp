@@ -1,0 +1,27 @@
+#include "engine/storage/Prefs.h"
+
+#include "engine/scene/World.h"
+#include "engine/storage/PrefStore.h"
+
+namespace engine {
+namespace {
+
+template <class T, class Fallback>
+T Get(std::string_view key, Fallback fallback) {
+    const T* value = std::get_if<T>(Use<PrefStore>().Find(key));
+    return value ? *value : T(fallback);
+}
+
+}  // namespace
+
+int Prefs::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+float Prefs::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) { return Get<std::string>(key, fallback); }
+bool Prefs::HasKey(std::string_view key) { return Use<PrefStore>().Find(key); }
+
+void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Use<PrefStore>().Set(key, value); }
+void Prefs::SetString(std::string_view key, std::string_view value) { Use<PrefStore>().Set(key, std::string(value)); }
+void Prefs::DeleteKey(std::string_view key) { Use<PrefStore>().Delete(key); }
+
+}  // namespace engine
