@@ -1,1 +1,36 @@
-int main() { return 0; }  // TODO(#2)
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "Game.h"
+#include "engine/app/Application.h"
+#include "engine/base/Content.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Registry.h"
+
+int main(int argc, char** argv) try {
+    engine::AppOptions options{.device = engine::Device::Host()};
+
+    CLI::App cli("Vextors, a top-down action shooter.");
+    cli.add_option("--data-dir", options.dataDirectory, "The player's data (default: $XDG_DATA_HOME/vextors)");
+    cli.add_option("--settings", options.settingsFile, "A JSON file that overrides content/settings.json");
+    cli.add_option_function<std::string>("--content", engine::Content::SetRoot, "The content folder");
+    cli.add_option_function<std::string>("--size", [&](const std::string& size) { options.SetSize(size); }, "The window, as WxH");
+    cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
+    cli.add_flag("--dev-keys", options.device.hasDevKeys, "Lets the game see the developer keys");
+    cli.set_version_flag("--version", "Vextors " + engine::Platform::Version());
+    CLI11_PARSE(cli, argc, argv);
+    if (options.dataDirectory.empty()) options.dataDirectory = engine::AppOptions::DefaultDataDirectory("vextors");
+
+    engine::RegisterComponents();
+    game::RegisterComponents();
+    engine::Random::Seed(std::random_device()());
+    engine::Application::QuitOnSignals();
+
+    engine::Application application(options);
+    application.Start();  // TODO(#3): open the window, and run the frame loop.
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "vextors: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,47 @@
+#include "engine/scene/Object.h"
+#include "engine/storage/Prefs.h"
+#include "playtest/Commands.h"
+#include "playtest/Playtest.h"
+
+namespace playtest {
+namespace {
+
+/// FNV-1a.
+class Hasher {
+public:
+    void Add(std::span<engine::Object* const> objects) {
+        for (const engine::Object* object : objects) {
+            if (!object->IsActive()) continue;
+            AddBytes(std::as_bytes(std::span(object->Name())));
+            AddBytes(std::as_bytes(std::span(&object->WorldMatrix(), 1)));
+            Add(object->Children());
+        }
+    }
+    uint64_t Value() const { return m_Value; }
+
+private:
+    void AddBytes(std::span<const std::byte> bytes) {
+        for (const std::byte byte : bytes) m_Value = (m_Value ^ static_cast<uint64_t>(byte)) * 0x100000001B3;
+    }
+
+    uint64_t m_Value = 0xCBF29CE484222325;
+};
+
+void PrintHash(Playtest& test, const Line&) {
+    Hasher hasher;
+    hasher.Add(engine::World::Current().Roots());
+    test.Print(fmt::format("{:016x}", hasher.Value()));
+}
+
+void PrintProfile(Playtest& test, const Line&) { test.Print(engine::Prefs::GetString("SuperFetch")); }
+
+}  // namespace
+
+Commands StateCommands() {
+    return {
+        {"hash", "prints a hash of every active object's name and place", PrintHash},
+        {"profile", "prints the profile's text", PrintProfile},
+    };
+}
+
+}  // namespace playtest
