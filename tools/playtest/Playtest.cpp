@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Game.h"
+#include "core/Keys.h"
 #include "engine/base/Clock.h"
 #include "engine/base/File.h"
 #include "engine/base/Random.h"
@@ -104,7 +105,7 @@ void Playtest::Start() {
     engine::Random::Seed(m_Options.seed);
     m_Game = std::make_unique<engine::Application>(m_Options.app);
     if (const std::string file = std::exchange(m_Options.profileFile, {}); !file.empty()) {
-        engine::Prefs::SetString("SuperFetch", engine::Trim(engine::ReadFile(file)));
+        engine::Prefs::SetString(game::Keys::key_profile, engine::Trim(engine::ReadFile(file)));
     }
     m_Game->Start();
     CheckLog();

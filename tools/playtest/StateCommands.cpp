@@ -1,3 +1,4 @@
+#include "core/Keys.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Commands.h"
@@ -33,7 +34,7 @@ void PrintHash(Playtest& test, const Line&) {
     test.Print(fmt::format("{:016x}", hasher.Value()));
 }
 
-void PrintProfile(Playtest& test, const Line&) { test.Print(engine::Prefs::GetString("SuperFetch")); }
+void PrintProfile(Playtest& test, const Line&) { test.Print(engine::Prefs::GetString(game::Keys::key_profile)); }
 
 }  // namespace
 
