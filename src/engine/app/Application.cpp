@@ -9,6 +9,7 @@
 #include "engine/base/Content.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PrefStore.h"
 
@@ -48,6 +49,7 @@ std::string AppOptions::DefaultDataDirectory(std::string_view name) {
 Application::Application(AppOptions options) : m_Options(std::move(options)) {
     Use<Device>() = m_Options.device;
     Use<Input>().SetDevKeys(m_Options.device.hasDevKeys);
+    if (m_Options.width > 0) Use<Screen>().SetDisplay({m_Options.width, m_Options.height});
     LoadSettings(m_Options.settingsFile);
 
     PrefStore& store = Use<PrefStore>();
