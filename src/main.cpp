@@ -15,7 +15,8 @@ int main(int argc, char** argv) try {
     cli.add_option("--data-dir", options.dataDirectory, "The player's data (default: $XDG_DATA_HOME/vextors)");
     cli.add_option("--settings", options.settingsFile, "A JSON file that overrides content/settings.json");
     cli.add_option_function<std::string>("--content", engine::Content::SetRoot, "The content folder");
-    cli.add_option_function<std::string>("--size", [&](const std::string& size) { options.SetSize(size); }, "The window, as WxH");
+    cli.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { options.SetSize(size); }, "The window, as WxH");
     cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
     cli.add_flag("--dev-keys", options.device.hasDevKeys, "Lets the game see the developer keys");
     cli.set_version_flag("--version", "Vextors " + engine::Platform::Version());

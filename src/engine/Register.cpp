@@ -3,7 +3,8 @@
 namespace engine {
 
 // Each is defined in its folder's Register.cpp.
+void RegisterAudioComponents();
 
-void RegisterComponents() {}
+void RegisterComponents() { RegisterAudioComponents(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "support/WorldTest.h"
 
 #include "Game.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ WorldTest::WorldTest() {
     RegisterComponents();
     game::RegisterComponents();
     Random::Seed(1);
+    Clock::UseDeviceTime();
     m_World.emplace();
 }
 

@@ -39,7 +39,9 @@ const Command& FindCommand(const Line& line) {
 
 std::string DescribeCommands() {
     std::string text = "Script lines:\n";
-    const auto describe = [&](std::string_view usage, std::string_view help) { text += fmt::format("  {:36}{}\n", usage, help); };
+    const auto describe = [&](std::string_view usage, std::string_view help) {
+        text += fmt::format("  {:36}{}\n", usage, help);
+    };
     for (const Commands& topic : Topics()) {
         for (const Command& command : topic) describe(command.usage, command.help);
     }

@@ -19,7 +19,8 @@ Line::Line(std::string_view text, int number) : m_Text(engine::Trim(text)), m_Nu
         const size_t closingQuote = m_Text[start] == '"' ? m_Text.find('"', start + 1) : m_Text.npos;
         const bool isQuoted = closingQuote != m_Text.npos;
         end = isQuoted ? closingQuote + 1 : m_Text.find_first_of(kBlanks, start);
-        m_Arguments.push_back({isQuoted ? m_Text.substr(start + 1, closingQuote - start - 1) : m_Text.substr(start, end - start), start});
+        m_Arguments.push_back(
+            {isQuoted ? m_Text.substr(start + 1, closingQuote - start - 1) : m_Text.substr(start, end - start), start});
     }
 }
 

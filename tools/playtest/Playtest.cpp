@@ -120,7 +120,8 @@ void Playtest::Tick() {
     Game().Tick();
     Clock::Advance(engine::TimeSpan::FromSeconds(Time::kTick));
     CheckLog();
-    if (engine::Use<engine::HttpClient>().IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(Time::kTick));
+    if (engine::Use<engine::HttpClient>().IsBusy())
+        std::this_thread::sleep_for(std::chrono::duration<float>(Time::kTick));
 }
 
 void Playtest::Wait(double seconds) {

@@ -43,7 +43,8 @@ void Allow(Playtest& test, const Line& line) { test.Allow(line.Rest(0)); }
 
 Commands SetupCommands() {
     return {
-        {"set OPTION [VALUE]", "for the next start: seed, size, scene, language, dev-keys, settings, profile, overlay", Set, Command::Needs::Nothing},
+        {"set OPTION [VALUE]", "for the next start: seed, size, scene, language, dev-keys, settings, profile, overlay",
+         Set, Command::Needs::Nothing},
         {"restart", "quits, and starts again on the same data", Restart},
         {"allow TEXT", "logged errors that contain TEXT are expected from here on", Allow, Command::Needs::Nothing},
     };

@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
     cli.add_option("--profile", options.profileFile, "A saved profile text to start from");
     cli.add_option("--settings", options.app.settingsFile, "A JSON file that overrides content/settings.json");
     cli.add_option_function<std::string>("--content", engine::Content::SetRoot, "The content folder");
-    cli.add_option_function<std::string>("--size", [&](const std::string& size) { options.app.SetSize(size); }, "The screen, as WxH");
+    cli.add_option_function<std::string>(
+        "--size", [&](const std::string& size) { options.app.SetSize(size); }, "The screen, as WxH");
     cli.add_option("--scene", options.app.firstScene, "The first scene")->capture_default_str();
     cli.add_flag("--dev-keys", options.app.device.hasDevKeys, "Lets the game see the developer keys");
     cli.footer(playtest::DescribeCommands());

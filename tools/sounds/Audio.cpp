@@ -41,7 +41,8 @@ class Hall {
 public:
     /// Slightly different lengths for the two ears make it wide.
     explicit Hall(size_t stretch) {
-        for (const size_t length : {1433, 1601, 1867, 2053, 2251, 2399}) m_Combs.push_back({DelayLine(length + stretch)});
+        for (const size_t length : {1433, 1601, 1867, 2053, 2251, 2399})
+            m_Combs.push_back({DelayLine(length + stretch)});
         for (const size_t length : {557, 347, 113}) m_AllPasses.emplace_back(length + stretch);
     }
 
@@ -67,7 +68,9 @@ private:
     std::vector<DelayLine> m_AllPasses;
 };
 
-float Mono(const Audio& audio, size_t index) { return index < audio.size() ? (audio[index].left + audio[index].right) / 2 : 0; }
+float Mono(const Audio& audio, size_t index) {
+    return index < audio.size() ? (audio[index].left + audio[index].right) / 2 : 0;
+}
 
 float Magnitude(Frame frame) { return std::max(std::abs(frame.left), std::abs(frame.right)); }
 
@@ -170,7 +173,8 @@ void WriteWav(const Audio& audio, const std::string& path) {
     AppendLittleEndian(bytes, audio.size() * kFrameBytes, 4);
     for (const Frame frame : audio) {
         for (const float sample : {frame.left, frame.right}) {
-            AppendLittleEndian(bytes, static_cast<uint16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX)), 2);
+            AppendLittleEndian(bytes, static_cast<uint16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX)),
+                               2);
         }
     }
     std::ofstream file(path, std::ios::binary);

@@ -28,7 +28,8 @@ struct Note {
 int ParsePitch(const std::string& name) {
     const size_t semitone = std::string_view("C D EF G A B").find(name[0]);
     const std::string accidental = name.substr(1, name.size() - 2);
-    if (semitone == name.npos || !std::isdigit(name.back()) || (accidental != "" && accidental != "#" && accidental != "b")) {
+    if (semitone == name.npos || !std::isdigit(name.back()) ||
+        (accidental != "" && accidental != "#" && accidental != "b")) {
         throw std::runtime_error("\"" + name + "\" is not a note");
     }
     return 12 * (name.back() - '0' + 1) + static_cast<int>(semitone) + (accidental == "#") - (accidental == "b");
@@ -50,7 +51,8 @@ std::vector<Bar> Bars(const Track& track) {
     for (const char letter : track.order) {
         if (letter == ' ') continue;
         const auto pattern = track.patterns.find({letter});
-        if (letter != '.' && pattern == track.patterns.end()) throw std::runtime_error(std::string("there is no pattern ") + letter);
+        if (letter != '.' && pattern == track.patterns.end())
+            throw std::runtime_error(std::string("there is no pattern ") + letter);
         std::istringstream text(letter == '.' ? "." : pattern->second);
         for (std::string bar; std::getline(text, bar, '|');) bars.push_back(Words(bar));
     }
@@ -60,7 +62,8 @@ std::vector<Bar> Bars(const Track& track) {
 std::vector<Note> Notes(const Track& track, const std::vector<std::string>& chords) {
     const std::vector<Bar> bars = Bars(track);
     if (bars.size() != chords.size()) {
-        throw std::runtime_error("the order \"" + track.order + "\" has " + std::to_string(bars.size()) + " bars, not " + std::to_string(chords.size()));
+        throw std::runtime_error("the order \"" + track.order + "\" has " + std::to_string(bars.size()) +
+                                 " bars, not " + std::to_string(chords.size()));
     }
     std::vector<Note> notes;
     for (size_t bar = 0; bar < bars.size(); ++bar) {
@@ -95,7 +98,8 @@ Audio RenderTrack(const Track& track, const Score& score) {
         const auto seconds = static_cast<float>(note.length * barSeconds * kHeldShare);
         for (const int pitch : note.pitches) {
             Audio& sound = played[{pitch, seconds}];
-            if (sound.empty()) sound = Play(track.instrument, 440 * std::exp2((pitch - kConcertA) / 12.0f + track.octave), seconds);
+            if (sound.empty())
+                sound = Play(track.instrument, 440 * std::exp2((pitch - kConcertA) / 12.0f + track.octave), seconds);
             MixInto(audio, sound, SampleCount(note.start * barSeconds), Pan(track.pan) * (track.gain * note.gain));
         }
     }

@@ -25,7 +25,8 @@ float JumpCorrection(float phase, float step) {
 
 class Oscillator {
 public:
-    Oscillator(const Voice& voice, int copy) : m_Voice(voice), m_Phase(Wrap(copy * 0.37f)), m_Noise(7919 * (copy + 1)) {}
+    Oscillator(const Voice& voice, int copy)
+        : m_Voice(voice), m_Phase(Wrap(copy * 0.37f)), m_Noise(7919 * (copy + 1)) {}
 
     void Tune(float hertz, float fmDepth) {
         m_Step = hertz / kSampleRate;
@@ -87,7 +88,8 @@ private:
 
 float Envelope(const Voice& voice, float time, float heldSeconds) {
     const float rise = std::min(time / voice.attack, 1.0f);
-    const float fall = voice.sustain + (1 - voice.sustain) * Remaining(std::max(time - voice.attack, 0.0f), voice.decay);
+    const float fall =
+        voice.sustain + (1 - voice.sustain) * Remaining(std::max(time - voice.attack, 0.0f), voice.decay);
     const float release = 1 - std::clamp((time - heldSeconds) / voice.release, 0.0f, 1.0f);
     return rise * fall * release * release;
 }
@@ -101,7 +103,8 @@ Audio PlayCopy(const Voice& voice, int copy, float spread, float noteHertz, floa
         const float time = static_cast<float>(index) / kSampleRate;
         if (index % kControlInterval == 0) {
             const float cents = voice.detune * spread + voice.vibrato * std::sin(2 * kPi * voice.vibratoRate * time);
-            oscillator.Tune((voice.pitch ? voice.pitch.At(time) : noteHertz * voice.ratio) * FromCents(cents), voice.fm.At(time));
+            oscillator.Tune((voice.pitch ? voice.pitch.At(time) : noteHertz * voice.ratio) * FromCents(cents),
+                            voice.fm.At(time));
             lowpass.Tune(voice.lowpass.At(time), voice.resonance);
             bandpass.Tune(voice.bandpass.At(time), voice.resonance);
             highpass.Tune(voice.highpass.At(time), voice.resonance);
@@ -128,7 +131,8 @@ Audio Play(const Instrument& instrument, float noteHertz, float noteSeconds) {
         for (int copy = 0; copy < voice.unison; ++copy) {
             const float spread = voice.unison > 1 ? 2.0f * copy / (voice.unison - 1) - 1 : 0;
             MixInto(audio, PlayCopy(voice, copy, spread, noteHertz, voice.length > 0 ? voice.length : naturalLength),
-                    SampleCount(voice.at), Pan(spread * kUnisonWidth) * (voice.gain / std::sqrt(static_cast<float>(voice.unison))));
+                    SampleCount(voice.at),
+                    Pan(spread * kUnisonWidth) * (voice.gain / std::sqrt(static_cast<float>(voice.unison))));
         }
     }
     return audio;

@@ -21,10 +21,10 @@ struct Sweep {
 /// An oscillator, its filters and its envelope. Times are seconds and frequencies hertz.
 struct Voice {
     Wave wave = Wave::Sine;
-    Sweep pitch;      ///< When it is not set, the voice follows the note.
-    float ratio = 1;  ///< To the note's frequency.
-    int unison = 1;   ///< Copies, spread in pitch and from left to right.
-    float detune = 0;  ///< Of the outermost copies, in cents.
+    Sweep pitch;        ///< When it is not set, the voice follows the note.
+    float ratio = 1;    ///< To the note's frequency.
+    int unison = 1;     ///< Copies, spread in pitch and from left to right.
+    float detune = 0;   ///< Of the outermost copies, in cents.
     float vibrato = 0;  ///< Cents.
     float vibratoRate = 5.5f;
     Sweep fm;  ///< The depth of the phase modulation that makes bells and metal.

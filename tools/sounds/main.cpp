@@ -30,7 +30,11 @@ private:
 };
 
 void from_json(const json& source, Wave& wave) {
-    static const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw}, {"square", Wave::Square}, {"noise", Wave::Noise}};
+    static const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},
+                                                       {"triangle", Wave::Triangle},
+                                                       {"saw", Wave::Saw},
+                                                       {"square", Wave::Square},
+                                                       {"noise", Wave::Noise}};
     if (!kWaves.contains(source)) throw std::runtime_error("there is no wave " + source.dump());
     wave = kWaves.at(source);
 }
@@ -57,7 +61,11 @@ json Load(const std::string& path) { return json::parse(std::ifstream(path)); }
 
 Effect ReadEffect(const json& source) {
     Effect effect;
-    Members(source).Take("voices", effect.voices).Take("peak", effect.peak).Take("reverb", effect.reverb).ExpectNoMore();
+    Members(source)
+        .Take("voices", effect.voices)
+        .Take("peak", effect.peak)
+        .Take("reverb", effect.reverb)
+        .ExpectNoMore();
     return effect;
 }
 
@@ -76,7 +84,12 @@ Score ReadScore(const json& source, const json& instruments) {
     Score score;
     json chords, tracks;
     std::string bars;
-    Members(source).Take("tempo", score.tempo).Take("chords", chords).Take("bars", bars).Take("tracks", tracks).ExpectNoMore();
+    Members(source)
+        .Take("tempo", score.tempo)
+        .Take("chords", chords)
+        .Take("bars", bars)
+        .Take("tracks", tracks)
+        .ExpectNoMore();
     for (const std::string& name : Words(bars)) {
         if (name != "|") score.chords.push_back(chords.at(name));
     }
@@ -94,7 +107,8 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const json recipe = Load(argv[1]);
-    WriteWav(recipe.contains("tracks") ? Render(ReadScore(recipe, Load(argv[2]))) : Render(ReadEffect(recipe)), argv[3]);
+    WriteWav(recipe.contains("tracks") ? Render(ReadScore(recipe, Load(argv[2]))) : Render(ReadEffect(recipe)),
+             argv[3]);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << argv[1] << ": error: " << error.what() << '\n';

@@ -23,7 +23,8 @@ volatile std::sig_atomic_t g_WasSignalled = 0;
 
 void LoadSettings(const std::string& overrides) {
     if (!Content::Exists("settings.json")) {
-        throw ContentError(fmt::format("The game's content is not in {}. Name its folder with --content.", Content::Root()));
+        throw ContentError(
+            fmt::format("The game's content is not in {}. Name its folder with --content.", Content::Root()));
     }
     Use<Settings>().Read(Content::Root() + "/settings.json");
     if (!overrides.empty()) Use<Settings>().Read(overrides);
@@ -36,7 +37,8 @@ void AppOptions::SetSize(std::string_view text) {
     width = ParseInt(sides.front()).value_or(0);
     height = ParseInt(sides.back()).value_or(0);
     if (sides.size() != 2 || std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 540x960, with sides from {} to {}", text, kSmallestSide, kLargestSide));
+        throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 540x960, with sides from {} to {}", text,
+                                                kSmallestSide, kLargestSide));
     }
 }
 

@@ -38,7 +38,8 @@ bool HasRunningInterface() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool isRunning = false;
-    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) isRunning |= (each->ifa_flags & IFF_RUNNING) != 0;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next)
+        isRunning |= (each->ifa_flags & IFF_RUNNING) != 0;
     freeifaddrs(interfaces);
     return isRunning;
 }
@@ -65,7 +66,8 @@ std::string Platform::DeviceId() {
     if (!Use<Device>().isHost) return "test-device";
     if (!Prefs::HasKey(kDeviceIdKey)) {
         std::random_device entropy;
-        Prefs::SetString(kDeviceIdKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
+        Prefs::SetString(kDeviceIdKey,
+                         fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
     }
     return Prefs::GetString(kDeviceIdKey);
 }

@@ -38,8 +38,9 @@ void ReadTextInto(const std::map<std::string, std::string*>& texts, const std::s
 
 void ReadValue(const std::string& key, const Json& json, Settings::Account& account) {
     Require(json.is_object(), key, "an object");
-    const std::map<std::string, std::string*> texts{
-        {"account.id", &account.id}, {"account.firstName", &account.firstName}, {"account.lastName", &account.lastName}};
+    const std::map<std::string, std::string*> texts{{"account.id", &account.id},
+                                                    {"account.firstName", &account.firstName},
+                                                    {"account.lastName", &account.lastName}};
     for (const auto& [name, value] : json.items()) ReadTextInto(texts, key + "." + name, value);
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 class AudioSource;
 class Sound;
 
-/// The sound device and its channels, shared by every `AudioSource`. Until a device is open, nothing here does anything.
+/// The sound device and its channels, shared by every `AudioSource`. Until a device is open, nothing here does
+/// anything.
 class Mixer {
 public:
     Mixer() = default;

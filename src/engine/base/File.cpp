@@ -11,7 +11,8 @@ std::string ReadFile(const std::string& path) {
     std::string bytes;
     char block[1 << 14];
     while (const size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0) bytes.append(block, count);
-    if (!file || std::ferror(file.get())) throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
+    if (!file || std::ferror(file.get()))
+        throw std::system_error(errno, std::generic_category(), "Cannot read " + path);
     return bytes;
 }
 

@@ -37,7 +37,8 @@ void HttpTransfer::SetLimits() {
     // A redirected POST would lose its body, and its reply would still look like success.
     curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, m_Request.body ? 0L : 1L);
     curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, m_Request.url.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                     m_Request.url.starts_with("https:") ? "https" : "http,https");
 }
 
 void HttpTransfer::SetMessage() {
@@ -60,14 +61,16 @@ size_t HttpTransfer::Receive(char* bytes, size_t size, size_t count, void* trans
 }
 
 HttpReply HttpTransfer::Finish(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return {.error = fmt::format("The reply is larger than {} bytes", m_Request.maxReplyBytes)};
+    if (result == CURLE_WRITE_ERROR)
+        return {.error = fmt::format("The reply is larger than {} bytes", m_Request.maxReplyBytes)};
     if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
 
     long status = 0;
     curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &status);
     HttpReply reply{.status = static_cast<int>(status), .body = std::move(m_Body)};
     constexpr int kLastRequest = -1;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(m_Handle, CURLH_HEADER, kLastRequest, header));) {
+    for (curl_header* header = nullptr;
+         (header = curl_easy_nextheader(m_Handle, CURLH_HEADER, kLastRequest, header));) {
         reply.headers.emplace_back(header->name, header->value);
     }
     return reply;

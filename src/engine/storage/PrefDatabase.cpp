@@ -81,11 +81,13 @@ int LockDirectory(const std::string& directory) {
     fs::create_directories(directory, error);
     const int handle = error ? -1 : open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) {
-        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", directory, error ? error.message() : std::strerror(errno)));
+        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", directory,
+                                       error ? error.message() : std::strerror(errno)));
     }
     if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(handle);
-        throw StorageError(fmt::format("The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
+        throw StorageError(fmt::format(
+            "The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
     }
     return handle;
 }
@@ -98,7 +100,9 @@ void CheckIntegrity(sqlite3* connection) {
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& directory)
-    : m_Path(fs::absolute(directory) / "prefs.db"), m_Lock(LockDirectory(directory)), m_Connection(nullptr, sqlite3_close) {}
+    : m_Path(fs::absolute(directory) / "prefs.db"),
+      m_Lock(LockDirectory(directory)),
+      m_Connection(nullptr, sqlite3_close) {}
 
 PrefDatabase::~PrefDatabase() {
     m_Connection.reset();

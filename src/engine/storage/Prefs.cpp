@@ -16,7 +16,9 @@ T Get(std::string_view key, Fallback fallback) {
 
 int Prefs::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
 float Prefs::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
-std::string Prefs::GetString(std::string_view key, std::string_view fallback) { return Get<std::string>(key, fallback); }
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+    return Get<std::string>(key, fallback);
+}
 bool Prefs::HasKey(std::string_view key) { return Use<PrefStore>().Find(key); }
 
 void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, value); }
