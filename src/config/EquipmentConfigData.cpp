@@ -8,7 +8,9 @@ std::string SpecialAbilityConfigs::GetName() const { return GameText(nameID); }
 
 std::string SpecialAbilityConfigs::GetDescription() const { return GameText(desID); }
 
-std::string EquipmentConfigData::GetSpriteName() const { return GameData::GetEquipmentItemSpriteName(id, equipmentType); }
+std::string EquipmentConfigData::GetSpriteName() const {
+    return GameData::GetEquipmentItemSpriteName(id, equipmentType);
+}
 
 int EquipmentConfigData::GetMaxAbilitySlot() const {
     return rarity >= Rarity::RARE && rarity <= Rarity::LEGEND ? static_cast<int>(rarity) : 1;

@@ -5,7 +5,11 @@
 namespace game {
 
 IAPPackage::IAPPackage(int number, std::string product, IAP_TYPE type, int nameTextID, int descriptionTextID)
-    : packID(number), productID(std::move(product)), nameID(nameTextID), descriptionID(descriptionTextID), iapType(type) {}
+    : packID(number),
+      productID(std::move(product)),
+      nameID(nameTextID),
+      descriptionID(descriptionTextID),
+      iapType(type) {}
 
 std::string IAPPackage::GetTitle() const { return GameText(nameID); }
 

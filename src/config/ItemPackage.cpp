@@ -100,7 +100,8 @@ int ItemPackage::GetAmount() const {
         iD = 1;
     }
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(static_cast<double>(am) * k * modifiedRatio, Limits::min(), Limits::max()));
+    return static_cast<int>(
+        std::clamp<double>(static_cast<double>(am) * k * modifiedRatio, Limits::min(), Limits::max()));
 }
 
 void ItemPackage::AddAmount(int amount) { SaturatingAdd(am, amount); }

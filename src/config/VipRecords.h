@@ -39,7 +39,9 @@ struct VipPackage {
     ItemPackages items;
     std::vector<BenefitDes> permanentBenefitDescriptions;
 
-    void AddBenefitDescription(int type, std::string des) { permanentBenefitDescriptions.push_back({type, std::move(des)}); }
+    void AddBenefitDescription(int type, std::string des) {
+        permanentBenefitDescriptions.push_back({type, std::move(des)});
+    }
 };
 
 }  // namespace game

@@ -20,7 +20,9 @@ struct AdsSalePackage {
     int p = 0;  ///< Price.
     Currency cy = Currency::GOLD;
 
-    void Init(std::shared_ptr<ItemPackage> reward, int price, Currency currency) { *this = {std::move(reward), price, currency}; }
+    void Init(std::shared_ptr<ItemPackage> reward, int price, Currency currency) {
+        *this = {std::move(reward), price, currency};
+    }
     void DescribeSaved(SavedFields& fields);
 };
 

@@ -14,7 +14,8 @@ enum class MailType { Client, Server };
 struct Mail {
     Mail() = default;
     /// Takes the next id from the live profile.
-    Mail(MailType type, engine::DateTime sent, std::string subject, std::string body, std::shared_ptr<RewardPackage> reward);
+    Mail(MailType type, engine::DateTime sent, std::string subject, std::string body,
+         std::shared_ptr<RewardPackage> reward);
 
     void SetClaim() { IsClaimed = true; }
     bool GetClaim() const { return IsClaimed; }
