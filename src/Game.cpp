@@ -2,6 +2,6 @@
 
 namespace game {
 
-void RegisterComponents() {}
+void RegisterComponents() { RegisterCoreComponents(); }
 
 }  // namespace game

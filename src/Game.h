@@ -5,4 +5,7 @@ namespace game {
 /// Makes every component class of the game known to content.
 void RegisterComponents();
 
+// One for each folder, in its Register.cpp.
+void RegisterCoreComponents();
+
 }  // namespace game
