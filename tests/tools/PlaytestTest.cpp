@@ -27,7 +27,9 @@ protected:
     PlaytestTest() {
         Log::SetPrintLevel(LogLevel::Off);
         Register<Wanderer>();
-        Content::Put("scenes/Yard.json", R"({"children": {"Hall": {"components": {"Wanderer": {}}, "children": {"Big Door": {"active": false}}}}})");
+        Content::Put(
+            "scenes/Yard.json",
+            R"({"children": {"Hall": {"components": {"Wanderer": {}}, "children": {"Big Door": {"active": false}}}}})");
     }
     ~PlaytestTest() override { Content::DropOverlays(); }
 
@@ -58,7 +60,8 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndItsReason) {
         {"repeat 2\nwait 1", "line 1: repeat 2: it has no \"end\""},
         {"end", "no \"repeat\""},
     };
-    for (const auto& [script, failure] : cases) EXPECT_THAT(Play(script), testing::ElementsAre(testing::HasSubstr(failure)));
+    for (const auto& [script, failure] : cases)
+        EXPECT_THAT(Play(script), testing::ElementsAre(testing::HasSubstr(failure)));
     EXPECT_THAT(Play("allow tripped over\nuntil Yard 0\nuntil \"Hall/Big Door\" 1\nwait 6"), testing::IsEmpty());
 }
 

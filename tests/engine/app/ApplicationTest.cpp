@@ -53,7 +53,8 @@ TEST_F(ApplicationTest, SavesAfterEachTickAPauseAndASignal) {
 }
 
 TEST_F(ApplicationTest, SettingsAreOverriddenKeyByKey) {
-    m_Options.settingsFile = m_Folder.Write("settings.json", R"({"gameServer": "http://here", "account": {"id": "7"}, "remoteConfig": {"a": 1.5}})");
+    m_Options.settingsFile = m_Folder.Write(
+        "settings.json", R"({"gameServer": "http://here", "account": {"id": "7"}, "remoteConfig": {"a": 1.5}})");
     const Application application(m_Options);
     const Settings& settings = Use<Settings>();
     EXPECT_EQ(settings.gameServer, "http://here");
@@ -69,7 +70,8 @@ TEST_F(ApplicationTest, BadSettingsAreRefusedWithFileAndKey) {
                                                          {"{", "line 1"}};
     for (const auto& [json, key] : cases) {
         m_Options.settingsFile = m_Folder.Write("mine.json", json);
-        EXPECT_THAT([&] { Application{m_Options}; }, ThrowsMessage<std::exception>(AllOf(HasSubstr("mine.json"), HasSubstr(key))));
+        EXPECT_THAT([&] { Application{m_Options}; },
+                    ThrowsMessage<std::exception>(AllOf(HasSubstr("mine.json"), HasSubstr(key))));
     }
 }
 

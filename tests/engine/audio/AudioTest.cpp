@@ -14,7 +14,8 @@ protected:
         setenv("SDL_AUDIODRIVER", driver, 1);
         Use<Mixer>().OpenDevice();
         unsetenv("SDL_AUDIODRIVER");
-        return Make(R"({"components": {"AudioSource": {"clip": "music/menu", "loop": true}}})")->GetComponent<AudioSource>();
+        return Make(R"({"components": {"AudioSource": {"clip": "music/menu", "loop": true}}})")
+            ->GetComponent<AudioSource>();
     }
 
     /// The left channel of each sound in a folder, as the build rendered it, from -1 to 1.
@@ -23,7 +24,8 @@ protected:
         std::map<std::string, std::vector<float>> sounds;
         for (const std::string& recipe : Content::List("sounds/" + folder)) {
             const std::string name = recipe.substr(0, recipe.find('.'));
-            const std::string wav = ReadFile(fmt::format("{}/sounds/{}/{}.wav", Content::ProgramFolder(), folder, name));
+            const std::string wav =
+                ReadFile(fmt::format("{}/sounds/{}/{}.wav", Content::ProgramFolder(), folder, name));
             std::vector<float>& samples = sounds[name];
             for (size_t at = kHeaderBytes; at < wav.size(); at += 4) {
                 int16_t sample;
@@ -87,7 +89,8 @@ TEST_F(AudioTest, MusicLeavesRoomForEffectsAndLoopsWithoutAClick) {
     for (const auto& [name, samples] : Rendered("music")) {
         EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.2f), testing::Le(0.7f))) << name;
         float largestStep = 0;
-        for (size_t i = samples.size() - 200; i < samples.size(); ++i) largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        for (size_t i = samples.size() - 200; i < samples.size(); ++i)
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
         EXPECT_LE(std::abs(samples.front() - samples.back()), 1.5f * largestStep) << name;
     }
 }

@@ -17,7 +17,8 @@ TEST(DateTime, ReadsWhatItWrites) {
 }
 
 TEST(DateTime, RefusesTimesThatDoNotExist) {
-    for (const char* text : {"", "soon", "02/29/2023 00:00:00", "01/257/2024", "01/01/2024 24:00:00", "1/1/2024 13:00 PM"}) {
+    for (const char* text :
+         {"", "soon", "02/29/2023 00:00:00", "01/257/2024", "01/01/2024 24:00:00", "1/1/2024 13:00 PM"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
     EXPECT_FALSE(DateTime::ParseHttpDate("Sun, 06 Xyz 1994 08:49:37 GMT"));

@@ -15,7 +15,9 @@ using testing::HasSubstr;
 class Serving {
 public:
     explicit Serving(httplib::Server& server)
-        : m_Server(server), m_Port(server.bind_to_any_port("127.0.0.1")), m_Thread([&server] { server.listen_after_bind(); }) {
+        : m_Server(server),
+          m_Port(server.bind_to_any_port("127.0.0.1")),
+          m_Thread([&server] { server.listen_after_bind(); }) {
         while (!server.is_running()) std::this_thread::yield();
     }
     ~Serving() { m_Server.stop(); }
@@ -35,7 +37,8 @@ std::unique_ptr<httplib::Server> MakeImpostor() {
     const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -51,7 +54,8 @@ protected:
         m_Server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.set_content(request.body, request.get_header_value("Content-Type"));
         });
-        m_Server.Get("/large", [](auto&, auto& response) { response.set_content(std::string(100'000, 'x'), "text/plain"); });
+        m_Server.Get("/large",
+                     [](auto&, auto& response) { response.set_content(std::string(100'000, 'x'), "text/plain"); });
         m_Server.Get("/to-file", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
         m_Server.Get("/stalled", [this](auto&, auto&) { m_MayAnswer.wait(false); });
         m_Serving.emplace(m_Server);
@@ -66,7 +70,8 @@ protected:
         const Tracked owner;
         Http::Send(owner, std::move(request), [&](const HttpReply& received) { reply = received; });
         EXPECT_FALSE(reply) << "answered inside Send";
-        for (const double start = Clock::RealSeconds(); !reply && Clock::RealSeconds() < start + 20; usleep(1000)) Tick();
+        for (const double start = Clock::RealSeconds(); !reply && Clock::RealSeconds() < start + 20; usleep(1000))
+            Tick();
         return reply.value();
     }
 
@@ -90,7 +95,11 @@ TEST_F(HttpTest, AnErrorStatusIsAReplyButNoSuccess) {
 }
 
 TEST_F(HttpTest, RefusesWhatIsUnreachableUnsafeOrTooLarge) {
-    const HttpRequest requests[] = {{""}, {"/path"}, {"http://127.0.0.1:1/"}, {"file:///etc/passwd"}, {m_Serving->Url("/to-file")},
+    const HttpRequest requests[] = {{""},
+                                    {"/path"},
+                                    {"http://127.0.0.1:1/"},
+                                    {"file:///etc/passwd"},
+                                    {m_Serving->Url("/to-file")},
                                     {.url = m_Serving->Url("/large"), .maxReplyBytes = 99'999}};
     for (const HttpRequest& request : requests) {
         const HttpReply reply = Fetch(request);

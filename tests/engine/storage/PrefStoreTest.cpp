@@ -55,7 +55,8 @@ private:
 };
 
 TEST_F(PrefStoreTest, KeepsEachValueWithItsKind) {
-    const PrefValues values{{"int", INT_MIN}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {"it's", std::string("é\0!", 4)}};
+    const PrefValues values{
+        {"int", INT_MIN}, {"float", 2.0f}, {"digits", "12"}, {"empty", ""}, {"it's", std::string("é\0!", 4)}};
     auto store = Open();
     for (const auto& [key, value] : values) store->Set(key, value);
     store->Set("deleted", 1);
