@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+
+#include "core/Engine.h"
+#include "core/UIID.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+/// The base of every popup and of the two main panels: it registers with `GUIManager`, fades in and out, and wires its
+/// close button. A screen calls `Init` from its `WhenCreated`, so its template must be active.
+class UICanvas : public Component {
+public:
+    static void Describe(Fields<UICanvas>& fields);
+    /// Whether the screen is so tall that its top edge is kept clear.
+    static bool IsTallScreen();
+
+    UIID ID() const { return m_ID; }
+    bool IsInit() const { return m_IsInit; }
+    bool isAutomaticClose() const { return IsAutomaticClose; }
+    Ref<engine::RectTransform> GetRectTransform() const { return m_RectTransform; }
+
+    // What `GUIManager` does to it.
+
+    void ShowPopup();
+    void ShowPopupToSwitch() { ShowPopup(); }
+    void HidePopup() { Dis(); }
+    void ShowPanel() { SetActive(true); }
+    void Hide() { SetActive(false); }
+
+    // What a screen may override.
+
+    /// Disappears.
+    virtual void Dis() { FadeOut(); }
+    virtual void OnStartOpen();
+    /// The back key was pressed while this was on top.
+    virtual void OnBack() { OnClose(); }
+    /// Does nothing while it is closing, so the close callback runs once for each opening.
+    virtual void OnClose();
+    /// Closes without showing the popup below and without the callback.
+    virtual void OnClose2();
+    // These three are for a screen's own use: the framework never calls them.
+    virtual void OnOpened() {}
+    virtual void OnClosing() {}
+    virtual void OnClosed() { Hide(); }
+
+    // Fades run on unscaled time, and end the one before. Moves run on scaled time.
+
+    void FadeIn();
+    void FadeOut();
+    /// The slides hold the back key. Those that leave the centre end in `OnClose2`.
+    void MoveRightToCenter();
+    void MoveLeftToCenter();
+    void MoveCenterToLeft();
+    void MoveCenterToRight();
+    void MoveToTarget(Vec3 startPos, Vec3 endPos, float seconds, std::function<void()> callback = {});
+    void MoveContentTopToMid();
+
+    // The first two do nothing before `Init`.
+    void SetPosition(Vec3 position);
+    void SetLocalPosition(Vec3 position);
+    /// Insets from the parent's edges.
+    void SetRect(float left, float top, float right, float bottom);
+
+    bool IsAvoidBackKey = false;
+    bool IsOpenPrevious = true;  ///< Closing it shows the popup below again.
+    bool IsAutoRemove = false;   ///< It leaves the stack when another popup replaces it.
+    bool IsClosing = false;      ///< From the start of a close until the next opening.
+    std::function<void()> m_CloseCallback;
+
+protected:
+    void Init(bool isActive);
+    /// Wires the close button. An override that wants that calls this.
+    void WhenStarted() override;
+    /// An override calls this.
+    void WhenDestroyed() override;
+
+    UIID m_ID = UIID::PANEL_INGAME;
+    Ref<engine::Button> m_ButtonClose;
+    Ref<engine::RectTransform> m_RectTransform;
+    Ref<engine::CanvasGroup> m_CanvasGroup;
+    Ref<Object> m_Content;
+    float m_OffsetY = 0;  ///< The inset at the top.
+
+private:
+    Routine RegisterLate(bool isActive);
+    Routine Slide(float from, float to);
+
+    bool IsAutomaticClose = false;
+    bool m_IsInit = false;
+};
+
+}  // namespace game
