@@ -8,33 +8,14 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Json.h"
+#include "engine/base/Text.h"
 
 namespace game {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-/// Takes one character off the front of the text, or one byte when no valid UTF-8 sequence starts there.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-
-    const size_t following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (lead < 0xC0 || lead > 0xF4 || text.size() < following) return kReplacementCharacter;
-    char32_t code = lead & (0x3F >> following);
-    for (const unsigned char byte : text.substr(0, following)) {
-        if ((byte & 0xC0) != 0x80) return kReplacementCharacter;
-        code = code << 6 | (byte & 0x3F);
-    }
-    constexpr char32_t kShortestForm[] = {0, 0x80, 0x800, 0x10000};
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < kShortestForm[following] || code > 0x10FFFF || isSurrogate) return kReplacementCharacter;
-    text.remove_prefix(following);
-    return code;
-}
 
 void AppendEscaped(std::string& out, char32_t code) {
     switch (code) {
@@ -101,9 +82,10 @@ private:
     }
     void Visit(std::string& value) override {
         m_Text += '"';
-        for (std::string_view rest = value; !rest.empty();) AppendEscaped(m_Text, TakeCharacter(rest));
+        for (std::string_view rest = value; !rest.empty();) AppendEscaped(m_Text, engine::TakeCodePoint(rest));
         m_Text += '"';
     }
+    void Visit(engine::DateTime& value) override { m_Text += fmt::format("\"{}\"", value.ToString()); }
 
     std::string m_Text;
 };
@@ -164,6 +146,13 @@ private:
     void Visit(std::string& value) override {
         Expect(Value().is_string() || Value().is_null(), "a text");
         value = Value().is_null() ? "" : Value().get<std::string>();
+    }
+    void Visit(engine::DateTime& value) override {
+        std::string text;
+        Visit(text);
+        const auto date = engine::DateTime::Parse(text);
+        Expect(date.has_value(), "a date");
+        value = *date;
     }
 
     std::vector<Step> m_Path;

@@ -8,6 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace engine {
+class DateTime;
+}
+
 namespace game {
 
 /// A saved text that is not JSON, or that holds a value of the wrong kind.
@@ -68,6 +72,7 @@ protected:
     virtual void Visit(bool& value) = 0;
     virtual void Visit(double& value) = 0;
     virtual void Visit(std::string& value) = 0;
+    virtual void Visit(engine::DateTime& value) = 0;
 
 private:
     template <class T>

@@ -2,8 +2,12 @@
 
 namespace game {
 
-void CharacterEquipmentGroup::AddWeapon(std::shared_ptr<WeaponData> weapon) { weaponDatas.push_back(std::move(weapon)); }
-void CharacterEquipmentGroup::AddHelmet(std::shared_ptr<HelmetData> helmet) { helmetDatas.push_back(std::move(helmet)); }
+void CharacterEquipmentGroup::AddWeapon(std::shared_ptr<WeaponData> weapon) {
+    weaponDatas.push_back(std::move(weapon));
+}
+void CharacterEquipmentGroup::AddHelmet(std::shared_ptr<HelmetData> helmet) {
+    helmetDatas.push_back(std::move(helmet));
+}
 void CharacterEquipmentGroup::AddArmor(std::shared_ptr<ArmorData> armor) { armorDatas.push_back(std::move(armor)); }
 
 void CharacterEquipmentGroup::RemoveWeapon(std::shared_ptr<WeaponData> weapon) { std::erase(weaponDatas, weapon); }
