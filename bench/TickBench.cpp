@@ -51,7 +51,7 @@ void TickOfActiveObjects(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     if (allocations > 0) state.SkipWithError("a tick that creates nothing has allocated");
 }
-BENCHMARK(TickOfActiveObjects)->RangeMultiplier(2)->Range(125, 4000)->Complexity();
+BENCHMARK(TickOfActiveObjects)->RangeMultiplier(2)->Range(128, 4096)->Complexity(benchmark::oN);
 
 /// The fastest of many seconds of play, which is the one that the rest of the machine disturbed least.
 double BestTickSeconds(int64_t active, int64_t pooled) {
@@ -94,8 +94,7 @@ void SceneTeardown(benchmark::State& state) {
         world.DestroySceneObjects();
         world.Tick();
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(SceneTeardown)->RangeMultiplier(4)->Range(256, 16384)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(SceneTeardown)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

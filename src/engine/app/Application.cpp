@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <utility>
 
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"

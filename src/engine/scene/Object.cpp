@@ -93,21 +93,30 @@ void Object::DestroyNow() {
     if (m_IsDying) return;
     m_IsDying = true;
     RefreshActivity();
-
     // Again until nothing is new: a farewell may move further objects in here.
-    for (bool anyTold = true; anyTold;) {
-        anyTold = false;
-        std::vector<Component*> components;
-        CollectComponents(components);
-        for (Component* component : components) {
-            if (component->GetObject().IsUnder(*this)) anyTold |= component->SayFarewell();
-        }
+    while (SayFarewells()) {
     }
     if (IsExpired()) return;
     Object* parent = m_Parent;
     Unlink();
     Bury();
     if (parent) parent->NotifyChildrenChanged();
+}
+
+bool Object::SayFarewells() {
+    std::vector<Component*>& components = World::Current().m_WakeStack;
+    const size_t first = components.size();
+    CollectComponents(components);
+    bool anyTold = false;
+    for (size_t i = first, end = components.size(); i < end; ++i) {
+        Object* holder = &components[i]->GetObject();
+        if (!holder->IsUnder(*this)) continue;
+        // Until now it could be saved by moving it out; from here on it would come out with dead components.
+        for (; holder != this; holder = holder->m_Parent) holder->m_IsDying = true;
+        anyTold |= components[i]->SayFarewell();
+    }
+    components.resize(first);
+    return anyTold;
 }
 
 void Object::CollectComponents(std::vector<Component*>& components) const {
@@ -133,7 +142,7 @@ Object& Object::Root() { return m_Parent ? m_Parent->Root() : *this; }
 
 void Object::SetParent(Object* parent, Keep keep) {
     if (parent && parent->IsExpired()) parent = nullptr;
-    if (parent == m_Parent || IsExpired()) return;
+    if (parent == m_Parent || m_IsDying) return;
     if (m_IsTemplate || (parent && (parent->m_IsTemplate || parent->IsUnder(*this)))) {
         throw std::logic_error(fmt::format("{} cannot be moved under {}", Path(), parent ? parent->Path() : "nothing"));
     }
@@ -197,9 +206,10 @@ std::vector<Object*>& Object::Siblings() const {
 }
 
 void Object::Unlink() {
-    // From the back: what came last, as from a pool, tends to leave first.
+    // A teardown takes them from the front. Otherwise what came last, as from a pool, tends to leave first.
     std::vector<Object*>& siblings = Siblings();
-    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    siblings.erase(siblings.front() == this ? siblings.begin()
+                                            : std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
 }
 
 void Object::NotifyChildrenChanged() { Hooks::ChildrenChanged(*this); }

@@ -179,6 +179,7 @@ private:
     void RefreshActivity();
     void UpdateActiveFlags(std::vector<Component*>& changed);
     void CollectComponents(std::vector<Component*>& components) const;
+    bool SayFarewells();
     void Bury();
     void NotifyChildrenChanged();
 
