@@ -3,8 +3,12 @@
 namespace engine {
 
 // Each is defined in its folder's Register.cpp.
+void RegisterSceneComponents();
 void RegisterAudioComponents();
 
-void RegisterComponents() { RegisterAudioComponents(); }
+void RegisterComponents() {
+    RegisterSceneComponents();
+    RegisterAudioComponents();
+}
 
 }  // namespace engine

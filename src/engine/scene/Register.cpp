@@ -1,0 +1,7 @@
+#include "engine/scene/Animator.h"
+
+namespace engine {
+
+void RegisterSceneComponents() { RegisterWithShortKey<Animator>("animator"); }
+
+}  // namespace engine
