@@ -19,7 +19,8 @@ struct Script {
 /// Goes through every kind of callback, and checks on the way that the engine keeps its promises about their order.
 class Witness : public Component {
 public:
-    static constexpr const char* kMoments[] = {"created", "enabled", "started", "step", "frame", "after", "routine", "tween", "tweened"};
+    static constexpr const char* kMoments[] = {"created", "enabled", "started", "step",   "frame",
+                                               "after",   "routine", "tween",   "tweened"};
 
     std::string scratch = std::string(100, 'x');  ///< On the heap, so that the sanitizer sees a use after its end.
 
@@ -32,7 +33,10 @@ private:
     void WhenEnabled() override {
         EXPECT_TRUE(m_Created && !m_Destroyed && IsActive());
         EXPECT_FALSE(std::exchange(m_Enabled, true));
-        Tween::Scale(GetObject(), 2, 2 * Time::kTick).OwnedBy(this).OnUpdate([this] { Act("tween"); }).OnComplete([this] { Act("tweened"); });
+        Tween::Scale(GetObject(), 2, 2 * Time::kTick)
+            .OwnedBy(this)
+            .OnUpdate([this] { Act("tween"); })
+            .OnComplete([this] { Act("tweened"); });
         StartRoutine(Loop());
         Act("enabled");
     }
@@ -82,7 +86,9 @@ class HazardTest : public WorldTest {
 protected:
     HazardTest() {
         Register<Witness>();
-        Define("Family", R"({"components": {"Witness": {}, "Witness:2": {}}, "children": {"Child": {"components": {"Witness": {}}}}})");
+        Define(
+            "Family",
+            R"({"components": {"Witness": {}, "Witness:2": {}}, "children": {"Child": {"components": {"Witness": {}}}}})");
         Content::Put("scenes/Street.json", R"({"children": {"A": {"base": "Family"}, "B": {"base": "Family"}}})");
     }
     ~HazardTest() override { Use<Script>().act = nullptr; }
@@ -182,7 +188,9 @@ private:
 
     Witness& Choose(Witness& self) {
         std::erase(m_Known, nullptr);
-        return m_Known.empty() || m_Random.Range(0, 3) == 0 ? self : *m_Known[m_Random.Range(0, static_cast<int>(m_Known.size()))];
+        return m_Known.empty() || m_Random.Range(0, 3) == 0
+                   ? self
+                   : *m_Known[m_Random.Range(0, static_cast<int>(m_Known.size()))];
     }
 
     void Strike(Witness& victim, Object& other) {
@@ -199,10 +207,17 @@ private:
             case 7: return object.SetParent(nullptr);
             case 8: return victim.StopAllRoutines();
             case 9: return object.SetAsFirstSibling();
-            case 10: if (hasRoom) object.AddComponent<Witness>(); return;
-            case 11: if (hasRoom) Instantiate(Templates::Load("Family"), &other); return;
-            case 12: if (hasRoom) Instantiate(Templates::Load("Family")); return;
-            default: if (m_Random.Range(0, 20) == 0) Scenes::Load("Street");
+            case 10:
+                if (hasRoom) object.AddComponent<Witness>();
+                return;
+            case 11:
+                if (hasRoom) Instantiate(Templates::Load("Family"), &other);
+                return;
+            case 12:
+                if (hasRoom) Instantiate(Templates::Load("Family"));
+                return;
+            default:
+                if (m_Random.Range(0, 20) == 0) Scenes::Load("Street");
         }
     }
 
@@ -217,7 +232,8 @@ void ExpectConsistent(std::span<Object* const> objects, const Object* parent) {
         EXPECT_EQ(object->Parent(), parent);
         EXPECT_EQ(object->IsActive(), object->IsActiveSelf() && (!parent || parent->IsActive()));
         for (const auto& component : object->Components()) {
-            EXPECT_EQ(component->IsActiveAndEnabled(), object->IsActive() && component->IsEnabled()) << component->DebugName();
+            EXPECT_EQ(component->IsActiveAndEnabled(), object->IsActive() && component->IsEnabled())
+                << component->DebugName();
         }
         ExpectConsistent(object->Children(), object);
     }

@@ -6,7 +6,8 @@ namespace {
 using ObjectTest = WorldTest;
 
 TEST_F(ObjectTest, AChildFollowsItsParentAndKeepsItsPlaceWhenMovedOut) {
-    const Ref<Object> parent = Make(R"({"rotation": [0, 90, 0], "scale": 2, "children": {"Arm": {"children": {"Hand": {"position": [0, 0, 1]}}}}})");
+    const Ref<Object> parent = Make(
+        R"({"rotation": [0, 90, 0], "scale": 2, "children": {"Arm": {"children": {"Hand": {"position": [0, 0, 1]}}}}})");
     const Ref<Object> hand = parent->Child("Arm/Hand");
     EXPECT_LT(Distance(hand->Position(), {2, 0, 0}), 1e-5);
     parent->SetPosition({0, 5, 0});
@@ -20,7 +21,8 @@ TEST_F(ObjectTest, AChildFollowsItsParentAndKeepsItsPlaceWhenMovedOut) {
 }
 
 TEST_F(ObjectTest, SearchesOfTheWorldSkipWhatIsInactive) {
-    const Ref<Object> root = Make(R"({"children": {"Pool": {"active": false, "children": {"Coin": {"tag": "Loot"}}}, "Coin": {"tag": "Loot"}}})");
+    const Ref<Object> root = Make(
+        R"({"children": {"Pool": {"active": false, "children": {"Coin": {"tag": "Loot"}}}, "Coin": {"tag": "Loot"}}})");
     EXPECT_EQ(Object::Find("Coin"), root->Child("Coin"));
     EXPECT_THAT(Object::FindAllWithTag("Loot"), testing::ElementsAre(root->Child("Coin")));
     EXPECT_EQ(root->Descendant("Coin"), root->Child("Pool/Coin"));
