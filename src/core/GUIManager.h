@@ -16,6 +16,7 @@ namespace game {
 
 class PanelIngame;
 class PopupLoading;
+class PopupTutorial;
 
 enum class PopupMessageType { OK, YES_NO };
 
@@ -112,8 +113,8 @@ public:
     void ShowToast(Vec3 pos);
     /// Leaves the tool-tip as it is.
     void HideToast() {}
-    /// A new overlay, for `PopupTutorial::Setup`.
-    Ref<Object> ShowTutorialPanel();
+    /// A new overlay, which has yet to be given its target.
+    Ref<PopupTutorial> ShowTutorialPanel();
 
     /// Shows the banner of the newest completed achievement, unless another is up.
     void CheckNotifyAchievement();

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/UIID.h"
+#include "engine/scene/Tween.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,9 @@ namespace game {
 class UICanvas : public Component {
 public:
     static void Describe(Fields<UICanvas>& fields);
-    /// Whether the screen is so tall that its top edge is kept clear.
+    /// The device's height over its width.
+    static float ScreenRatio();
+    /// Whether the device is so tall that its top edge is kept clear.
     static bool IsTallScreen();
 
     UIID ID() const { return m_ID; }
@@ -89,11 +92,15 @@ protected:
     float m_OffsetY = 0;  ///< The inset at the top.
 
 private:
-    Routine RegisterLate(bool isActive);
+    void Enlist(bool isActive);
+    Routine EnlistLate(bool isActive);
+    void FadeTo(float alpha, float scale);
     Routine Slide(float from, float to);
 
     bool IsAutomaticClose = false;
     bool m_IsInit = false;
+    engine::Tween m_AlphaFade;
+    engine::Tween m_ScaleFade;
 };
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The boot screen. Its own animation fades it out and ends it.
+class LoadingStart : public Component {
+public:
+    static void Describe(Fields<LoadingStart>& fields);
+
+    void FadeOut();
+    void OnDisappearAnimationDone() { GetObject().Destroy(); }
+
+private:
+    void WhenCreated() override;
+    void WhenStarted() override;
+
+    Ref<engine::Text> m_TextVersion;
+    Ref<engine::CanvasGroup> m_CanvasGroup;
+};
+
+}  // namespace game

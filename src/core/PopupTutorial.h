@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/UICanvas.h"
+
+namespace engine {
+class Canvas;
+}  // namespace engine
+
+namespace game {
+
+/// Dims the screen but for one button, and points at that until it is tapped. The back key is dead meanwhile.
+class PopupTutorial : public UICanvas {
+public:
+    static void Describe(Fields<PopupTutorial>& fields);
+
+    /// `parent` has a `TutorialElement` and a button, which keeps its own action.
+    void Setup(Ref<Object> parent);
+    void OnComplete();
+
+private:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+    Ref<Object> Pointer;
+    Ref<Object> CurrentTut;
+    Ref<engine::Canvas> canvas;  ///< Lifts the target above the overlay, for the eye and for taps.
+};
+
+}  // namespace game
