@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefStore.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ Application::Application(AppOptions options) : m_Options(std::move(options)) {
 
     PrefStore& store = Use<PrefStore>();
     if (!m_Options.dataDirectory.empty()) store.Open(m_Options.dataDirectory);
+    Use<DataFolder>().Open(m_Options.dataDirectory);
     m_World.On(Phase::Commit, [&store] { store.Commit(); });
 }
 

@@ -1,0 +1,158 @@
+#include "profile/TimeRefillUnit.h"
+
+#include "core/EventManager.h"
+#include "core/SavedFields.h"
+#include "engine/app/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Prefs.h"
+#include "profile/DateTimeManager.h"
+#include "support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using engine::Clock;
+using engine::DateTime;
+using engine::TimeSpan;
+using testing::ElementsAre;
+
+class RefillTest : public engine::WorldTest {
+protected:
+    RefillTest() {
+        Clock::Set({2024, 5, 6, 10}, TimeSpan::FromHours(2));
+        const auto bus = Object::Create("Bus")->AddComponent<EventManager>();
+        for (const char* name : {"ket", "full"}) {
+            EventManager::StartListening(name, bus, [this, name] { m_Events.push_back(name); });
+        }
+    }
+
+    static TimeRefillUnit Energy(int value) {
+        TimeRefillUnit unit(150, 100, 100, "ket", "ket", "full");
+        unit.cv = value;
+        return unit;
+    }
+
+    /// The network clock takes the device's time only when it is made.
+    static void StayAway(double seconds) {
+        DateTimeManager::Instance()->GetObject().DestroyNow();
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+    }
+
+    std::vector<std::string> m_Events;
+};
+
+TEST_F(RefillTest, CatchesUpOnWholePeriodsAcrossARestart) {
+    TimeRefillUnit before = Energy(100);
+    before.Consume(10);
+    const std::string text = ToSavedText(before);
+    m_Events.clear();
+
+    StayAway(1000);
+    TimeRefillUnit after;
+    ReadSavedText(text, after);
+    after.cv = 3;  // The stored count wins over the text's.
+    after.Load();
+
+    EXPECT_EQ(after.GetCurrentValueProgress(), "96/100");
+    EXPECT_EQ(after.ltc, before.ltc.AddSeconds(900));
+    EXPECT_EQ(after.GetTimeToFullfill(), 50 + 3 * 150);
+    EXPECT_EQ(m_Events.size(), 6u);
+    EXPECT_EQ(engine::Prefs::GetInt("ket"), 96);
+    EXPECT_EQ(engine::Prefs::GetString("LastTimeAddket"), "05/06/2024 12:15:00");
+}
+
+TEST_F(RefillTest, AClockSetBackOnlyLengthensTheWait) {
+    TimeRefillUnit unit = Energy(5);
+    StayAway(-1000);
+    unit.Update();
+    EXPECT_EQ(unit.cv, 5);
+    EXPECT_EQ(unit.tta, 1150);
+}
+
+TEST_F(RefillTest, ConsumingRestartsTheClockOnlyFromExactlyFull) {
+    TimeRefillUnit poor = Energy(5), full = Energy(100), overfull = Energy(120);
+    const DateTime start = full.ltc;
+    StayAway(70);
+
+    poor.Consume(10);
+    EXPECT_EQ(poor.cv, 5);
+    EXPECT_TRUE(m_Events.empty());
+    full.Consume(10);
+    overfull.Consume(10);
+    EXPECT_EQ(full.ltc, start.AddSeconds(70));
+    EXPECT_EQ(overfull.ltc, start);
+}
+
+TEST_F(RefillTest, AddingCapsOnRequestAndNeverOverflows) {
+    TimeRefillUnit unit = Energy(90);
+    unit.Add(30, false);
+    EXPECT_EQ(unit.cv, 120);
+    EXPECT_THAT(m_Events, ElementsAre("full", "ket"));
+    unit.Add(INT_MAX, false);
+    EXPECT_EQ(unit.cv, INT_MAX);
+    unit.Add(1, true);
+    EXPECT_EQ(unit.cv, 100);
+}
+
+TEST_F(RefillTest, DamagedSettingsCannotHangAFrame) {
+    TimeRefillUnit unit(0, INT_MAX, 0, "GA", "", "");
+    unit.Load();
+    EXPECT_LT(unit.cv, 10000);
+}
+
+TEST_F(RefillTest, WritesItsCountdowns) {
+    const struct {
+        int value, seconds, type;
+        const char* text;
+    } cases[] = {{0, 65, 2, "01M:05S"},      {0, 6000, 2, "100M:00S"}, {0, 3725, 3, "01H:02M:05S"},
+                 {0, 150, 5, "00:02:30"},    {0, 150, 1, ""},          {100, 90061, 4, "01D:01H:01M:01S"},
+                 {101, 90061, 4, "default"}, {100, 65, 2, "default"},  {100, 65, 5, "default"}};
+    for (const auto& c : cases) {
+        TimeRefillUnit unit = Energy(c.value);
+        unit.tta = c.seconds;
+        EXPECT_EQ(unit.GetTimeToNextAdd(c.type, "default"), c.text);
+    }
+}
+
+TEST_F(RefillTest, TheSingleChargeComesBackOnGameTimeAlone) {
+    MiniTimeRefill charge(2, 1, "er");
+    Tick();
+    charge.Consume(1);
+    EXPECT_EQ(ToSavedText(charge), R"({"ta":2,"cv":0,"ltc":"05/06/2024 12:00:00","tta":0,"kt":"LTAer","kv":"er"})");
+
+    Time::SetScale(0);
+    Clock::Advance(TimeSpan::FromHours(5));
+    RunFor(3);
+    charge.Update();
+    EXPECT_EQ(charge.cv, 0);
+
+    Time::SetScale(1);
+    RunFor(5);
+    charge.Update();
+    EXPECT_EQ(charge.cv, 1);
+    EXPECT_EQ(charge.tta, 0);
+}
+
+TEST_F(RefillTest, TheClockTakesAnyReplysDateOrElseTheDevices) {
+    engine::Use<engine::Settings>().timeServer = "http://time.test/";
+    const struct {
+        int status;
+        const char* date;
+        const char* local;
+    } cases[] = {{200, "Sun, 06 Nov 2022 08:49:37 GMT", "11/06/2022 10:49:37"},
+                 {503, "Sun, 06 Nov 2022 08:49:37 GMT", "11/06/2022 10:49:37"},
+                 {200, "yesterday", "05/06/2024 12:00:00"},
+                 {0, "", "05/06/2024 12:00:00"}};
+    for (const auto& c : cases) {
+        engine::Use<engine::HttpClient>().AnswerWith([c](const engine::HttpRequest&) {
+            return engine::HttpReply{.status = c.status, .headers = {{"Date", c.date}}};
+        });
+        EXPECT_EQ(DateTimeManager::Now(), Clock::Now());
+        Tick();
+        EXPECT_EQ(DateTimeManager::Now().ToString(), c.local);
+        StayAway(0);
+    }
+}
+
+}  // namespace
+}  // namespace game
