@@ -18,17 +18,16 @@ float Screen::Aspect() const { return static_cast<float>(m_Display.width) / m_Di
 
 void Screen::SetDisplay(Resolution display) {
     m_Display = m_Size = Checked(display);
-    m_ResolutionScale = 1;
+    m_FollowsWindow = true;
 }
 
 void Screen::SetResolution(int width, int height) {
     m_Size = Checked({width, height});
-    m_ResolutionScale = static_cast<float>(height) / m_Display.height;
+    m_FollowsWindow = false;
 }
 
 void Screen::FitWindow(Resolution pixels) {
-    m_Size = {std::max(RoundToInt(pixels.width * m_ResolutionScale), 1),
-              std::max(RoundToInt(pixels.height * m_ResolutionScale), 1)};
+    if (m_FollowsWindow) m_Size = Checked(pixels);
 }
 
 Vec2 Screen::CanvasSize() const {

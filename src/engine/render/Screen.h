@@ -31,7 +31,7 @@ public:
     void SetDisplay(Resolution display);
     /// Sets the drawing size. The window keeps its own size and never goes full screen.
     void SetResolution(int width, int height);
-    /// Follows the window's size, in the same proportion to it as the resolution that the game asked for.
+    /// Draws pixel for pixel with the window, unless the game has asked for a resolution.
     void FitWindow(Resolution pixels);
 
     int TargetFrameRate() const { return m_FrameRate; }
@@ -50,7 +50,7 @@ public:
 private:
     Resolution m_Display = kDefaultDisplay;
     Resolution m_Size = kDefaultDisplay;
-    float m_ResolutionScale = 1;
+    bool m_FollowsWindow = true;
     int m_FrameRate = 60;
 };
 
