@@ -45,8 +45,8 @@ void Camera::WhenEnabled() { Use<EnabledCameras>().list.push_back(this); }
 void Camera::WhenDisabled() { std::erase(Use<EnabledCameras>().list, this); }
 
 Vec2 Camera::HalfExtent(float aspect) const {
-    const float height = m_IsOrthographic ? m_Size
-                                          : std::tan(m_FieldOfView * kDegToRad / 2) * std::max(kReferenceAspect / aspect, 1.f);
+    const float height =
+        m_IsOrthographic ? m_Size : std::tan(m_FieldOfView * kDegToRad / 2) * std::max(kReferenceAspect / aspect, 1.f);
     return {height * aspect, height};
 }
 

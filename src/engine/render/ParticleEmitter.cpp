@@ -72,7 +72,7 @@ void ParticleEmitter::AfterFrame() {
     if (seconds == 0) return;
     for (Puff& puff : m_Puffs) puff.age += seconds;
     std::erase_if(m_Puffs, [&](const Puff& puff) { return puff.age >= std::max(life.x, life.y); });
-    if (m_CollidesWith) Collide(seconds);
+    if (!m_CollidesWith.empty()) Collide(seconds);
     if (m_IsPlaying) Release(seconds);
 }
 

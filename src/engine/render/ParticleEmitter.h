@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/ParticleRecipe.h"
-#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -67,12 +66,12 @@ private:
     bool m_PlaysWhenEnabled = true;
     bool m_IsLocal = false;
     bool m_IsUnscaled = false;
-    std::optional<LayerMask> m_CollidesWith;
+    std::vector<std::string> m_CollidesWith;  ///< Layer names.
 
     bool m_IsPlaying = false;
     bool m_OwesBurst = false;
     float m_Clock = 0;
-    float m_Owed = 0;  ///< The fraction of a particle that is due.
+    float m_Owed = 0;               ///< The fraction of a particle that is due.
     std::vector<Puff> m_Puffs;      ///< Oldest first.
     std::vector<uint32_t> m_Spent;  ///< The seeds of particles that have hit something.
 };

@@ -79,7 +79,9 @@ void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material&
         const Vec3 normal = liesFlat ? -kUp : m_View.Sight(point.position);
         const Vec3 side = Normalized(Cross(normal, along)) * (point.width / 2);
         const Pixel color = Shade(point.color * material.color, material.additive);
-        const auto uv = [&](float v) { return tiled ? Vec2(point.u, v) * material.tiling + material.offset : white.uv.min; };
+        const auto uv = [&](float v) {
+            return tiled ? Vec2(point.u, v) * material.tiling + material.offset : white.uv.min;
+        };
         return std::pair{Vertex{point.position - side, uv(1), color}, Vertex{point.position + side, uv(0), color}};
     };
     // One depth for the whole band keeps its pieces together, in one draw call.
@@ -87,7 +89,8 @@ void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material&
     auto from = edges(0);
     for (size_t i = 1; i < points.size(); ++i) {
         const auto to = edges(i);
-        m_Flats.push_back({order, depth, tiled ? tiled : white.texture, {from.first, from.second, to.second, to.first}});
+        m_Flats.push_back(
+            {order, depth, tiled ? tiled : white.texture, {from.first, from.second, to.second, to.first}});
         from = to;
     }
 }

@@ -54,7 +54,8 @@ Sprite Sprite::FromFile(const std::string& file) {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
         const std::string path = file.substr(0, file.rfind('.'));
-        return file.ends_with(".svg") ? ImageFile::FromSvg(path, bytes.str()) : ImageFile::FromBitmap(path, bytes.str());
+        return file.ends_with(".svg") ? ImageFile::FromSvg(path, bytes.str())
+                                      : ImageFile::FromBitmap(path, bytes.str());
     }));
 }
 
@@ -80,8 +81,9 @@ SpriteBorder Sprite::Border() const { return m_Image ? m_Image->Border() : Sprit
 TextureRegion Sprite::Region(float scale) const {
     if (!m_Image) return Use<Atlas>().White();
     const float pixelsPerUnit = std::clamp(scale * Use<Screen>().PixelsPerCanvasUnit(), kSmallestScale, kLargestScale);
-    const int step =
-        m_Image->IsScalable() ? TruncateToInt(std::ceil(std::log2(pixelsPerUnit) * kStepsPerOctave - kStepTolerance)) : 0;
+    const int step = m_Image->IsScalable()
+                         ? TruncateToInt(std::ceil(std::log2(pixelsPerUnit) * kStepsPerOctave - kStepTolerance))
+                         : 0;
     TextureRegion& region = Use<SpriteStore>().pixels[m_Image].regionsByStep[step];
     if (!region.texture) region = Use<Atlas>().Add(m_Image->Rasterize(std::exp2(step / kStepsPerOctave)));
     return region;
