@@ -1,0 +1,8 @@
+#include "config/GameData.h"
+#include "engine/scene/Registry.h"
+
+namespace game {
+
+void RegisterConfigComponents() { engine::Register<GameData>(); }
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "config/RewardRecords.h"
+
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+
+namespace game {
+
+void DailyGiftPack::OnClaim() const {
+    ProfileManager::MyProfile().ClaimDailyGift(m_DayIndex);
+    ProfileManager::Instance()->ProcessItemPack(m_ItemPack);
+}
+
+}  // namespace game
