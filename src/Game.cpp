@@ -2,6 +2,9 @@
 
 namespace game {
 
-void RegisterComponents() { RegisterCoreComponents(); }
+void RegisterComponents() {
+    RegisterCoreComponents();
+    RegisterConfigComponents();
+}
 
 }  // namespace game

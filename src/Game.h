@@ -7,5 +7,6 @@ void RegisterComponents();
 
 // One for each folder, in its Register.cpp.
 void RegisterCoreComponents();
+void RegisterConfigComponents();
 
 }  // namespace game

@@ -1,17 +1,13 @@
 #include "config/GameData.h"
 
+#include "core/Singleton.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
 
 namespace game {
 
 void GameData::WhenCreated() {
-    if (m_Instance) {
-        GetObject().DestroyNow();
-        return;
-    }
-    m_Instance = this;
-    GetObject().KeepAcrossScenes();
+    if (!KeepFirst(m_Instance, *this)) return;
     try {
         LoadAll();
     } catch (const engine::ContentError& error) {

@@ -149,7 +149,7 @@ public:
     auto GetAda_ArmorDataConfig() const { return m_Armors.OfHero(CharacterType::ADA); }
     auto GetAda_AccessoryDataConfig() const { return m_Wings.OfHero(CharacterType::ADA); }
 
-    // Upgrades, fusing, gears and crafting (GameDataUpgrades.cpp).
+    // Upgrades, fusing, gears and crafting (GameDataUpgrades.cpp, GameDataCrafting.cpp).
 
     BigNumber GetEquipmentPrice(EquipmentType type, int id, int level, Rarity rarity) const;
     const FuseCost* GetFuseCostData(Rarity rarity, int rank) const;

@@ -35,15 +35,22 @@ void GameData::SetupCraftingData() {
     ForEachRow("Crafting", [this](const TableRow& row) {
         constexpr int kFirstLegendRow = kFees.size() - kRanks;
         row.Whole("Rank");
-        const RarityOdds weights{row.Decimal("Common", 0), row.Decimal("Rare", 0), row.Decimal("Epic", 0), row.Decimal("Legend", 0)};
+        const RarityOdds weights{row.Decimal("Common", 0), row.Decimal("Rare", 0), row.Decimal("Epic", 0),
+                                 row.Decimal("Legend", 0)};
         const int place = row.Index() < kFirstLegendRow ? row.Index() : kFirstLegendRow + row.Index() % kRanks;
         m_CraftingWeights.Add(place, weights);
     });
 }
 
+void GameData::LoadRecipe() {
+    m_RecipeChanceTable = {
+        {RecipeType::Weapon, 20}, {RecipeType::Helmet, 40}, {RecipeType::Armor, 35}, {RecipeType::Wing, 5}};
+}
+
 GameData::RarityOdds GameData::GetRarityDropRate(const CraftingInputs& inputs) const {
     RarityOdds odds{};
-    for (const int row : RowsOf(inputs)) std::ranges::transform(odds, m_CraftingWeights.At(row), odds.begin(), std::plus());
+    for (const int row : RowsOf(inputs))
+        std::ranges::transform(odds, m_CraftingWeights.At(row), odds.begin(), std::plus());
     if (const float total = std::accumulate(odds.begin(), odds.end(), 0.0f); total > 0) {
         for (float& share : odds) share = share / total * 100;
     }

@@ -76,6 +76,8 @@ const EnemyDataConfig* GameData::GetEnemyData(int id) const { return m_EnemyData
 
 const EnemyAttackDataConfig* GameData::GetEnemyAttackData(int id) const { return m_EnemyAttackDataConfigs.Find(id); }
 
-int GameData::GetGoldDropByEnemy(int size, int world) const { return m_GoldDropConfigs.At(world).GetGoldByEnemySize(size); }
+int GameData::GetGoldDropByEnemy(int size, int world) const {
+    return m_GoldDropConfigs.At(world).GetGoldByEnemySize(size);
+}
 
 }  // namespace game

@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, EquipmentConfigData::kMaxRank> kRankColumns{"Rank_1", "Rank_2", "Rank_3", "Rank_4", "Rank_5"};
+constexpr std::array<std::string_view, EquipmentConfigData::kMaxRank> kRankColumns{"Rank_1", "Rank_2", "Rank_3",
+                                                                                   "Rank_4", "Rank_5"};
 
 /// "ATK:5". An unknown code gives a line of `NONE`.
 StatConfig ParseStatLine(std::string_view column, std::string_view entry) {
@@ -109,13 +110,17 @@ Outfit GameData::ReadOutfit(const TableRow& row, EquipmentType type) const {
 
 void GameData::LoadHelmet() {
     for (const char* sheet : {"HelmetHank", "HelmetLarz", "HelmetFenrir", "HelmetAda"}) {
-        ForEachRow(sheet, [this](const TableRow& row) { m_Helmets.Add(ReadOutfit<HelmetConfigData>(row, EquipmentType::HELMET)); });
+        ForEachRow(sheet, [this](const TableRow& row) {
+            m_Helmets.Add(ReadOutfit<HelmetConfigData>(row, EquipmentType::HELMET));
+        });
     }
 }
 
 void GameData::LoadArmor() {
     for (const char* sheet : {"ArmorHank", "ArmorFenrir", "ArmorLarz", "ArmorAda"}) {
-        ForEachRow(sheet, [this](const TableRow& row) { m_Armors.Add(ReadOutfit<ArmorConfigData>(row, EquipmentType::ARMOR)); });
+        ForEachRow(sheet, [this](const TableRow& row) {
+            m_Armors.Add(ReadOutfit<ArmorConfigData>(row, EquipmentType::ARMOR));
+        });
     }
 }
 
@@ -142,7 +147,9 @@ const EquipmentConfigData* GameData::GetEquipmentConfigData(int id, ItemType typ
     return GetEquipmentConfigData(id, EquipmentTypeOf(type).value_or(EquipmentType::NONE));
 }
 
-const SpecialAbilityConfigs* GameData::GetSpecialAbilityConfig(int id) const { return m_SpecialAbilityConfigs.Find(id); }
+const SpecialAbilityConfigs* GameData::GetSpecialAbilityConfig(int id) const {
+    return m_SpecialAbilityConfigs.Find(id);
+}
 
 int GameData::GetEquipItemMaxLevel(int rank) {
     constexpr int kLevelsPerRank = 20;

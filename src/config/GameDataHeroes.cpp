@@ -47,7 +47,8 @@ int ReadCellTalent(const TableRow& row) {
     const auto items = row.List("SkillID", ',');
     const int first = row.WholeItem(items.front()).value_or(0);
     for (size_t place = 1; place < items.size(); ++place) {
-        if (row.WholeItem(items[place]) && place >= kTalentsPerCell) row.ReportBadItem("a cell holds two talents at most");
+        if (row.WholeItem(items[place]) && place >= kTalentsPerCell)
+            row.ReportBadItem("a cell holds two talents at most");
     }
     return first;
 }
@@ -168,7 +169,9 @@ std::string GameData::GetCharacterName(CharacterType characterType) {
     }
 }
 
-const CharacterDataConfig& GameData::GetCharacterDataConfig(int charID) const { return m_CharacterDataConfigs.At(charID); }
+const CharacterDataConfig& GameData::GetCharacterDataConfig(int charID) const {
+    return m_CharacterDataConfigs.At(charID);
+}
 
 const CharacterDataConfig& GameData::GetCharacterDataConfig(CharacterType characterType) const {
     return GetCharacterDataConfig(static_cast<int>(characterType));
@@ -187,7 +190,9 @@ const UnlockCharacterCondition& GameData::GetUnlockCharacterCondition(CharacterT
 }
 
 std::shared_ptr<ItemPackage> GameData::GetUnlockPrice(CharacterType characterType) {
-    const auto price = [](ItemType currency, int amount) { return std::make_shared<ItemPackage>(currency, amount, ""); };
+    const auto price = [](ItemType currency, int amount) {
+        return std::make_shared<ItemPackage>(currency, amount, "");
+    };
     switch (characterType) {
         case CharacterType::HANK: return price(ItemType::GOLD, 50000);
         case CharacterType::FENRIR: return price(ItemType::GEM, 1500);
@@ -210,7 +215,9 @@ const SkillOnBoard* GameData::GetCharacterSkill(int id) const {
     return FindFirst(m_TalenSkillBoard, [id](const SkillOnBoard& cell) { return cell.id == id; });
 }
 
-const TalentUpgradePrice* GameData::GetTalentUpgradePriceConfig(int level) const { return m_TalentUpgradePrice.Find(level); }
+const TalentUpgradePrice* GameData::GetTalentUpgradePriceConfig(int level) const {
+    return m_TalentUpgradePrice.Find(level);
+}
 
 BigNumber GameData::GetTalentUpgradePrice(int level) const {
     return level == SkillConfig::kMaxLevel ? BigNumber(-1) : m_TalentUpgradePrice.At(level).price;

@@ -1,5 +1,4 @@
 #include "config/GameData.h"
-#include "config/TableFile.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 
@@ -25,7 +24,9 @@ constexpr BonusGold kVideoGold{6000, 1000};
 constexpr int kFirstVideoGold = 5000;
 constexpr int kLegendRolls = 4;
 
-std::shared_ptr<ItemPackage> Bundle(ItemType type, int amount) { return std::make_shared<ItemPackage>(type, amount, ""); }
+std::shared_ptr<ItemPackage> Bundle(ItemType type, int amount) {
+    return std::make_shared<ItemPackage>(type, amount, "");
+}
 
 std::shared_ptr<ItemPackage> BundleOf(const EquipmentConfigData& item, int amount = 1) {
     auto bundle = Bundle(ItemTypeOf(item.equipmentType).value(), amount);
@@ -34,25 +35,14 @@ std::shared_ptr<ItemPackage> BundleOf(const EquipmentConfigData& item, int amoun
 }
 
 std::shared_ptr<ItemPackage> Realise(const GameData& data, const LootBoxData& row) {
-    if (const auto kind = EquipmentTypeOf(row.type)) return BundleOf(*data.GetRandomEquipmentConfigData(*kind, row.rarity), row.amount);
+    if (const auto kind = EquipmentTypeOf(row.type))
+        return BundleOf(*data.GetRandomEquipmentConfigData(*kind, row.rarity), row.amount);
     auto bundle = Bundle(row.type, row.amount);
     if (const auto recipe = RecipeTypeOf(row.type)) bundle->initRecipe(*recipe, CharacterType::ALL, row.amount);
     return bundle;
 }
 
 }  // namespace
-
-void GameData::LoadLootBoxData(std::string_view sheet, std::vector<LootBoxData>& box) {
-    ForEachRow(sheet, [&](const TableRow& row) {
-        box.push_back({
-            .id = row.Whole("ID"),
-            .type = row.Numbered<ItemType>("ItemID", -1),
-            .amount = row.Whole("Amount", -1),
-            .chance = row.Whole("Chance", -1),
-            .rarity = row.Numbered<Rarity>("Rarity", 1),
-        });
-    });
-}
 
 const std::vector<LootBoxData>& GameData::GetLootBoxData(BoxType type) const {
     switch (type) {
@@ -68,13 +58,16 @@ ItemPackages GameData::GetRandomLootBoxReward(BoxType type) const {
     auto& profile = ProfileManager::MyProfile();
     ItemPackages rewards;
     if (type == BoxType::VIDEO && profile.IsFirstWatchVideo()) {
-        rewards = {Bundle(ItemType::GOLD, kFirstVideoGold), BundleOf(GetRandomLazrWeaponConfigDataByRarity(Rarity::RARE))};
+        rewards = {Bundle(ItemType::GOLD, kFirstVideoGold),
+                   BundleOf(GetRandomLazrWeaponConfigDataByRarity(Rarity::RARE))};
         // Only now, so that a pick that fails does not use up the gift.
         profile.MarkPassedFirstWatch();
         return rewards;
     }
 
-    const auto addGold = [&](BonusGold gold) { rewards.push_back(Bundle(ItemType::GOLD, gold.At(std::max(profile.lv, 1)))); };
+    const auto addGold = [&](BonusGold gold) {
+        rewards.push_back(Bundle(ItemType::GOLD, gold.At(std::max(profile.lv, 1))));
+    };
     switch (type) {
         case BoxType::NORMAL:
             if (engine::Random::Range(0, 2) == 1) addGold(kNormalGold);
@@ -93,7 +86,8 @@ ItemPackages GameData::GetRandomLootBoxReward(BoxType type) const {
 void GameData::RollLootBox(ItemPackages& rewards, BoxType type, int rolls) const {
     ChanceTable<const LootBoxData*> rows;
     for (const LootBoxData& row : GetLootBoxData(type)) rows.AddItem(&row, row.chance);
-    if (rows.Count() == 0) throw std::out_of_range(fmt::format("the {} box has nothing to draw", engine::EnumName(type)));
+    if (rows.Count() == 0)
+        throw std::out_of_range(fmt::format("the {} box has nothing to draw", engine::EnumName(type)));
 
     for (int roll = 0; roll < rolls; ++roll) {
         const LootBoxData& row = *rows.GetRandomItem();
@@ -107,8 +101,10 @@ void GameData::FixedEpicBox(ItemPackages& rewards) const { AddFixedItem(rewards,
 void GameData::FixedLegendBox(ItemPackages& rewards) const { AddFixedItem(rewards, Rarity::LEGEND); }
 
 void GameData::AddFixedItem(ItemPackages& rewards, Rarity rarity) const {
-    const ChanceTable<EquipmentType> kinds{
-        {EquipmentType::HELMET, 35}, {EquipmentType::ARMOR, 35}, {EquipmentType::WEAPON, 20}, {EquipmentType::WING, 10}};
+    const ChanceTable<EquipmentType> kinds{{EquipmentType::HELMET, 35},
+                                           {EquipmentType::ARMOR, 35},
+                                           {EquipmentType::WEAPON, 20},
+                                           {EquipmentType::WING, 10}};
     rewards.push_back(BundleOf(*GetRandomEquipmentConfigData(kinds.GetRandomItem(), rarity)));
 }
 

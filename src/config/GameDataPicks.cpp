@@ -43,7 +43,8 @@ const EquipmentConfigData* GameData::GetRandomEquipmentConfigData(EquipmentType 
     return PickOfKind(*this, equipType, [=](const auto& table) { return &PickGated(table, rarity); });
 }
 
-const EquipmentConfigData* GameData::GetRandomHeroEquipment(CharacterType hero, EquipmentType equipType, Rarity rarity) const {
+const EquipmentConfigData* GameData::GetRandomHeroEquipment(CharacterType hero, EquipmentType equipType,
+                                                            Rarity rarity) const {
     return PickOfKind(*this, equipType, [=](const auto& table) { return &PickFor(hero, table, rarity); });
 }
 
@@ -53,48 +54,84 @@ const EquipmentConfigData& GameData::GetRandomEquipmentConfigByRarity(Rarity rar
     return *GetRandomEquipmentConfigData(kinds.GetRandomItem(), rarity);
 }
 
-const WeaponConfigData& GameData::GetRandomWeaponConfigDataByRarity(Rarity rarity) const { return PickGated(m_Weapons, rarity); }
+const WeaponConfigData& GameData::GetRandomWeaponConfigDataByRarity(Rarity rarity) const {
+    return PickGated(m_Weapons, rarity);
+}
 
-const HelmetConfigData& GameData::GetRandomHelmetConfigDataByRarity(Rarity rarity) const { return PickGated(m_Helmets, rarity); }
+const HelmetConfigData& GameData::GetRandomHelmetConfigDataByRarity(Rarity rarity) const {
+    return PickGated(m_Helmets, rarity);
+}
 
-const ArmorConfigData& GameData::GetRandomArmorConfigDataByRarity(Rarity rarity) const { return PickGated(m_Armors, rarity); }
+const ArmorConfigData& GameData::GetRandomArmorConfigDataByRarity(Rarity rarity) const {
+    return PickGated(m_Armors, rarity);
+}
 
-const WingConfigData& GameData::GetRandomWingConfigDataByRarity(Rarity rarity) const { return PickGated(m_Wings, rarity); }
+const WingConfigData& GameData::GetRandomWingConfigDataByRarity(Rarity rarity) const {
+    return PickGated(m_Wings, rarity);
+}
 
-const WeaponConfigData& GameData::GetRandomLazrWeaponConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::LARZ, m_Weapons, rarity); }
+const WeaponConfigData& GameData::GetRandomLazrWeaponConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::LARZ, m_Weapons, rarity);
+}
 
-const HelmetConfigData& GameData::GetRandomLazrHelmetConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::LARZ, m_Helmets, rarity); }
+const HelmetConfigData& GameData::GetRandomLazrHelmetConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::LARZ, m_Helmets, rarity);
+}
 
-const ArmorConfigData& GameData::GetRandomLazrArmorConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::LARZ, m_Armors, rarity); }
+const ArmorConfigData& GameData::GetRandomLazrArmorConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::LARZ, m_Armors, rarity);
+}
 
-const WingConfigData& GameData::GetRandomLazrWingConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::LARZ, m_Wings, rarity); }
+const WingConfigData& GameData::GetRandomLazrWingConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::LARZ, m_Wings, rarity);
+}
 
-const WeaponConfigData& GameData::GetRandomHankWeaponConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::HANK, m_Weapons, rarity); }
+const WeaponConfigData& GameData::GetRandomHankWeaponConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::HANK, m_Weapons, rarity);
+}
 
-const HelmetConfigData& GameData::GetRandomHankHelmetConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::HANK, m_Helmets, rarity); }
+const HelmetConfigData& GameData::GetRandomHankHelmetConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::HANK, m_Helmets, rarity);
+}
 
-const ArmorConfigData& GameData::GetRandomHankArmorConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::HANK, m_Armors, rarity); }
+const ArmorConfigData& GameData::GetRandomHankArmorConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::HANK, m_Armors, rarity);
+}
 
-const WingConfigData& GameData::GetRandomHankWingConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::HANK, m_Wings, rarity); }
+const WingConfigData& GameData::GetRandomHankWingConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::HANK, m_Wings, rarity);
+}
 
-const WeaponConfigData& GameData::GetRandomFenrirWeaponConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::FENRIR, m_Weapons, rarity); }
+const WeaponConfigData& GameData::GetRandomFenrirWeaponConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::FENRIR, m_Weapons, rarity);
+}
 
-const HelmetConfigData& GameData::GetRandomFenrirHelmetConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::FENRIR, m_Helmets, rarity); }
+const HelmetConfigData& GameData::GetRandomFenrirHelmetConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::FENRIR, m_Helmets, rarity);
+}
 
-const ArmorConfigData& GameData::GetRandomFenrirArmorConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::FENRIR, m_Armors, rarity); }
+const ArmorConfigData& GameData::GetRandomFenrirArmorConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::FENRIR, m_Armors, rarity);
+}
 
-const WingConfigData& GameData::GetRandomFenrirWingConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::FENRIR, m_Wings, rarity); }
+const WingConfigData& GameData::GetRandomFenrirWingConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::FENRIR, m_Wings, rarity);
+}
 
-const WeaponConfigData& GameData::GetRandomAdaWeaponConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::ADA, m_Weapons, rarity); }
+const WeaponConfigData& GameData::GetRandomAdaWeaponConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::ADA, m_Weapons, rarity);
+}
 
-const HelmetConfigData& GameData::GetRandomAdaHelmetConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::ADA, m_Helmets, rarity); }
+const HelmetConfigData& GameData::GetRandomAdaHelmetConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::ADA, m_Helmets, rarity);
+}
 
-const ArmorConfigData& GameData::GetRandomAdaArmorConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::ADA, m_Armors, rarity); }
+const ArmorConfigData& GameData::GetRandomAdaArmorConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::ADA, m_Armors, rarity);
+}
 
-const WingConfigData& GameData::GetRandomAdaWingConfigDataByRarity(Rarity rarity) const { return PickFor(CharacterType::ADA, m_Wings, rarity); }
-
-void GameData::LoadRecipe() {
-    m_RecipeChanceTable = {{RecipeType::Weapon, 20}, {RecipeType::Helmet, 40}, {RecipeType::Armor, 35}, {RecipeType::Wing, 5}};
+const WingConfigData& GameData::GetRandomAdaWingConfigDataByRarity(Rarity rarity) const {
+    return PickFor(CharacterType::ADA, m_Wings, rarity);
 }
 
 RecipeType GameData::GetRandomRecipeType() const { return m_RecipeChanceTable.GetRandomItem(); }

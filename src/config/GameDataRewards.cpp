@@ -15,7 +15,9 @@ struct StageReward {
     int gold;
     int gadium;
 
-    ItemPackages Bundles() const { return {ItemPackage::Make(ItemType::GOLD, gold), ItemPackage::Make(ItemType::GADIUM, gadium)}; }
+    ItemPackages Bundles() const {
+        return {ItemPackage::Make(ItemType::GOLD, gold), ItemPackage::Make(ItemType::GADIUM, gadium)};
+    }
 };
 
 struct StagePack {
@@ -25,9 +27,9 @@ struct StagePack {
 };
 
 constexpr StagePack kStagePacks[] = {
-    {1, {10000, 200}, {100000, 300}},   {2, {15000, 350}, {150000, 500}},   {3, {20000, 500}, {200000, 750}},
-    {4, {25000, 700}, {250000, 1000}},  {5, {30000, 1000}, {300000, 1500}}, {6, {35000, 1250}, {350000, 2000}},
-    {7, {40000, 1500}, {400000, 2800}}, {8, {45000, 2000}, {450000, 3500}}, {9, {50000, 3000}, {500000, 5000}},
+    {1, {10000, 200}, {100000, 300}},    {2, {15000, 350}, {150000, 500}},   {3, {20000, 500}, {200000, 750}},
+    {4, {25000, 700}, {250000, 1000}},   {5, {30000, 1000}, {300000, 1500}}, {6, {35000, 1250}, {350000, 2000}},
+    {7, {40000, 1500}, {400000, 2800}},  {8, {45000, 2000}, {450000, 3500}}, {9, {50000, 3000}, {500000, 5000}},
     {10, {55000, 5000}, {550000, 8000}},
 };
 
@@ -42,8 +44,21 @@ void GameData::LoadOnlinePackage() {
 
 void GameData::LoadPassLevelRewards() {
     ForEachRow("PassLevel", [this](const TableRow& row) {
-        const PassLevelReward reward{.level = row.Whole("ID"), .rewards = {ItemPackage::Make(ItemType::GOLD, row.Whole("Amount", -1))}};
+        const PassLevelReward reward{.level = row.Whole("ID"),
+                                     .rewards = {ItemPackage::Make(ItemType::GOLD, row.Whole("Amount", -1))}};
         m_PassedLevelRewards.Add(reward.level, reward);
+    });
+}
+
+void GameData::LoadLootBoxData(std::string_view sheet, std::vector<LootBoxData>& box) {
+    ForEachRow(sheet, [&](const TableRow& row) {
+        box.push_back({
+            .id = row.Whole("ID"),
+            .type = row.Numbered<ItemType>("ItemID", -1),
+            .amount = row.Whole("Amount", -1),
+            .chance = row.Whole("Chance", -1),
+            .rarity = row.Numbered<Rarity>("Rarity", 1),
+        });
     });
 }
 
@@ -76,7 +91,8 @@ void GameData::LoadDailyQuestStreakBonus() {
 }
 
 void GameData::LoadTutorialDefaultProcess() {
-    for (const auto& hint : engine::EnumEntries<TutorialType>()) m_TutorialProcess.push_back(static_cast<TutorialType>(hint.value));
+    for (const auto& hint : engine::EnumEntries<TutorialType>())
+        m_TutorialProcess.push_back(static_cast<TutorialType>(hint.value));
 }
 
 void GameData::LoadEndlessReward() {
@@ -96,6 +112,8 @@ const ItemPackages* GameData::GetEndlessItemPackage(EndlessDifficulty difficulty
     return nullptr;
 }
 
-std::shared_ptr<ItemPackage> GameData::GetDailyQuestBonusStreak(int num) const { return m_DailyQuestStreakRewards.at(num - 1); }
+std::shared_ptr<ItemPackage> GameData::GetDailyQuestBonusStreak(int num) const {
+    return m_DailyQuestStreakRewards.at(num - 1);
+}
 
 }  // namespace game

@@ -117,7 +117,8 @@ void GameData::LoadScrewPackage() {
 }
 
 void GameData::LoadSuperSalePack() {
-    IAPPackage pack = MakePack(SUPER_SALE, {"kProductIDPackSuperSale1", "19.99$", 5000, {{GEM, 400}}, 60, "kProductIDPack6"});
+    IAPPackage pack =
+        MakePack(SUPER_SALE, {"kProductIDPackSuperSale1", "19.99$", 5000, {{GEM, 400}}, 60, "kProductIDPack6"});
     pack.SetCooldownTime(2);
     m_SuperSalePacks.push_back(AddIAPPackage(std::move(pack)));
 }
@@ -148,7 +149,8 @@ void GameData::LoadStarterPack() {
         {"starterpack4", "19.99$", 2000, {{GEM, 2000}, {GOLD, 300000}, {GADIUM, 60000}, {EPIC_BOX, 10}}, 80},
     };
     int number = 0;
-    for (const Offer& offer : offers) m_StarterPacks.push_back(AddNumberedPackage(++number, MakePack(STARTER_PACK, offer, kStarterTitle)));
+    for (const Offer& offer : offers)
+        m_StarterPacks.push_back(AddNumberedPackage(++number, MakePack(STARTER_PACK, offer, kStarterTitle)));
 }
 
 void GameData::LoadFoodPackages() {
@@ -158,7 +160,8 @@ void GameData::LoadFoodPackages() {
         {"foodpack3", "19.99$", 2000, {{FOOD, 10000}}},
     };
     int number = 0;
-    for (const Offer& offer : offers) m_FoodPackages.push_back(AddNumberedPackage(++number, MakePack(STARTER_PACK, offer, kStarterTitle)));
+    for (const Offer& offer : offers)
+        m_FoodPackages.push_back(AddNumberedPackage(++number, MakePack(STARTER_PACK, offer, kStarterTitle)));
 }
 
 void GameData::LoadEquipmentPackage() {
@@ -191,17 +194,29 @@ const IAPPackage* GameData::GetIAPPackByID(int packID) const {
     return pack != m_IAPPackages.end() ? *pack : nullptr;
 }
 
-const IAPPackage* GameData::GetIAPPackageByProductID(std::string_view productID) const { return FindProduct(m_IAPPackages, productID); }
+const IAPPackage* GameData::GetIAPPackageByProductID(std::string_view productID) const {
+    return FindProduct(m_IAPPackages, productID);
+}
 
-const IAPPackage* GameData::GetSuperSalePackByProductID(std::string_view productID) const { return FindProduct(m_SuperSalePacks, productID); }
+const IAPPackage* GameData::GetSuperSalePackByProductID(std::string_view productID) const {
+    return FindProduct(m_SuperSalePacks, productID);
+}
 
-const IAPPackage* GameData::GetSalePackByProductID(std::string_view productID) const { return FindProduct(m_SalePacks, productID); }
+const IAPPackage* GameData::GetSalePackByProductID(std::string_view productID) const {
+    return FindProduct(m_SalePacks, productID);
+}
 
-const IAPPackage* GameData::GetStarterPackByProductID(std::string_view productID) const { return FindProduct(m_StarterPacks, productID); }
+const IAPPackage* GameData::GetStarterPackByProductID(std::string_view productID) const {
+    return FindProduct(m_StarterPacks, productID);
+}
 
-std::string GameData::GetPrimeIdBySuperSaleID(std::string_view productID) const { return PrimeOf(GetSuperSalePackByProductID(productID)); }
+std::string GameData::GetPrimeIdBySuperSaleID(std::string_view productID) const {
+    return PrimeOf(GetSuperSalePackByProductID(productID));
+}
 
-std::string GameData::GetPrimeIdByJudgeSaleID(std::string_view productID) const { return PrimeOf(GetSalePackByProductID(productID)); }
+std::string GameData::GetPrimeIdByJudgeSaleID(std::string_view productID) const {
+    return PrimeOf(GetSalePackByProductID(productID));
+}
 
 const IAPPackage* GameData::GetEquipmentIAPPackage(CharacterType characterType) const {
     if (characterType < CharacterType::LARZ || characterType > CharacterType::ADA) return nullptr;

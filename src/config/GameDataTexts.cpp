@@ -44,14 +44,10 @@ std::string GameText(int id) { return GameData::Instance()->GetGameTextByID(id);
 void GameData::LoadLanguageInfo() {
     using enum LANGUAGE_ID;
     m_LanguageInfoList = {
-        {EN, "English", "EN", "en"},
-        {FR, "Français", "FR", "fr"},
-        {GR, "Deutsche", "DE", "de"},
-        {IT, "Italiano", "IT", "it"},
-        {ES, "Español", "ES", "es"},
-        {PT, "Português", "PT", "pt"},
-        {RU, "русский", "RU", "ru"},
-        {IND, "Bahasa Indonesia", "IND", "id"},
+        {EN, "English", "EN", "en"},    {FR, "Français", "FR", "fr"},
+        {GR, "Deutsche", "DE", "de"},   {IT, "Italiano", "IT", "it"},
+        {ES, "Español", "ES", "es"},    {PT, "Português", "PT", "pt"},
+        {RU, "русский", "RU", "ru"},    {IND, "Bahasa Indonesia", "IND", "id"},
         {VN, "Tiếng Việt", "VI", "vi"},
     };
 }

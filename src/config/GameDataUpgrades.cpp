@@ -78,7 +78,8 @@ void GameData::LoadGearConfig() {
             .descriptionID = row.Whole("DesID", 0),
             .ratePoint = row.Whole("RatePoint", 0),
         };
-        for (const int type : row.WholeList("EquipmentType", ',')) gear.equipmentTypes.push_back(static_cast<EquipmentType>(type));
+        for (const int type : row.WholeList("EquipmentType", ','))
+            gear.equipmentTypes.push_back(static_cast<EquipmentType>(type));
         m_GearDataConfigs.Add(gear.id, gear);
     });
 }
@@ -114,7 +115,8 @@ const FuseCost* GameData::GetFuseCostData(Rarity rarity, int rank) const {
 }
 
 const FuseDataConfig* GameData::GetFuseDataConfig(Rarity rarity, int rank, int /*level*/) const {
-    return FindFirst(m_FuseDataConfigs, [=](const FuseDataConfig& row) { return row.rarity == rarity && row.rank == rank; });
+    return FindFirst(m_FuseDataConfigs,
+                     [=](const FuseDataConfig& row) { return row.rarity == rarity && row.rank == rank; });
 }
 
 int GameData::GetFuseCost(Rarity rarity, int rank) const {

@@ -53,7 +53,9 @@ constexpr SeniorDailyReward kSeniorDailyRewards[] = {
     {10, {1000, 450}, {3, 3, 3, 3}},
 };
 
-int BonusAt(int rank, int VipRank::*bonus) { return rank >= 1 && rank <= GameData::kMaxVipRank ? kRanks[rank - 1].*bonus : 0; }
+int BonusAt(int rank, int VipRank::*bonus) {
+    return rank >= 1 && rank <= GameData::kMaxVipRank ? kRanks[rank - 1].*bonus : 0;
+}
 
 std::vector<std::string> BenefitLines(const VipRank& vip) {
     constexpr int kGoldText = 111, kExpText = 112, kCostText = 113, kQuestText = 114;

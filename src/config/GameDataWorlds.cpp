@@ -51,6 +51,8 @@ int GameData::GetWorldLevelMaxByID(int id) {
     return id >= 1 && id <= kWorldCount ? id * kLevelsPerWorld : kLevelsInUnknownWorld;
 }
 
-std::string GameData::GetWorldNameByID(int id) const { return m_WorldName.contains(id) ? m_WorldName.at(id) : kComingSoon; }
+std::string GameData::GetWorldNameByID(int id) const {
+    return m_WorldName.contains(id) ? m_WorldName.at(id) : kComingSoon;
+}
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "Game.h"
 #include "config/GameData.h"
 #include "engine/scene/Registry.h"
 

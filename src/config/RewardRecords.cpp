@@ -7,7 +7,7 @@ namespace game {
 
 void DailyGiftPack::OnClaim() const {
     ProfileManager::MyProfile().ClaimDailyGift(m_DayIndex);
-    ProfileManager::Instance()->ProcessItemPack(m_ItemPack);
+    ProfileManager::Instance()->ProcessItemPack(*m_ItemPack);
 }
 
 }  // namespace game

@@ -49,7 +49,8 @@ void TableRow::Reject(std::string_view column, std::string_view text, std::strin
 }
 
 template <class Value, class Parse>
-Value TableRow::Read(std::string_view column, std::optional<Value> fallback, std::string_view expected, Parse parse) const {
+Value TableRow::Read(std::string_view column, std::optional<Value> fallback, std::string_view expected,
+                     Parse parse) const {
     const std::string* text = fallback ? Find(column) : &Required(column);
     if (!text) return *fallback;
     const std::optional<Value> value = parse(*text);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -18,6 +20,11 @@ struct ChanceValue {
 template <class T>
 class ChanceTable {
 public:
+    ChanceTable() = default;
+    ChanceTable(std::initializer_list<std::pair<T, int>> itemsWithChances) {
+        for (const auto& [id, chance] : itemsWithChances) AddItem(id, chance);
+    }
+
     /// Ignores a chance of 0 or less. An item that is already there gains the weight and keeps its place.
     void AddItem(T id, int chance) {
         if (chance <= 0) return;

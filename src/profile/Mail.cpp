@@ -6,11 +6,16 @@
 
 namespace game {
 
-Mail::Mail(MailType type, engine::DateTime sent, std::string subject, std::string body, std::shared_ptr<RewardPackage> reward)
-    : m_type(type), date(sent), title(std::move(subject)), description(std::move(body)), rewardPackage(std::move(reward)) {
+Mail::Mail(MailType type, engine::DateTime sent, std::string subject, std::string body,
+           std::shared_ptr<RewardPackage> reward)
+    : m_type(type),
+      date(sent),
+      title(std::move(subject)),
+      description(std::move(body)),
+      rewardPackage(std::move(reward)) {
     auto& profile = ProfileManager::MyProfile();
     profile.IncreaseMail();
-    m_Id = profile.ml;
+    m_Id = profile.GetMailID();
 }
 
 void Mail::DescribeSaved(SavedFields& fields) {

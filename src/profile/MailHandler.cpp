@@ -31,6 +31,6 @@ void MailHandler::DeleteAllMail() {
     AnnounceChange();
 }
 
-const std::vector<std::shared_ptr<Mail>>& MailHandler::GetMailList() { return ProfileManager::MyProfile().GetMailList(); }
+const std::vector<std::shared_ptr<Mail>>& MailHandler::GetMailList() { return ProfileManager::MyProfile().GetMails(); }
 
 }  // namespace game

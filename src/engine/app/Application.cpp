@@ -72,6 +72,7 @@ void Application::Start() {
     if (!Scenes::Load(m_Options.firstScene)) {
         throw ContentError(fmt::format("The scene \"{}\" could not be loaded.", m_Options.firstScene));
     }
+    if (const std::string& error = Use<Device>().fatalError; !error.empty()) throw ContentError(error);
 }
 
 void Application::SetPaused(bool isPaused) {

@@ -62,6 +62,11 @@ bool Platform::HasDevKeys() { return Use<Device>().hasDevKeys; }
 void Platform::Vibrate() { ++Use<Device>().vibrations; }
 void Platform::Quit() { Use<Device>().wantsToQuit = true; }
 
+void Platform::QuitWithError(std::string message) {
+    Use<Device>().fatalError = std::move(message);
+    Quit();
+}
+
 std::string Platform::DeviceId() {
     if (!Use<Device>().isHost) return "test-device";
     if (!Prefs::HasKey(kDeviceIdKey)) {

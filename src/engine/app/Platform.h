@@ -18,6 +18,7 @@ struct Device {
     std::string description = "Linux";
 
     bool wantsToQuit = false;
+    std::string fatalError;  ///< Why the game cannot go on; empty while it can.
     int vibrations = 0;
     std::vector<std::string> openedLinks;
 };
@@ -45,6 +46,8 @@ public:
     static void OpenLink(const std::string& url);
     /// Ends the program after this tick, as closing the window does.
     static void Quit();
+    /// For start-up: the program shows the player this message, and ends with a failure status.
+    static void QuitWithError(std::string message);
 };
 
 }  // namespace engine
