@@ -4,6 +4,8 @@
 
 #include "Game.h"
 #include "engine/app/Application.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/app/Window.h"
 #include "engine/base/Content.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Registry.h"
@@ -29,7 +31,9 @@ int main(int argc, char** argv) try {
     engine::Application::QuitOnSignals();
 
     engine::Application application(options);
-    application.Start();  // TODO(#3): open the window, and run the frame loop.
+    engine::Window window("Vextors");
+    application.Start();
+    engine::RunFrameLoop(application, window);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "vextors: " << error.what() << '\n';

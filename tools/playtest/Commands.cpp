@@ -14,6 +14,7 @@ const std::vector<Commands>& Topics() {
         SetupCommands(),
         TimeCommands(),
         StateCommands(),
+        PictureCommands(),
     };
     return topics;
 }

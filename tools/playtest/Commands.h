@@ -29,6 +29,7 @@ using Commands = std::vector<Command>;
 Commands SetupCommands();
 Commands TimeCommands();
 Commands StateCommands();
+Commands PictureCommands();
 
 /// Fails when there is no such verb, or the line has too few or too many arguments.
 const Command& FindCommand(const Line& line);

@@ -80,6 +80,7 @@ public:
     /// A band along the points that faces the eye, or lies flat. The texture's x runs along it.
     void AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order, bool liesFlat);
 
+    bool IsEmpty() const { return m_Meshes.empty() && m_Flats.empty(); }
     const MeshBatches& Meshes() const { return m_Meshes; }
     /// The flat things that go under see-through meshes, and those that go over them.
     std::pair<DrawList, DrawList> SortFlats();

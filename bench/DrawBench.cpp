@@ -1,0 +1,39 @@
+#include "engine/app/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kColumns = 50;
+constexpr int kMostDrawCalls = 30;
+
+/// Every primitive is an object of its own, and all are in view.
+void DrawPrimitives(benchmark::State& state) {
+    World world;
+    const Ref<Object> eye = Object::Create("Camera");
+    eye->SetPosition({0, 30, 0});
+    eye->SetEulerAngles({90, 0, 0});
+    eye->AddComponent<Camera>();
+    const auto shapes = EnumEntries<Shape>();
+    for (int i = 0; i < state.range(); ++i) {
+        const Ref<MeshRenderer> mesh = Object::Create("Primitive")->AddComponent<MeshRenderer>();
+        mesh->SetPosition(Vec3(i % kColumns - kColumns / 2, 0, i / kColumns - kColumns) * 0.2f);
+        mesh->shape = static_cast<Shape>(shapes[i % shapes.size()].value);
+        mesh->size = Vec3(0.18f);
+        mesh->color = Color::FromBytes(i % 256, i * 7 % 256, 200);
+    }
+
+    Window window;
+    for (auto _ : state) {
+        window.Draw();
+        benchmark::DoNotOptimize(window.ReadPixels());  // Waits until the frame is finished.
+    }
+    state.counters["draw calls"] = window.DrawCalls();
+    if (window.DrawCalls() >= kMostDrawCalls) state.SkipWithError("too many draw calls");
+}
+BENCHMARK(DrawPrimitives)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

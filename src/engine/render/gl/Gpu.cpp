@@ -1,0 +1,153 @@
+#include "engine/render/gl/Gpu.h"
+
+#include "engine/render/gl/Shaders.h"
+
+namespace engine {
+namespace {
+
+struct Attribute {
+    int size;
+    GLenum type;
+    size_t offset;
+};
+
+constexpr Attribute kShapeAttributes[] = {{3, GL_FLOAT, offsetof(ShapeVertex, position)},
+                                          {3, GL_FLOAT, offsetof(ShapeVertex, normal)},
+                                          {4, GL_FLOAT, offsetof(ShapeVertex, inset)},
+                                          {2, GL_FLOAT, offsetof(ShapeVertex, uv)}};
+constexpr Attribute kInstanceAttributes[] = {{4, GL_FLOAT, offsetof(MeshInstance, rows)},
+                                             {4, GL_FLOAT, offsetof(MeshInstance, rows) + sizeof(Vec4)},
+                                             {4, GL_FLOAT, offsetof(MeshInstance, rows) + 2 * sizeof(Vec4)},
+                                             {4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, color)},
+                                             {4, GL_UNSIGNED_BYTE, offsetof(MeshInstance, flash)},
+                                             {4, GL_FLOAT, offsetof(MeshInstance, bevel)},
+                                             {4, GL_FLOAT, offsetof(MeshInstance, uvTransform)}};
+constexpr Attribute kFlatAttributes[] = {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                         {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                         {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}};
+
+enum class Step { PerVertex, PerInstance };
+
+void SetAttributes(const gl::Buffer& buffer, int stride, std::span<const Attribute> attributes, Step step) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    GLuint location = step == Step::PerInstance ? std::size(kShapeAttributes) : 0;
+    for (const auto& [size, type, offset] : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(location++, step == Step::PerInstance);
+    }
+}
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
+}  // namespace
+
+Gpu::Gpu()
+    : m_PlainMeshes(shaders::kMeshVertex, shaders::kPlainFragment),
+      m_TexturedMeshes(shaders::kMeshVertex, shaders::kTexturedFragment),
+      m_Flats(shaders::kFlatVertex, shaders::kTexturedFragment) {
+    glBindVertexArray(m_FlatLayout);
+    SetAttributes(m_FlatVertices, sizeof(Vertex), kFlatAttributes, Step::PerVertex);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+void Gpu::BeginFrame() {
+    m_DrawCalls = 0;
+    std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
+}
+
+void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
+    for (const gl::Program* program : {&m_PlainMeshes, &m_TexturedMeshes}) {
+        program->Use(queue.Eye().Matrix());
+        program->Set("towardsEye", -queue.Eye().Forward());
+        program->Set("towardsLight", lighting.towardsLight);
+        program->Set("key", Rgb(lighting.key));
+        program->Set("sky", Rgb(lighting.sky));
+        program->Set("ground", Rgb(lighting.ground));
+    }
+    const auto [under, over] = queue.SortFlats();
+    glEnable(GL_DEPTH_TEST);
+    DrawMeshes(queue, false);
+    glDepthMask(GL_FALSE);
+    Draw(under, queue.Eye());
+    DrawMeshes(queue, true);
+    Draw(over, queue.Eye());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Gpu::DrawMeshes(const RenderQueue& queue, bool translucent) {
+    glEnable(GL_CULL_FACE);
+    for (const auto& [key, instances] : queue.Meshes()) {
+        if (key.isTranslucent != translucent) continue;
+        (translucent || key.texture ? glEnable : glDisable)(GL_BLEND);
+        (key.texture ? m_TexturedMeshes : m_PlainMeshes).Use(queue.Eye().Matrix());
+        if (key.texture) Bind(*key.texture);
+        const Mesh& mesh = MeshOf(key.shape, key.isBevelled);
+        glBindVertexArray(mesh.layout);
+        gl::Fill<MeshInstance>(GL_ARRAY_BUFFER, m_Instances, instances, GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, instances.size());
+        ++m_DrawCalls;
+    }
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+}
+
+void Gpu::Draw(const DrawList& list, const View& view) {
+    if (list.Vertices().empty()) return;
+    Upload(list);
+    for (const DrawList::Entry& entry : list.Entries()) {
+        if (const auto* triangles = std::get_if<DrawList::Triangles>(&entry.content)) Draw(*triangles, view);
+    }
+}
+
+void Gpu::Upload(const DrawList& list) { gl::Fill(GL_ARRAY_BUFFER, m_FlatVertices, list.Vertices(), GL_STREAM_DRAW); }
+
+void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
+    m_Flats.Use(view.Matrix());
+    Bind(*triangles.texture);
+    glBindVertexArray(m_FlatLayout);
+    glDrawArrays(GL_TRIANGLES, triangles.firstVertex, triangles.vertexCount);
+    ++m_DrawCalls;
+}
+
+const Gpu::Mesh& Gpu::MeshOf(Shape shape, bool isBevelled) {
+    Mesh& mesh = m_Meshes[{shape, isBevelled}];
+    if (mesh.indexCount > 0) return mesh;
+    const ShapeGeometry geometry = BuildShape(shape, isBevelled);
+    mesh.indexCount = std::ssize(geometry.indices);
+    glBindVertexArray(mesh.layout);
+    gl::Fill<ShapeVertex>(GL_ARRAY_BUFFER, mesh.vertices, geometry.vertices, GL_STATIC_DRAW);
+    gl::Fill<uint16_t>(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, geometry.indices, GL_STATIC_DRAW);
+    SetAttributes(mesh.vertices, sizeof(ShapeVertex), kShapeAttributes, Step::PerVertex);
+    SetAttributes(m_Instances, sizeof(MeshInstance), kInstanceAttributes, Step::PerInstance);
+    return mesh;
+}
+
+void Gpu::Bind(const Texture& texture) {
+    const Bitmap& bitmap = texture.Pixels();
+    const auto [entry, isNew] = m_Textures.try_emplace(&texture);
+    TextureCopy& copy = entry->second;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    if (isNew) {
+        copy.original = texture.weak_from_this();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+            glTexParameteri(GL_TEXTURE_2D, axis, texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    } else {
+        for (const auto& [firstRow, rows] : texture.Changes().subspan(copy.changesSeen)) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &bitmap.At(0, firstRow));
+        }
+    }
+    copy.changesSeen = texture.Changes().size();
+}
+
+}  // namespace engine

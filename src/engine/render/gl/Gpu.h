@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/gl/GlObjects.h"
+
+namespace engine {
+
+/// Turns meshes and triangles into draw calls, and keeps the card's copies of shapes and textures.
+class Gpu {
+public:
+    Gpu();
+
+    /// Forgets the textures that are gone, and counts draw calls anew.
+    void BeginFrame();
+    int DrawCalls() const { return m_DrawCalls; }
+
+    /// Draws all of a queue, with depth, into the bound target's viewport.
+    void Draw(RenderQueue& queue, const Lighting& lighting);
+    /// Draws a list that holds only triangles.
+    void Draw(const DrawList& list, const View& view);
+
+    /// For a list whose triangles are drawn one entry at a time.
+    void Upload(const DrawList& list);
+    void Draw(const DrawList::Triangles& triangles, const View& view);
+
+private:
+    struct Mesh {
+        gl::VertexArray layout;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+        int indexCount = 0;
+    };
+    struct TextureCopy {
+        gl::TextureName name;
+        std::weak_ptr<const Texture> original;
+        size_t changesSeen = 0;
+    };
+
+    void DrawMeshes(const RenderQueue& queue, bool translucent);
+    const Mesh& MeshOf(Shape shape, bool isBevelled);
+    void Bind(const Texture& texture);
+
+    gl::Program m_PlainMeshes;
+    gl::Program m_TexturedMeshes;
+    gl::Program m_Flats;
+    gl::Buffer m_Instances;
+    gl::Buffer m_FlatVertices;
+    gl::VertexArray m_FlatLayout;
+    std::map<std::pair<Shape, bool>, Mesh> m_Meshes;
+    std::map<const Texture*, TextureCopy> m_Textures;
+    int m_DrawCalls = 0;
+};
+
+}  // namespace engine

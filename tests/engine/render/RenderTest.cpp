@@ -1,0 +1,171 @@
+#include "engine/app/FramePacer.h"
+#include "engine/app/Window.h"
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Tint.h"
+#include "engine/scene/Scenes.h"
+#include "support/WorldTest.h"
+
+namespace engine {
+namespace {
+
+class RenderTest : public WorldTest {
+protected:
+    RenderTest() { Use<Screen>().SetDisplay({180, 320}); }
+
+    Ref<Camera> MakeCamera(std::string_view fields = "") {
+        return Make(fmt::format(R"({{"position": [0, 10, -6], "rotation": [60, 0, 0], "camera": {{{}}}}})", fields))
+            ->GetComponent<Camera>();
+    }
+
+    /// Draws a frame, and reads it where the main camera shows a point.
+    Pixel Seen(Vec3 point) {
+        Use<Window>().Draw();
+        const Bitmap picture = Use<Window>().ReadPixels();
+        const Vec3 place = Camera::Main()->WorldToScreen(point);
+        return picture.At(place.x, picture.height - place.y);
+    }
+};
+
+TEST_F(RenderTest, ShapesFaceOutwardsAndFillTheUnitCube) {
+    for (const auto& [value, name] : EnumEntries<Shape>()) {
+        const auto shape = static_cast<Shape>(value);
+        const auto [vertices, indices] = BuildShape(shape, TakesBevel(shape));
+        float volume = 0;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto at = [&](int corner) {
+                const ShapeVertex& vertex = vertices.at(indices[i + corner]);
+                return vertex.position + vertex.inset * 0.1f;
+            };
+            EXPECT_GT(Dot(Normalized(Cross(at(1) - at(0), at(2) - at(0))), vertices[indices[i]].normal), 0.99f) << name;
+            volume += Dot(at(0), Cross(at(1), at(2))) / 6;
+        }
+        const bool isSheet = shape == Shape::quad || shape == Shape::plane;
+        EXPECT_TRUE(isSheet || (volume > 0.15f && volume <= 1)) << name << " holds " << volume;
+    }
+}
+
+TEST_F(RenderTest, CameraConversionsAgreeWithEachOtherAndWithThePicture) {
+    const Vec3 point{1.2f, 0, 2};
+    Make(R"({"position": [1.2, 0, 2], "mesh": {"size": 0.5, "color": "#f00", "glow": 1}})");
+    for (const char* lens : {"", R"("orthographic": true, "size": 5)"}) {
+        const Ref<Camera> camera = MakeCamera(lens);
+        const Vec3 onScreen = camera->WorldToScreen(point);
+        EXPECT_GT(onScreen.x, 90);
+        EXPECT_GT(onScreen.y, 160);
+        EXPECT_LT(Distance(camera->ScreenToWorld(onScreen), point), 1e-3f);
+        const Ray ray = camera->ScreenRay(onScreen);
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
+        EXPECT_EQ(Seen(point), (Pixel{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(RenderTest, ATintActsOnAWholeModelAndCanBeUndone) {
+    const Ref<Camera> camera = MakeCamera();
+    const Ref<Object> model =
+        Make(R"({"children": {"Arm": {"scale": [-1, 1, 1], "mesh": {"color": "#0f0", "glow": 1}}}})");
+    Tint& tint = Tint::Of(*model);
+    tint.SetFlash({1, 0, 0});
+    EXPECT_GT(Seen(kZero).r, 100);
+    tint.SetFlash(kClear);
+    tint.SetMaterial(Material{.color = {0, 0, 1}, .glow = 1});
+    EXPECT_EQ(Seen(kZero), (Pixel{0, 0, 255, 255}));
+    tint.SetMaterial({});
+    EXPECT_EQ(Seen(kZero), (Pixel{0, 255, 0, 255}));
+    tint.SetAlpha(0);
+    EXPECT_EQ(Seen(kZero), Pixel::From(camera->Background()));
+}
+
+TEST_F(RenderTest, ThousandsOfPrimitivesShareAFewDrawCallsAndUnseenOnesCostNone) {
+    MakeCamera();
+    const Ref<Object> crowd = Make(R"({"mesh": {"count": [25, 1, 50], "step": 0.1, "size": 0.05, "parts": [
+        {}, {"shape": "ball"}, {"shape": "cone"}, {"shape": "cylinder", "color": "#f008"}]}})");
+    Use<Window>().Draw();
+    EXPECT_EQ(Use<Window>().DrawCalls(), 4);
+    crowd->SetPosition({100, 0, 0});
+    Use<Window>().Draw();
+    EXPECT_EQ(Use<Window>().DrawCalls(), 0);
+}
+
+TEST_F(RenderTest, TheArenaTakesFewDrawCalls) {
+    ASSERT_TRUE(Scenes::Load("Arena"));
+    RunFor(0.5f);
+    Use<Window>().Draw();
+    EXPECT_THAT(Use<Window>().DrawCalls(), testing::AllOf(testing::Gt(5), testing::Lt(20)));
+}
+
+TEST_F(RenderTest, EmittersBurstFlowStopAndLeaveTheGamesChanceAlone) {
+    MakeCamera();
+    Random::Seed(7);
+    const float undisturbed = Random::Value();
+    Random::Seed(7);
+    const Ref<Object> object = Make(R"({"particles": {"burst": 10, "rate": 60, "life": 1, "speed": [1, 2]}})");
+    const Ref<ParticleEmitter> emitter = object->GetComponent<ParticleEmitter>();
+    Tick(30);
+    EXPECT_NEAR(emitter->ParticleCount(), 40, 1);
+    Use<Window>().Draw();
+    EXPECT_EQ(Random::Value(), undisturbed);
+
+    emitter->Stop();
+    Tick(10);
+    EXPECT_NEAR(emitter->ParticleCount(), 40, 1);
+    Tick(60);
+    EXPECT_EQ(emitter->ParticleCount(), 0);
+
+    emitter->Play();
+    Tick(20);
+    object->SetActive(false);
+    object->SetActive(true);
+    Tick();
+    EXPECT_NEAR(emitter->ParticleCount(), 11, 1) << "from a pool, it starts afresh";
+}
+
+TEST_F(RenderTest, AClearedTrailLeavesNoStreak) {
+    const Pixel background = Pixel::From(MakeCamera()->Background());
+    const Ref<Object> shot = Make(R"({"position": [0, 0, -2], "trail": {"width": 1, "time": 1}})");
+    Tick();
+    shot->SetPosition({0, 0, 2});
+    Tick();
+    EXPECT_NE(Seen(kZero), background);
+    shot->GetComponent<TrailRenderer>()->Clear();
+    EXPECT_EQ(Seen(kZero), background);
+}
+
+TEST_F(RenderTest, SpritesKnowTheirMeasuresAndFillWholePixels) {
+    Content::Put("sprites/test/panel.svg", R"(<svg stroke-width="3" width="50" height="33" data-border="1 2 3 4">
+        <rect width="50" height="33" fill="#f00"/></svg>)");
+    const Sprite sprite = Sprite::Load("test/panel");
+    EXPECT_EQ(sprite.Name(), "panel");
+    EXPECT_EQ(sprite.Size(), Vec2(50, 33));
+    EXPECT_EQ(sprite.Border(), (SpriteBorder{1, 2, 3, 4}));
+
+    const auto [page, uv] = sprite.Region();
+    EXPECT_EQ(page, Sprite::Load("fx/glow").Region().texture);
+    const Vec2 corner = Vec2(uv.max.x, uv.min.y) * static_cast<float>(page->Pixels().width) - 0.5f;
+    EXPECT_EQ(page->Pixels().At(corner.x, corner.y), (Pixel{255, 0, 0, 255}));
+    EXPECT_THROW(Sprite::Load("test/missing"), ContentError);
+}
+
+TEST_F(RenderTest, BadDownloadsAreNoSprite) {
+    using namespace std::string_view_literals;
+    for (const auto bytes : {""sv, "<html>"sv, "\xff\xd8\xff"sv, "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1"sv,
+                             "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\1\0\0\0\1\0\0"sv}) {
+        EXPECT_FALSE(Sprite::FromBytes(bytes));
+    }
+}
+
+TEST(FramePacerTest, GivesSixtyTicksASecondAtAnyFrameRateButDoesNotRaceAfterAStall) {
+    for (const int framesPerSecond : {20, 60, 144}) {
+        FramePacer pacer(0);
+        int ticks = 0;
+        for (int frame = 0; frame < 10 * framesPerSecond; ++frame)
+            ticks += pacer.TakeDueTicks(1.0 * frame / framesPerSecond);
+        EXPECT_NEAR(ticks, 600, 3) << framesPerSecond;
+        EXPECT_LT(pacer.TakeDueTicks(60) + pacer.TakeDueTicks(60.01), 12);
+    }
+}
+
+}  // namespace
+}  // namespace engine
