@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "config/TableFile.h"
+#include "core/EventManager.h"
 #include "engine/base/Content.h"
 #include "support/WorldTest.h"
 
@@ -10,7 +11,11 @@ namespace game {
 /// Loads the shipped tables, less those that a test has replaced.
 class ConfigTest : public engine::WorldTest {
 protected:
-    static void PutTable(std::string_view sheet, std::string rows) { engine::Content::Put(TablePath(sheet), std::move(rows)); }
+    ConfigTest() { Object::Create("Managers")->AddComponent<EventManager>(); }
+
+    static void PutTable(std::string_view sheet, std::string rows) {
+        engine::Content::Put(TablePath(sheet), std::move(rows));
+    }
 
     GameData& Load() {
         Object::Create("GameData")->AddComponent<GameData>();

@@ -1,5 +1,4 @@
 #include "config/ConfigTest.h"
-#include "core/EventManager.h"
 #include "engine/app/Platform.h"
 #include "engine/storage/Prefs.h"
 
@@ -10,7 +9,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using LoadingTest = ConfigTest;
 
-constexpr char kRanks[] = R"("Rank_1": "ATK:5", "Rank_2": "ATK:10|HP:1", "Rank_3": "HP:20|ATK:50", "Rank_4": "crit:1:9", "Rank_5": "ATK:1")";
+constexpr char kRanks[] =
+    R"("Rank_1": "ATK:5", "Rank_2": "ATK:10|HP:1", "Rank_3": "HP:20|ATK:50", "Rank_4": "crit:1:9", "Rank_5": "ATK:1")";
 
 std::string WeaponRow(std::string_view cells) { return fmt::format(R"({{{}, {}, "SubWeapons": 0}})", cells, kRanks); }
 
@@ -25,17 +25,28 @@ TEST_F(LoadingTest, EachColumnKindHasItsRules) {
     const Reader textSize = [](const TableRow& row) -> double { return row.Text("A").size(); };
     const std::optional<double> fails;
     const std::tuple<const char*, Reader, std::optional<double>> cases[] = {
-        {R"("A": 120)", whole, 120},          {R"("A": "-120")", whole, -120},
-        {R"("A": 1.0)", whole, fails},        {R"("A": 2147483648)", whole, fails},
-        {R"("A": "")", whole, fails},         {R"("A": [1])", wholeOr7, fails},
-        {R"("A": "")", wholeOr7, 7},          {R"("A": null)", wholeOr7, 7},
-        {R"("a": 1)", wholeOr7, 7},           {R"("B": {"A": 1})", wholeOr7, 7},
-        {R"("A": "x")", wholeOr7, fails},     {R"("A": 2.5)", decimal, 2.5},
-        {R"("A": "2,5")", decimal, fails},    {R"("A": -12.9)", truncated, -12},
-        {R"("A": 1e20)", truncated, fails},   {R"("A": "1.5M")", bigExponent, 2},
-        {R"("A": "1.5Q")", bigExponent, fails}, {R"("A": "1|2|3")", listSize, 3},
-        {R"("A": "1|x")", listSize, fails},   {R"("A": "")", listSize, fails},
-        {R"("A": 1.50)", textSize, 4},        {R"("B": 1)", textSize, 0},
+        {R"("A": 120)", whole, 120},
+        {R"("A": "-120")", whole, -120},
+        {R"("A": 1.0)", whole, fails},
+        {R"("A": 2147483648)", whole, fails},
+        {R"("A": "")", whole, fails},
+        {R"("A": [1])", wholeOr7, fails},
+        {R"("A": "")", wholeOr7, 7},
+        {R"("A": null)", wholeOr7, 7},
+        {R"("a": 1)", wholeOr7, 7},
+        {R"("B": {"A": 1})", wholeOr7, 7},
+        {R"("A": "x")", wholeOr7, fails},
+        {R"("A": 2.5)", decimal, 2.5},
+        {R"("A": "2,5")", decimal, fails},
+        {R"("A": -12.9)", truncated, -12},
+        {R"("A": 1e20)", truncated, fails},
+        {R"("A": "1.5M")", bigExponent, 2},
+        {R"("A": "1.5Q")", bigExponent, fails},
+        {R"("A": "1|2|3")", listSize, 3},
+        {R"("A": "1|x")", listSize, fails},
+        {R"("A": "")", listSize, fails},
+        {R"("A": 1.50)", textSize, 4},
+        {R"("B": 1)", textSize, 0},
     };
     for (const auto& [cells, read, expected] : cases) {
         PutTable("Sample", fmt::format("[{{{}}}]", cells));
@@ -58,7 +69,8 @@ TEST_F(LoadingTest, AFileThatIsNoTableIsALoadFailure) {
 TEST_F(LoadingTest, BadRowsAndItemsAreLoggedAndSkipped) {
     PutTable("Enemy", R"([{"Attacks": 1}, {"ID": 1, "Attacks": "3,x,5", "Health": "1K", "IncreaseHealth": 50},
                           {"ID": 1, "Attacks": 9}, {"ID": 2}, {"ID": 3, "Attacks": 1}])");
-    PutTable("SkillBoard", R"([{"ID": 1, "SkillID": "x,13"}, {"ID": 2, "SkillID": "12,13"}, {"ID": 3, "SkillID": "12,13,14"}])");
+    PutTable("SkillBoard",
+             R"([{"ID": 1, "SkillID": "x,13"}, {"ID": 2, "SkillID": "12,13"}, {"ID": 3, "SkillID": "12,13,14"}])");
     const GameData& data = Load();
 
     EXPECT_EQ(data.Enemies().size(), 2u);
@@ -99,7 +111,8 @@ TEST_F(LoadingTest, ASecondCopyDestroysItself) {
 }
 
 TEST_F(LoadingTest, EquipmentGoesIntoThePoolsOfItsHero) {
-    PutTable("LarzWeapon", "[" + WeaponRow(R"("ID": 7, "Character": 1, "Damage": 100, "incDamage": 10, "SpecID": 1)") + "]");
+    PutTable("LarzWeapon",
+             "[" + WeaponRow(R"("ID": 7, "Character": 1, "Damage": 100, "incDamage": 10, "SpecID": 1)") + "]");
     PutTable("HankWeapon", "[" + WeaponRow(R"("ID": 7, "Character": 2)") + "]");
     PutTable("SubWeapon", "[" + WeaponRow(R"("ID": 8, "Character": 1)") + "]");
     PutTable("HelmetHank", fmt::format(R"([{{"ID": 1, {}}}])", kRanks));

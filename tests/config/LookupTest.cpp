@@ -14,7 +14,8 @@ TEST_F(LookupTest, LevelsConvertBetweenOverallAndInWorld) {
     for (const auto& [level, world] : {std::pair{-1, 1}, {0, 1}, {19, 1}, {20, 2}, {99, 5}, {100, 0}}) {
         EXPECT_EQ(data.GetWorldByLevel(level), world) << level;
     }
-    for (const auto& [world, level, inWorld] : {std::tuple{1, 19, 19}, {1, 20, 20}, {2, 5, -15}, {2, 45, 20}, {6, 5, 0}}) {
+    for (const auto& [world, level, inWorld] :
+         {std::tuple{1, 19, 19}, {1, 20, 20}, {2, 5, -15}, {2, 45, 20}, {6, 5, 0}}) {
         EXPECT_EQ(data.GetCurrentLevelInWorld(world, level), inWorld) << world << " " << level;
     }
     EXPECT_EQ(data.GetConvertedLevel(3, 5), 45);
@@ -76,7 +77,8 @@ TEST_F(LookupTest, TheCatalogueNumbersItsPacks) {
     std::set<std::string> products;
     for (const IAPPackage* pack : data.GetIAPPackages()) products.insert(pack->GetID());
     EXPECT_EQ(products.size(), 39u);
-    for (const auto& [product, number] : {std::pair{"gadiumpack3", 18}, {"double_gold_quarter", 28}, {"foodpack2", 2}}) {
+    for (const auto& [product, number] :
+         {std::pair{"gadiumpack3", 18}, {"double_gold_quarter", 28}, {"foodpack2", 2}}) {
         EXPECT_EQ(data.GetIAPPackageByProductID(product)->packID, number) << product;
     }
     EXPECT_EQ(data.GetIAPPackByID(1)->GetID(), "gempack1");

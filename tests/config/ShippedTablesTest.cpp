@@ -11,7 +11,9 @@ constexpr std::array kKinds{EquipmentType::WEAPON, EquipmentType::HELMET, Equipm
 /// What the code takes for granted about the tables. A lookup that throws fails the test too.
 class ShippedTablesTest : public ConfigTest {
 protected:
-    static void ExpectFormat(const std::string& text, int owner) { EXPECT_THAT(text, testing::HasSubstr("{0}")) << owner; }
+    static void ExpectFormat(const std::string& text, int owner) {
+        EXPECT_THAT(text, testing::HasSubstr("{0}")) << owner;
+    }
 
     template <class Config>
     void ExpectHeroItems(const EquipmentTable<Config>& table, int count) {
@@ -74,7 +76,8 @@ TEST_F(ShippedTablesTest, EquipmentIsComplete) {
     for (const WeaponConfigData* weapon : obtainable) EXPECT_TRUE(weapon->id < 1001 || weapon->id > 1003);
     for (const WeaponConfigData* weapon : data.Weapons().All()) {
         EXPECT_GT(weapon->GetRateOfFire(120), 0) << weapon->name;
-        for (const int id : weapon->subWeaponIDs) EXPECT_TRUE(id == 0 || data.GetWeaponDataConfig(id).characterType == NONE) << id;
+        for (const int id : weapon->subWeaponIDs)
+            EXPECT_TRUE(id == 0 || data.GetWeaponDataConfig(id).characterType == NONE) << id;
     }
 }
 
@@ -88,7 +91,8 @@ TEST_F(ShippedTablesTest, EveryUpgradeHasAPrice) {
             EXPECT_TRUE(data.GetFuseCostData(rarity, rank));
         }
     }
-    for (int level = 1; level <= 20; ++level) EXPECT_TRUE(data.GetGearCost(level) && data.GetTalentUpgradePriceConfig(level));
+    for (int level = 1; level <= 20; ++level)
+        EXPECT_TRUE(data.GetGearCost(level) && data.GetTalentUpgradePriceConfig(level));
     EXPECT_FALSE(data.GetTalentUpgradePriceConfig(21));
     EXPECT_EQ(ReadTableFile(TablePath("Crafting")).size(), 20u);
     EXPECT_GE(std::ranges::count_if(data.GetCourierDataByID(1)->m_Foods, [](int food) { return food > 0; }), 9);
@@ -100,7 +104,9 @@ TEST_F(ShippedTablesTest, GearsTalentsAndAchievementsAreThereAndDescribed) {
     for (const int id : {1, 2, 3, 4, 5, 6, 7, 10, 28, 29, 30, 31}) EXPECT_TRUE(data.GetGearConfigData(id)) << id;
     for (const GearDataConfig& gear : data.Gears()) ExpectFormat(GameText(gear.descriptionID), gear.id);
     for (const EquipmentType kind : kKinds) {
-        const auto canBeDrawn = [kind](const auto& gear) { return gear.ratePoint > 0 && gear.IsGoodForEquipmentType(kind); };
+        const auto canBeDrawn = [kind](const auto& gear) {
+            return gear.ratePoint > 0 && gear.IsGoodForEquipmentType(kind);
+        };
         EXPECT_GE(std::ranges::count_if(data.Gears(), canBeDrawn), 5);
     }
     for (const int id : {11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34}) {
@@ -118,7 +124,8 @@ TEST_F(ShippedTablesTest, GearsTalentsAndAchievementsAreThereAndDescribed) {
 
 TEST_F(ShippedTablesTest, EnemiesAndDronesNameRowsThatExist) {
     for (const EnemyDataConfig& enemy : data.Enemies()) {
-        for (int world = 1; world <= GameData::WORLD_ENABLED; ++world) EXPECT_GT(data.GetGoldDropByEnemy(enemy.igcDrop, world), 0);
+        for (int world = 1; world <= GameData::WORLD_ENABLED; ++world)
+            EXPECT_GT(data.GetGoldDropByEnemy(enemy.igcDrop, world), 0);
         EXPECT_GT(enemy.health, 0) << enemy.id;
         for (const int id : enemy.attacks) {
             ASSERT_TRUE(data.GetEnemyAttackData(id)) << id;
@@ -127,24 +134,29 @@ TEST_F(ShippedTablesTest, EnemiesAndDronesNameRowsThatExist) {
     }
     for (int id = 0; id <= 10; ++id) {
         ASSERT_TRUE(data.GetDroneConfigData(id)) << id;
-        for (const int weapon : data.GetDroneConfigData(id)->weapons) EXPECT_TRUE(weapon == 0 || data.GetDroneWeaponConfigData(weapon)) << id;
+        for (const int weapon : data.GetDroneConfigData(id)->weapons)
+            EXPECT_TRUE(weapon == 0 || data.GetDroneWeaponConfigData(weapon)) << id;
     }
 }
 
-/// Plays the campaign on paper with the starting set, spending only first-win gold, and fusing when a level cap is met.
+/// Plays the campaign on paper: Larz spends only first-win gold, fuses at each level cap, and wears a common set in
+/// world 1, a rare one in world 2 and an epic one after that.
 TEST_F(ShippedTablesTest, SpendingWhatLevelsPayKeepsUpAndSpendingNothingDoesNot) {
     constexpr std::array kWorn{EquipmentType::WEAPON, EquipmentType::HELMET, EquipmentType::ARMOR};
     const CharacterDataConfig& hero = data.GetCharacterDataConfig(LARZ);
-    const WeaponConfigData& weapon = data.GetWeaponDataConfig(51);
+    const auto setWorn = [](int level) { return 51 + std::min((level - 1) / 20, 2); };
     // How many of the level's reference enemies the hero kills before one, hitting every second, kills him.
     const auto strength = [&](int level, int itemLevel) {
         const int heroLevel = 1 + level * 3 / 4, enemyLevel = (level - 1) % 20 + 1;
         const EnemyDataConfig& enemy = *data.GetEnemyData((level - 1) / 20 * 100 + 1);
+        const WeaponConfigData& weapon = data.GetWeaponDataConfig(setWorn(level));
         const int rank = std::clamp((itemLevel - 1) / 20, 1, 5);
-        const double dps = (weapon.GetAttackDamage(itemLevel, rank) + hero.GetAttack(heroLevel).v) * weapon.rateOfFire;
-        const double hp = hero.GetHP(heroLevel).v + data.GetHelmetDataConfig(51).GetBaseHP(itemLevel) +
-                          data.GetArmorDataConfig(51).GetBaseHP(itemLevel);
-        return dps / enemy.GetHP(enemyLevel).ToDouble() * hp / data.GetEnemyAttackData(enemy.attacks[0])->GetDamage(enemyLevel);
+        const double dps = (weapon.GetAttackDamage(itemLevel, rank) + hero.GetAttack(heroLevel).v) * weapon.rateOfFire *
+                           weapon.spreadAmount;
+        const double hp = hero.GetHP(heroLevel).v + data.GetHelmetDataConfig(setWorn(level)).GetBaseHP(itemLevel) +
+                          data.GetArmorDataConfig(setWorn(level)).GetBaseHP(itemLevel);
+        return dps / enemy.GetHP(enemyLevel).ToDouble() * hp /
+               data.GetEnemyAttackData(enemy.attacks[0])->GetDamage(enemyLevel);
     };
 
     double gold = 0;
@@ -152,9 +164,10 @@ TEST_F(ShippedTablesTest, SpendingWhatLevelsPayKeepsUpAndSpendingNothingDoesNot)
     for (int level = 1; level <= 80; ++level) {
         EXPECT_GT(strength(level, itemLevel), 3.5) << "level " << level << " with items of level " << itemLevel;
         gold += 2 * data.GetPassedLevelRewards(level)[0]->GetAmount();
+        const Rarity rarity = data.GetWeaponDataConfig(setWorn(level)).rarity;
         while (itemLevel < 120) {
             double price = 0;
-            for (const auto kind : kWorn) price += data.GetEquipmentPrice(kind, 51, itemLevel, Rarity::COMMON).ToDouble();
+            for (const auto kind : kWorn) price += data.GetEquipmentPrice(kind, 0, itemLevel, rarity).ToDouble();
             if (price > gold) break;
             gold -= price;
             ++itemLevel;
