@@ -107,7 +107,7 @@ private:
     void ApplyLevelUps();
     void Equip(EquipmentType et, int& slot, int inventoryID);
     int EquippedConfigID(EquipmentType et) const;
-    BigNumber SumOverOutfit(BigNumber (EquipmentItemData::*stat)() const) const;
+    BigNumber SumOverItems(BigNumber (EquipmentItemData::*stat)() const) const;
     /// Percent, from the worn gears and the skill tree.
     float Bonus(StatType statType) const;
 

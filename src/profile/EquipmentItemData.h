@@ -86,6 +86,9 @@ public:
     void AddRankValue(int amount);
     void SetRankValue(int amount) { rv = amount; }
 
+protected:
+    void SetNew(int configID, int level, int rank);
+
 private:
     int m_FuseWorth = 0;
 };
@@ -156,6 +159,9 @@ public:
     BigNumber GetShieldPoint() const override;
     const WingConfigData* GetWingDataConfig() const;
 };
+
+/// The amount, raised by that share of itself.
+BigNumber PlusPercent(BigNumber amount, float percent);
 
 /// What the hero view needs to draw one worn item.
 struct EquipmentMiniData {

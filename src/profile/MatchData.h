@@ -95,6 +95,7 @@ public:
     int GetTotalEquipItems() const { return static_cast<int>(eqs.size()); }
 
 private:
+    void Begin(GameMode mode);
     void ResetProgress();
 
     int m_MaxReviveTime = 0;

@@ -35,6 +35,10 @@ struct Mail;
 struct Recipe;
 
 enum class PremiumMember { NONE, WEEK, MONTH, QUARTER };
+inline constexpr char kPremiumWeekProduct[] = "double_gold_week";
+inline constexpr char kPremiumMonthProduct[] = "double_gold_month";
+inline constexpr char kPremiumQuarterProduct[] = "double_gold_quarter";
+
 enum class PrivilegeRewardType { Senior_Instantly, Senior_Daily, Junior_Instantly, Junior_Daily };
 
 /// All that the player owns and has done. `ProfileManager::MyProfile` gives the live one; ask for it at each use, since
@@ -182,6 +186,8 @@ public:
     void CreateNewPlayer();
     /// Throws when the record cannot be made whole; it must then be discarded.
     void LoadLocalProfile();
+    /// Puts back what the failed load of another record changed outside itself.
+    void Reinstate();
     void LoadHeroData();
     void SetupHackInventory();
     static bool IsCompensationStill();
@@ -395,8 +401,8 @@ public:
     int AddNewHelmet(int id, int level, int rank);
     int AddNewArmor(int id, int level, int rank);
     int AddNewWing(int id, int level, int rank);
-    /// At level 1 and rank 1.
-    void AddEquipmentItem(int id, EquipmentType equipmentType);
+    /// At level 1 and rank 1. Answers -1 for a kind that is not equipment.
+    int AddEquipmentItem(int id, EquipmentType equipmentType);
     int GenerateNextInventoryID();
 
     /// A new item of a random rarity, for that hero or, with `ALL`, from what the player's progress allows.
@@ -457,6 +463,27 @@ public:
     void RemoveHelmet(std::shared_ptr<HelmetData> helmetData);
     void RemoveArmor(std::shared_ptr<ArmorData> armorData);
     void RemoveAccessory(std::shared_ptr<WingData> accessory);
+
+    // Each of these changes one of the three lists alone, and leaves it to the caller to keep the others in step.
+    void AddEquipmentItemToInventory(std::shared_ptr<EquipmentItemData> ei) { eqi.push_back(std::move(ei)); }
+    void AddWeaponToList(std::shared_ptr<WeaponData> item) { m_WeaponData.push_back(std::move(item)); }
+    void AddHelmetToList(std::shared_ptr<HelmetData> item) { m_HelmetData.push_back(std::move(item)); }
+    void AddArmorToList(std::shared_ptr<ArmorData> item) { m_ArmorData.push_back(std::move(item)); }
+    void AddWingToList(std::shared_ptr<WingData> item) { m_WingData.push_back(std::move(item)); }
+    void AddWeaponToCharacter(const std::shared_ptr<WeaponData>& item);
+    void AddHelmetToCharacter(const std::shared_ptr<HelmetData>& item);
+    void AddArmorToCharacter(const std::shared_ptr<ArmorData>& item);
+    void AddRandomedWeaponToCharacter(const std::shared_ptr<WeaponData>& item) { AddWeaponToCharacter(item); }
+    void AddRandomedHelmetToCharacter(const std::shared_ptr<HelmetData>& item) { AddHelmetToCharacter(item); }
+    void AddRandomedArmorToCharacter(const std::shared_ptr<ArmorData>& item) { AddArmorToCharacter(item); }
+    void RemoveEquipmentItemFromInventory(const EquipmentItemData& equipmentItem);
+    void RemoveWeaponFromWeaponInventory(std::shared_ptr<WeaponData> item) { std::erase(m_WeaponData, item); }
+    void RemoveHelmetFromHelmetInventory(std::shared_ptr<HelmetData> item) { std::erase(m_HelmetData, item); }
+    void RemoveArmorFromArmorInventory(std::shared_ptr<ArmorData> item) { std::erase(m_ArmorData, item); }
+    void RemoveAccessoryFromAccessoryInventory(std::shared_ptr<WingData> item) { std::erase(m_WingData, item); }
+    void RemoveWeaponFromCharacterInventory(std::shared_ptr<WeaponData> item);
+    void RemoveHelmetFromCharacterInventory(std::shared_ptr<HelmetData> item);
+    void RemoveArmorFromCharacterInventory(std::shared_ptr<ArmorData> item);
 
     /// Saves at once. A wing goes to the selected hero, here and in the `CharacterType` form of `EquipWing`.
     void EquipItem(EquipmentType equipmentType, CharacterType characterType, int inventoryID);
@@ -642,11 +669,15 @@ public:
 
 private:
     static constexpr int m_TotalAchievement = 12;
+    /// Far beyond the campaign: it keeps a damaged level number from filling the memory with stars.
+    static constexpr int kMaxStarLevels = 1000;
 
     /// False when the stock is too small.
     static bool Spend(int& stock, int amount);
     void SetGold(BigNumber gold);
 
+    void LoadLastDayChange();
+    std::vector<RefillCounter*> Timers();
     void SetupTimers();
     void ResetTimers();
     void LoadTimers();
@@ -657,6 +688,7 @@ private:
     void LoadMatchData();
     void FixItem();
     void LoadCouriers();
+    void InitAdsPackages();
     void InitGoldAdsPackage();
     void InitFoodAdsPackage();
     void InitGadiumAdsPackage();
@@ -669,17 +701,19 @@ private:
     template <class Item>
     int AddNewItem(int id, int level, int rank);
     template <class Item>
-    bool Restore(const EquipmentItemData& saved);
+    void Restore(const EquipmentItemData& saved);
     template <class Item>
     void Store(const std::shared_ptr<Item>& item);
     template <class Item>
     void Remove(const std::shared_ptr<Item>& item);
     template <class Item>
+    void AddToCharacter(const std::shared_ptr<Item>& item);
+    template <class Item>
+    void RemoveFromCharacter(std::shared_ptr<Item> item);
+    template <class Item>
     List<Item>& KindList();
     template <class Item>
     List<Item>* HeroList(const Item& item);
-    void AddEquipmentItemToInventory(std::shared_ptr<EquipmentItemData> ei) { eqi.push_back(std::move(ei)); }
-    void RemoveEquipmentItemFromInventory(const EquipmentItemData& equipmentItem);
     /// An empty group for what is no hero.
     const CharacterEquipmentGroup& GroupOf(CharacterType hero) const;
     void Equip(EquipmentType kind, int cid, int inventoryID);
@@ -704,7 +738,10 @@ private:
     List<HelmetData> m_HelmetData;
     List<ArmorData> m_ArmorData;
     List<WingData> m_WingData;
-    std::map<CharacterType, CharacterEquipmentGroup> m_EquipmentGroups;
+    CharacterEquipmentGroup m_Larz_EquipmentItems{static_cast<int>(CharacterType::LARZ)};
+    CharacterEquipmentGroup m_Hank_EquipmentItems{static_cast<int>(CharacterType::HANK)};
+    CharacterEquipmentGroup m_Fenrir_EquipmentItems{static_cast<int>(CharacterType::FENRIR)};
+    CharacterEquipmentGroup m_Ada_EquipmentItems{static_cast<int>(CharacterType::ADA)};
     std::vector<double> m_OnlineTimeGoals;  ///< Seconds.
     engine::DateTime m_LastDateTime;        ///< Of the last day change.
     MatchData m_MatchData;

@@ -22,7 +22,7 @@ public:
 
     // Loading and saving (ProfileManager.cpp).
 
-    void SaveData(bool isCheckCooldown) { MyProfile().SaveDataToLocal(isCheckCooldown); }
+    void SaveData(bool isCheckCooldown);
     /// An empty text is never written.
     static void SaveDataText(std::string_view data);
     void InitProfile() { CreateOrLoadLocalProfile(); }
@@ -52,11 +52,11 @@ private:
     void CreateOrLoadLocalProfile();
     void LoadDataFromPref();
     void CreateNewPlayer();
-    bool TryLoad(std::string_view key);
+    bool TryLoad(const std::string& text);
     void Recover();
     void ReportRecovery();
     void UpdateRemoteConfigs();
-    MatchData::Packages GrantContents(const IAPPackage& pack);
+    std::vector<std::shared_ptr<ItemPackage>> GrantContents(const IAPPackage& pack);
 
     static inline Ref<ProfileManager> m_Instance;
 

@@ -1,0 +1,138 @@
+#include "profile/ProfileManager.h"
+
+#include "config/GameData.h"
+#include "core/EventManager.h"
+#include "core/GUIManager.h"
+#include "core/GameManager.h"
+#include "core/Singleton.h"
+#include "engine/storage/Prefs.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+
+constexpr float kSavePeriod = 10;  ///< Seconds.
+constexpr char kBackupKey[] = "SuperFetch.backup";
+constexpr char kUnreadableKey[] = "SuperFetch.unreadable";
+
+// Text ids.
+constexpr int kDamagedSaveTitle = 950;
+constexpr int kBackupLoadedText = 951;
+constexpr int kNewGameStartedText = 952;
+
+/// Keeps a text where nothing will overwrite it, and answers the key.
+std::string SetAside(const std::string& text) {
+    std::string key = kUnreadableKey;
+    for (int number = 2; Prefs::HasKey(key) && Prefs::GetString(key) != text; ++number) {
+        key = fmt::format("{}.{}", kUnreadableKey, number);
+    }
+    Prefs::SetString(key, text);
+    return key;
+}
+
+}  // namespace
+
+PlayerProfile& ProfileManager::MyProfile() {
+    if (!m_Instance || !m_Instance->m_LocalProfile) throw std::logic_error("there is no live profile");
+    return *m_Instance->m_LocalProfile;
+}
+
+void ProfileManager::WhenCreated() {
+    if (!KeepFirst(m_Instance, *this)) return;
+    // Against broken tables the load would throw the player's items away.
+    if (!GameData::Instance()->GetLoadFailure().empty()) return;
+
+    CreateOrLoadLocalProfile();
+    m_SavingMachine.Setup(kSavePeriod, [this] { SaveData(true); });
+    EventManager::StartListening(Keys::UpdateRemoteConfigs, this, &ProfileManager::UpdateRemoteConfigs);
+}
+
+void ProfileManager::EachFrame() {
+    if (!m_LocalProfile) return;
+    m_LocalProfile->Update();
+    m_SavingMachine.Update(Time::Delta());
+    if (m_Recovery != Recovery::None) ReportRecovery();
+}
+
+void ProfileManager::WhenAppPaused(bool isPaused) {
+    if (isPaused) SaveData(false);
+}
+
+void ProfileManager::WhenAppQuits() { SaveData(false); }
+
+void ProfileManager::SaveData(bool isCheckCooldown) {
+    if (m_LocalProfile) m_LocalProfile->SaveDataToLocal(isCheckCooldown);
+}
+
+void ProfileManager::SaveDataText(std::string_view data) {
+    if (!data.empty()) Prefs::SetString(Keys::key_profile, data);
+}
+
+void ProfileManager::UpdateRemoteConfigs() { MyProfile().UpdateDifficultyPoint(); }
+
+void ProfileManager::CreateOrLoadLocalProfile() {
+    Log::Info("Create Or Load Data");
+    LoadDataFromPref();
+}
+
+void ProfileManager::LoadDataFromPref() {
+    Log::Info("Load Data");
+    const std::string stored = Prefs::GetString(Keys::key_profile);
+    if (stored.empty()) {
+        CreateNewPlayer();
+    } else if (TryLoad(stored)) {
+        Prefs::SetString(kBackupKey, stored);
+    } else {
+        Recover();
+    }
+}
+
+void ProfileManager::CreateNewPlayer() {
+    m_LocalProfile = std::make_unique<PlayerProfile>();
+    m_LocalProfile->CreateNewPlayer();
+    SaveData(false);
+}
+
+void ProfileManager::LoadDataToPlayerProfile(std::string_view data) {
+    // Live before it is loaded: the load reaches it through `MyProfile`.
+    auto previous = std::exchange(m_LocalProfile, PlayerProfile::FromJsonString(data));
+    try {
+        m_LocalProfile->LoadLocalProfile();
+    } catch (...) {
+        m_LocalProfile = std::move(previous);
+        if (m_LocalProfile) m_LocalProfile->Reinstate();
+        throw;
+    }
+}
+
+bool ProfileManager::TryLoad(const std::string& text) {
+    try {
+        LoadDataToPlayerProfile(text);
+        return true;
+    } catch (const std::exception& error) {
+        const std::string key = SetAside(text);
+        Log::Warning("A saved profile cannot be loaded and is kept under \"{}\": {}", key, error.what());
+        return false;
+    }
+}
+
+void ProfileManager::Recover() {
+    const std::string backup = Prefs::GetString(kBackupKey);
+    if (!backup.empty() && TryLoad(backup)) {
+        m_Recovery = Recovery::FromBackup;
+    } else {
+        m_Recovery = Recovery::NewPlayer;
+        CreateNewPlayer();
+    }
+}
+
+void ProfileManager::ReportRecovery() {
+    // A message opened any earlier would end with the loading scenes.
+    const auto game = GameManager::Instance();
+    if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
+    const bool isFromBackup = std::exchange(m_Recovery, Recovery::None) == Recovery::FromBackup;
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle), GameText(isFromBackup ? kBackupLoadedText : kNewGameStartedText));
+}
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "config/GameData.h"
+#include "config/RewardPackage.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "profile/ProfileManager.h"
+#include "services/AnalysticManager.h"
+
+namespace game {
+namespace {
+
+/// The packs that are granted item by item.
+constexpr std::string_view kItemPacks[] = {"gempack1", "gempack2", "gempack3", "gempack4", "gempack5", "gempack6", "gempack4_sale", "gempack5_sale", "gempack6_sale", "normalbox", "epicbox1", "epicbox2", "epicbox2_sale", "weaponrecipe_all", "helmetrecipe_all", "armorrecipe_all", "wingrecipe_all", "gadiumpack1", "gadiumpack2", "gadiumpack3", "gadiumpack2_sale", "gadiumpack3_sale", "foodpack1", "foodpack2", "foodpack3", "starterpack1", "starterpack2", "starterpack3", "starterpack4"};
+
+}  // namespace
+
+std::shared_ptr<ItemPackage> ProfileManager::ProcessItemPack(const ItemPackage& ip) {
+    // Made first: a listener of the grant's events may release the bundle.
+    auto granted = ItemPackage::Make(ip.it, ip.GetAmount());
+    const int amount = granted->GetAmount();
+    auto& profile = MyProfile();
+    switch (ip.it) {
+        case ItemType::GOLD: profile.AddGold(amount); break;
+        case ItemType::GEM: profile.AddGem(amount); break;
+        case ItemType::NORMAL_BOX: profile.AddBoxNormal(amount); break;
+        case ItemType::EPIC_BOX: profile.AddBoxEpic(amount); break;
+        case ItemType::LEGEND_BOX: profile.AddBoxLegend(amount); break;
+        case ItemType::LEGEND_KEY: profile.AddBoxLegendKey(amount); break;
+        case ItemType::ENERGY: profile.AddEnergy(amount, false); break;
+        case ItemType::FOOD: profile.AddCourierFood(amount); break;
+        case ItemType::GADIUM: profile.AddGadium(amount); break;
+        default:
+            if (const auto recipe = RecipeTypeOf(ip.it)) profile.AddRecipe(*recipe, ip.GetRecipeCharacterType(), amount);
+            if (const auto kind = EquipmentTypeOf(ip.it)) profile.AddEquipmentItem(ip.i2, *kind);
+    }
+    return granted;
+}
+
+void ProfileManager::BuyIAP(std::string productID, std::function<void()> onBuySuccess) {
+    GameManager::Instance()->ShowIAPLoading();
+    m_OnBuySuccess = std::move(onBuySuccess);
+    OnBuyIAPSuccess(std::move(productID));
+}
+
+void ProfileManager::OnBuyIAPSuccess(std::string productID) {
+    const auto* pack = GameData::Instance()->GetIAPPackageByProductID(productID);
+    if (!pack) {
+        Log::Warning("The shop has no pack \"{}\"", productID);
+        // With nothing to show, this only takes the purchase overlay down.
+        GameManager::Instance()->ShowRewardPackage({}, 0);
+        return;
+    }
+
+    const RewardPackage granted{"Purchase Success", "Package", GrantContents(*pack)};
+    MyProfile().AddVipPoint(pack->vipPoint);
+    MyProfile().SetRemoveAds(true);
+    SaveData(true);
+    EventManager::TriggerEvent(Keys::TurnOffLoading);
+    EventManager::TriggerEvent(Keys::BuyIAPSuccess);
+    EventManager::TriggerEvent(Keys::UpdateShop);
+    Log::Info("Buy Success");
+    // A copy: the callback may make another request.
+    if (const auto callback = m_OnBuySuccess) callback();
+    GameManager::Instance()->ShowRewardPackage(granted, pack->vipPoint);
+}
+
+ItemPackages ProfileManager::GrantContents(const IAPPackage& pack) {
+    const std::string& id = pack.productID;
+    auto& profile = MyProfile();
+    ItemPackages shown;
+    if (std::ranges::count(kItemPacks, id) > 0) {
+        for (const auto& item : pack.GetRewards()) shown.push_back(ProcessItemPack(*item));
+    } else if (id == "priority") {
+        shown.push_back(pack.GetRewards().at(0));
+        profile.ActivePrivilegeCard();
+    } else if (id == "super_priority") {
+        shown.push_back(pack.GetRewards().at(0));
+        profile.ActiveSeniorPrivilegeCard();
+    } else if (id == kPremiumWeekProduct) {
+        profile.SetPremium(PremiumMember::WEEK, true);
+    } else if (id == kPremiumMonthProduct) {
+        profile.SetPremium(PremiumMember::MONTH, true);
+        AnalysticManager::Instance()->LogSubscribe(id);
+    } else if (id == kPremiumQuarterProduct) {
+        profile.SetPremium(PremiumMember::QUARTER, true);
+    }
+    return shown;
+}
+
+}  // namespace game
