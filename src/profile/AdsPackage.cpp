@@ -21,6 +21,11 @@ void AdsPackage::Init(std::string key, std::vector<AdsSalePackage> offers) {
     ci = 0;
 }
 
+void AdsPackage::Load(std::string key) {
+    r.Setup(kSecondsBetweenOffers, 1, 1, std::move(key), "", "");
+    r.Load();
+}
+
 AdsPackageState AdsPackage::GetState(int offerIndex) const {
     if (offerIndex < ci) return AdsPackageState::BOUGHT;
     if (offerIndex > ci) return AdsPackageState::LOCKED;

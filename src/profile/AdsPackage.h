@@ -31,7 +31,8 @@ class AdsPackage {
 public:
     /// `key` is the preference key of the wait's timer.
     void Init(std::string key, std::vector<AdsSalePackage> offers);
-    void Load() { r.Load(); }
+    /// Takes up the wait of a saved ladder. The key comes from the caller: a saved text must not choose where to write.
+    void Load(std::string key);
     void Update() { r.Update(); }
 
     std::vector<AdsSalePackage> GetAdsSalePackages() const { return sps; }

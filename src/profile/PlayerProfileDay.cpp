@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/Utilss.h"
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "profile/AdsPackage.h"
 #include "profile/PlayerProfile.h"
 #include "profile/RecordLists.h"
@@ -25,7 +26,7 @@ void PlayerProfile::Update() {
     UpdateAdsGemTime();
     UpdateEndlessSeasonTime();
     UpdateEndRewardTime();
-    if (engine::Input::IsKeyDown(engine::Key::G)) AddExpToCharacter(GetSelectedCharacterID(), kDeveloperEXP);
+    if (engine::Use<engine::Input>().WasPressed(engine::Key::G)) AddExpToCharacter(GetSelectedCharacterID(), kDeveloperEXP);
     ga->Update();
     fa->Update();
     sa->Update();
