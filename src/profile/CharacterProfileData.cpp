@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 constexpr int kWingSlotLevel = 10;
-constexpr EquipmentType kSlots[] = {EquipmentType::WEAPON, EquipmentType::HELMET, EquipmentType::ARMOR, EquipmentType::WING};
+constexpr EquipmentType kSlots[] = {EquipmentType::WEAPON, EquipmentType::HELMET, EquipmentType::ARMOR,
+                                    EquipmentType::WING};
 
 bool IsLastLevel(int level) { return level >= GameData::Instance()->GetMaxHeroLevel(); }
 
@@ -152,7 +153,9 @@ BigNumber CharacterProfileData::SumOverItems(BigNumber (EquipmentItemData::*stat
 }
 
 BigNumber CharacterProfileData::GetTotalHPFromItem() const { return SumOverItems(&EquipmentItemData::GetHP); }
-BigNumber CharacterProfileData::GetTotalShieldFromItem() const { return SumOverItems(&EquipmentItemData::GetShieldPoint); }
+BigNumber CharacterProfileData::GetTotalShieldFromItem() const {
+    return SumOverItems(&EquipmentItemData::GetShieldPoint);
+}
 
 BigNumber CharacterProfileData::GetTotalAttack() const {
     return PlusPercent(GetCharacterDataConfig()->GetAttack(lv) + GetTotalAttackFromItem(), Bonus(StatType::ATK));

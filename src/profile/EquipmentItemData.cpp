@@ -144,7 +144,8 @@ BigNumber OutfitData::GetHP() const {
 }
 
 BigNumber OutfitData::GetShieldPoint() const {
-    return PlusPercent(Config().GetShield(lv, rk) + GetGearValue(StatType::SHIELD_POINT), GetGearValue(StatType::SHIELD));
+    return PlusPercent(Config().GetShield(lv, rk) + GetGearValue(StatType::SHIELD_POINT),
+                       GetGearValue(StatType::SHIELD));
 }
 
 std::vector<StatConfig> OutfitData::GetStatConfigByRank() const {
@@ -156,7 +157,9 @@ void HelmetData::initHelmet(int configID, int level, int rank, const HelmetConfi
     InitOutfit(configID, level, rank, config);
 }
 void HelmetData::LoadConfigData() { m_ConfigData = GetHelmetDataConfig(); }
-const HelmetConfigData* HelmetData::GetHelmetDataConfig() const { return &GameData::Instance()->GetHelmetDataConfig(did); }
+const HelmetConfigData* HelmetData::GetHelmetDataConfig() const {
+    return &GameData::Instance()->GetHelmetDataConfig(did);
+}
 
 void ArmorData::initArmor(int configID, int level, int rank, const ArmorConfigData* config) {
     InitOutfit(configID, level, rank, config);

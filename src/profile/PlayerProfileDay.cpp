@@ -26,7 +26,8 @@ void PlayerProfile::Update() {
     UpdateAdsGemTime();
     UpdateEndlessSeasonTime();
     UpdateEndRewardTime();
-    if (engine::Use<engine::Input>().WasPressed(engine::Key::G)) AddExpToCharacter(GetSelectedCharacterID(), kDeveloperEXP);
+    if (engine::Use<engine::Input>().WasPressed(engine::Key::G))
+        AddExpToCharacter(GetSelectedCharacterID(), kDeveloperEXP);
     ga->Update();
     fa->Update();
     sa->Update();

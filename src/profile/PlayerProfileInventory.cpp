@@ -112,7 +112,8 @@ void PlayerProfile::InitInventoryEquipmentItem() {
     m_HelmetData.clear();
     m_ArmorData.clear();
     m_WingData.clear();
-    for (auto* group : {&m_Larz_EquipmentItems, &m_Hank_EquipmentItems, &m_Fenrir_EquipmentItems, &m_Ada_EquipmentItems}) {
+    for (auto* group :
+         {&m_Larz_EquipmentItems, &m_Hank_EquipmentItems, &m_Fenrir_EquipmentItems, &m_Ada_EquipmentItems}) {
         group->ClearAll();
     }
 
@@ -170,7 +171,9 @@ Rarity PlayerProfile::RandomRarity(Rates rates) {
     return rarity;
 }
 
-std::shared_ptr<EquipmentItemData> PlayerProfile::GetEquipmentItemByInventoryID(int iID) const { return FindItem(eqi, iID); }
+std::shared_ptr<EquipmentItemData> PlayerProfile::GetEquipmentItemByInventoryID(int iID) const {
+    return FindItem(eqi, iID);
+}
 
 std::shared_ptr<EquipmentItemData> PlayerProfile::GetEquipmentItem(int inventoryID, EquipmentType kind) const {
     switch (kind) {
@@ -182,10 +185,18 @@ std::shared_ptr<EquipmentItemData> PlayerProfile::GetEquipmentItem(int inventory
     }
 }
 
-std::shared_ptr<WeaponData> PlayerProfile::GetWeaponByInventoryID(int inventoryID) const { return FindItem(m_WeaponData, inventoryID); }
-std::shared_ptr<HelmetData> PlayerProfile::GetHelmetByInventoryID(int inventoryID) const { return FindItem(m_HelmetData, inventoryID); }
-std::shared_ptr<ArmorData> PlayerProfile::GetArmorByInventoryID(int inventoryID) const { return FindItem(m_ArmorData, inventoryID); }
-std::shared_ptr<WingData> PlayerProfile::GetWingByInventoryID(int inventoryID) const { return FindItem(m_WingData, inventoryID); }
+std::shared_ptr<WeaponData> PlayerProfile::GetWeaponByInventoryID(int inventoryID) const {
+    return FindItem(m_WeaponData, inventoryID);
+}
+std::shared_ptr<HelmetData> PlayerProfile::GetHelmetByInventoryID(int inventoryID) const {
+    return FindItem(m_HelmetData, inventoryID);
+}
+std::shared_ptr<ArmorData> PlayerProfile::GetArmorByInventoryID(int inventoryID) const {
+    return FindItem(m_ArmorData, inventoryID);
+}
+std::shared_ptr<WingData> PlayerProfile::GetWingByInventoryID(int inventoryID) const {
+    return FindItem(m_WingData, inventoryID);
+}
 
 std::shared_ptr<WeaponData> PlayerProfile::GetSelectedWeaponByCharacter(int characterID) const {
     const auto hero = GetCharacterProfile(characterID);

@@ -23,18 +23,26 @@ void PlayerProfile::NotifyEndlessQuest(MissionTargetID targetID, std::string_vie
     m_EndlessQuestManager->Notify(targetID, info);
 }
 
-const PlayerProfile::List<DailyQuest>& PlayerProfile::GetDailyQuests() const { return m_DailyQuestManager->GetDailyQuests(); }
+const PlayerProfile::List<DailyQuest>& PlayerProfile::GetDailyQuests() const {
+    return m_DailyQuestManager->GetDailyQuests();
+}
 
-const PlayerProfile::List<ItemPackage>& PlayerProfile::GetDailyQuestBonusStreak() const { return DailyQuestManager::GetBonusRewards(); }
+const PlayerProfile::List<ItemPackage>& PlayerProfile::GetDailyQuestBonusStreak() const {
+    return DailyQuestManager::GetBonusRewards();
+}
 
 bool PlayerProfile::IsDailyQuestReadyToClaim() const { return m_DailyQuestManager->HasAnyQuestToClaim(); }
 void PlayerProfile::ClaimDailyQuest(int subID) { m_DailyQuestManager->ClaimDailyQuest(subID); }
 
-const PlayerProfile::List<EndlessQuest>& PlayerProfile::GetEndlessQuests() const { return m_EndlessQuestManager->GetEndlessQuests(); }
+const PlayerProfile::List<EndlessQuest>& PlayerProfile::GetEndlessQuests() const {
+    return m_EndlessQuestManager->GetEndlessQuests();
+}
 
 void PlayerProfile::ClaimEndlessQuest(int subID) { m_EndlessQuestManager->ClaimEndlessQuest(subID); }
 
-const PlayerProfile::List<Achievement>& PlayerProfile::GetAchievementList() const { return m_AchievementManager->GetAchievements(); }
+const PlayerProfile::List<Achievement>& PlayerProfile::GetAchievementList() const {
+    return m_AchievementManager->GetAchievements();
+}
 
 bool PlayerProfile::HasAnyAchievementToClaim() const { return m_AchievementManager->AnyToClaim(); }
 

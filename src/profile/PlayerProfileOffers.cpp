@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kEndGameRewardLevel = 3;
 constexpr int kQuestBonusVipRank = 6;
-constexpr int kPremiumBonus = 100;  ///< Percent.
+constexpr int kPremiumBonus = 100;    ///< Percent.
 constexpr int kPremiumDiscount = 10;  ///< Percent.
 constexpr int kCardDays = 30;
 
@@ -24,20 +24,27 @@ constexpr char kGadiumLadderKey[] = "SA";
 std::shared_ptr<AdsPackage> MakeLadder(const char* key, ItemType kind, const std::vector<BigNumber>& amounts) {
     const auto reward = [&](size_t index) { return ItemPackage::Make(kind, amounts.at(index).ToInt()); };
     auto ladder = std::make_shared<AdsPackage>();
-    ladder->Init(key, {{reward(0), 0, Currency::ADS}, {reward(1), kLadderGemPrice, Currency::GEM}, {reward(2), 0, Currency::ADS}});
+    ladder->Init(
+        key,
+        {{reward(0), 0, Currency::ADS}, {reward(1), kLadderGemPrice, Currency::GEM}, {reward(2), 0, Currency::ADS}});
     return ladder;
 }
 
 void SendByMail(const std::shared_ptr<RewardPackage>& reward) {
     if (!reward) return;
-    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), reward->m_Name, reward->m_Des, reward));
+    MailHandler::SendMail(
+        std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), reward->m_Name, reward->m_Des, reward));
 }
 
 }  // namespace
 
 std::string PlayerProfile::GetTimeToNextAdsGem() const { return AG.GetTimeToNextAdd(RefillCounter::kClockText, ""); }
-std::string PlayerProfile::GetLootBoxVideoCoolDown() const { return LBT.GetTimeToNextAdd(RefillCounter::kHoursText, ""); }
-std::string PlayerProfile::GetNextTimeToWinningBoxReady() const { return WBT.GetTimeToNextAdd(RefillCounter::kMinutesText, ""); }
+std::string PlayerProfile::GetLootBoxVideoCoolDown() const {
+    return LBT.GetTimeToNextAdd(RefillCounter::kHoursText, "");
+}
+std::string PlayerProfile::GetNextTimeToWinningBoxReady() const {
+    return WBT.GetTimeToNextAdd(RefillCounter::kMinutesText, "");
+}
 
 bool PlayerProfile::IsGoodToShowEndGameReward() const { return lv >= kEndGameRewardLevel && ER.GetCurrentValue() > 0; }
 

@@ -19,7 +19,8 @@ std::string TriesToFirstWinKey(int level) { return Keys::key_level_try_time_on_f
 void CountTry(const std::string& key) { Prefs::SetInt(key, Saturate(int64_t{Prefs::GetInt(key)} + 1)); }
 
 std::string WeeklyRewardKey(EndlessDifficulty dif, int level) {
-    return fmt::format("{}{}{}", PlayerProfile::GetWeekFromYearString(), dif == EndlessDifficulty::HEROIC ? "Hc_" : "Nm_", level);
+    return fmt::format("{}{}{}", PlayerProfile::GetWeekFromYearString(),
+                       dif == EndlessDifficulty::HEROIC ? "Hc_" : "Nm_", level);
 }
 
 int RemotePercent(const char* key) { return BigNumber(FirebaseManager::Instance()->GetConfigValue(key)).ToInt(); }
@@ -91,7 +92,9 @@ void PlayerProfile::InitNewMatch(int level, int world, LevelDifficulty df, GameM
     m_MatchData.InitNewMatch(world, level, 0, df, gm);
 }
 
-bool PlayerProfile::IsInPreviousMatch() const { return m_MatchData.lv > 0 && !m_MatchData.IsDone() && m_MatchData.hp > 0; }
+bool PlayerProfile::IsInPreviousMatch() const {
+    return m_MatchData.lv > 0 && !m_MatchData.IsDone() && m_MatchData.hp > 0;
+}
 
 void PlayerProfile::SetEndlessHighScore(int stage) {
     switch (GameManager::Instance()->GetEndlessDifType()) {

@@ -132,7 +132,8 @@ void ProfileManager::ReportRecovery() {
     const auto game = GameManager::Instance();
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
     const bool isFromBackup = std::exchange(m_Recovery, Recovery::None) == Recovery::FromBackup;
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle), GameText(isFromBackup ? kBackupLoadedText : kNewGameStartedText));
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle),
+                                        GameText(isFromBackup ? kBackupLoadedText : kNewGameStartedText));
 }
 
 }  // namespace game

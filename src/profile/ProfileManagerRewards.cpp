@@ -9,7 +9,12 @@ namespace game {
 namespace {
 
 /// The packs that are granted item by item.
-constexpr std::string_view kItemPacks[] = {"gempack1", "gempack2", "gempack3", "gempack4", "gempack5", "gempack6", "gempack4_sale", "gempack5_sale", "gempack6_sale", "normalbox", "epicbox1", "epicbox2", "epicbox2_sale", "weaponrecipe_all", "helmetrecipe_all", "armorrecipe_all", "wingrecipe_all", "gadiumpack1", "gadiumpack2", "gadiumpack3", "gadiumpack2_sale", "gadiumpack3_sale", "foodpack1", "foodpack2", "foodpack3", "starterpack1", "starterpack2", "starterpack3", "starterpack4"};
+constexpr std::string_view kItemPacks[] = {
+    "gempack1",      "gempack2",         "gempack3",         "gempack4",         "gempack5",       "gempack6",
+    "gempack4_sale", "gempack5_sale",    "gempack6_sale",    "normalbox",        "epicbox1",       "epicbox2",
+    "epicbox2_sale", "weaponrecipe_all", "helmetrecipe_all", "armorrecipe_all",  "wingrecipe_all", "gadiumpack1",
+    "gadiumpack2",   "gadiumpack3",      "gadiumpack2_sale", "gadiumpack3_sale", "foodpack1",      "foodpack2",
+    "foodpack3",     "starterpack1",     "starterpack2",     "starterpack3",     "starterpack4"};
 
 }  // namespace
 
@@ -29,7 +34,8 @@ std::shared_ptr<ItemPackage> ProfileManager::ProcessItemPack(const ItemPackage& 
         case ItemType::FOOD: profile.AddCourierFood(amount); break;
         case ItemType::GADIUM: profile.AddGadium(amount); break;
         default:
-            if (const auto recipe = RecipeTypeOf(ip.it)) profile.AddRecipe(*recipe, ip.GetRecipeCharacterType(), amount);
+            if (const auto recipe = RecipeTypeOf(ip.it))
+                profile.AddRecipe(*recipe, ip.GetRecipeCharacterType(), amount);
             if (const auto kind = EquipmentTypeOf(ip.it)) profile.AddEquipmentItem(ip.i2, *kind);
     }
     return granted;
