@@ -72,7 +72,10 @@ void HandleWindowEvent(const SDL_WindowEvent& event, Application& application) {
 bool HandleEvents(Application& application, const Window& window) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, application);
+        if (event.type == SDL_WINDOWEVENT) {
+            window.FitScreen();
+            HandleWindowEvent(event.window, application);
+        }
         // Without a window manager, focus never comes back by itself.
         if (event.type == SDL_MOUSEBUTTONDOWN) application.SetPaused(false);
         if (application.IsPaused()) continue;

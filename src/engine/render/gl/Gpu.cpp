@@ -43,9 +43,9 @@ Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 }  // namespace
 
 Gpu::Gpu()
-    : m_PlainMeshes(shaders::kMeshVertex, shaders::kPlainFragment),
-      m_TexturedMeshes(shaders::kMeshVertex, shaders::kTexturedFragment),
-      m_Flats(shaders::kFlatVertex, shaders::kTexturedFragment) {
+    : m_PlainMeshes(shaders::kMeshVertex, shaders::kPlainMeshFragment),
+      m_TexturedMeshes(shaders::kMeshVertex, shaders::kTexturedMeshFragment),
+      m_Flats(shaders::kFlatVertex, shaders::kFlatFragment) {
     glBindVertexArray(m_FlatLayout);
     SetAttributes(m_FlatVertices, sizeof(Vertex), kFlatAttributes, Step::PerVertex);
     glFrontFace(GL_CW);

@@ -18,7 +18,8 @@ layout(location = 9) in vec4 form;  // bevel, glow, taper
 layout(location = 10) in vec4 uvTransform;
 uniform mat4 toClip;
 uniform vec3 towardsEye, towardsLight, key, sky, ground;
-out vec4 shade;
+flat out vec4 shade;
+out float occlusion;
 out vec2 texel;
 
 void main() {
@@ -36,8 +37,8 @@ void main() {
 
     // Each primitive darkens towards its lower end, which stands in for the shadows between parts.
     float height = dot(axes * p, vec3(0.0, 1.0, 0.0)) / dot(abs(row1.xyz), vec3(1.0));
-    float occlusion = 1.0 + 0.36 * (height - 0.3) * (1.0 - abs(n.y));
-    vec3 light = (mix(ground, sky, n.y * 0.5 + 0.5) + key * max(dot(n, towardsLight), 0.0)) * occlusion;
+    occlusion = 1.0 + 0.36 * (height - 0.3) * (1.0 - abs(n.y)) * max(1.0 - form.y, 0.0);
+    vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + key * max(dot(n, towardsLight), 0.0);
     float sheen = pow(max(dot(n, normalize(towardsLight + towardsEye)), 0.0), 14.0) * (1.0 - step(0.999, n.y));
     vec3 lit = color.rgb * light + key * (0.2 * sheen * color.a);
     float brightest = max(color.r, max(color.g, color.b));
@@ -48,6 +49,24 @@ void main() {
     shade = vec4(surface * (1.0 - 0.7 * rim * flash.a) + flash.rgb * (rim * color.a), color.a);
     texel = uv * uvTransform.xy + uvTransform.zw;
 })";
+
+/// Multisampling shades a face that is seen edge-on outside itself. Without the clamp it would sparkle there.
+inline constexpr const char* kPlainMeshFragment = R"(#version 300 es
+precision highp float;
+flat in vec4 shade;
+in float occlusion;
+out vec4 pixel;
+
+void main() { pixel = vec4(shade.rgb * clamp(occlusion, 0.7, 1.1), shade.a); })";
+
+inline constexpr const char* kTexturedMeshFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+flat in vec4 shade;
+in vec2 texel;
+out vec4 pixel;
+
+void main() { pixel = texture(picture, texel) * shade; })";
 
 inline constexpr const char* kFlatVertex = R"(#version 300 es
 layout(location = 0) in vec3 position;
@@ -63,14 +82,7 @@ void main() {
     texel = uv;
 })";
 
-inline constexpr const char* kPlainFragment = R"(#version 300 es
-precision highp float;
-in vec4 shade;
-out vec4 pixel;
-
-void main() { pixel = shade; })";
-
-inline constexpr const char* kTexturedFragment = R"(#version 300 es
+inline constexpr const char* kFlatFragment = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
 in vec4 shade;
