@@ -6,11 +6,13 @@ namespace engine {
 void RegisterSceneComponents();
 void RegisterAudioComponents();
 void RegisterRenderComponents();
+void RegisterInterfaceComponents();
 
 void RegisterComponents() {
     RegisterSceneComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();
+    RegisterInterfaceComponents();
 }
 
 }  // namespace engine

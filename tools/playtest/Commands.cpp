@@ -13,7 +13,7 @@ const std::vector<Commands>& Topics() {
     static const std::vector<Commands> topics = {
         SetupCommands(),
         TimeCommands(),
-        StateCommands(),
+        StateCommands(), InputCommands(), ScreenCommands(),
         PictureCommands(),
     };
     return topics;

@@ -29,6 +29,8 @@ using Commands = std::vector<Command>;
 Commands SetupCommands();
 Commands TimeCommands();
 Commands StateCommands();
+Commands InputCommands();
+Commands ScreenCommands();
 Commands PictureCommands();
 
 /// Fails when there is no such verb, or the line has too few or too many arguments.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/ui/Interface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/FramePainter.h"
 #include "engine/scene/World.h"
@@ -77,7 +78,7 @@ void Window::Open(const std::string& title, Resolution size, uint32_t flags) {
 void Window::Draw() {
     InterfaceFrame interface;
     if (const Ref<Camera> camera = Camera::Main()) interface.cameraRotation = camera->Rotation();
-    // TODO(#3): have the canvases fill `interface`.
+    Use<Interface>().Draw(interface);
     m_Painter->Paint(interface);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/input/Input.h"
 
+#include "engine/scene/World.h"
+
 namespace engine {
+
+Input::Input() { World::Current().On(Phase::Input, [this] { Advance(); }); }
 
 void Input::Post(input::Event event) { m_Queue.push_back(std::move(event)); }
 
@@ -12,6 +16,12 @@ void Input::Advance() {
     m_Events.clear();
     std::swap(m_Events, m_Queue);
     for (const auto& event : m_Events) std::visit([this](const auto& kind) { Apply(kind); }, event);
+}
+
+void Input::SetTyping(bool isTyping) {
+    m_IsTyping = isTyping;
+    // The Escape that leaves a field must not close its popup too.
+    m_Pressed.reset();
 }
 
 Vec2 Input::Steering() const {

@@ -50,17 +50,17 @@ using Event =
 /// The finger and the keys as the game sees them in this tick: `Use<Input>()`.
 class Input {
 public:
+    Input();
+
     /// Queues an event for the next tick.
     void Post(input::Event event);
-    /// Starts a tick: applies the queued events.
-    void Advance();
     /// The events of this tick, in order.
     const std::vector<input::Event>& Events() const { return m_Events; }
 
     /// A phone has no keyboard, so without this the game sees no key but `Escape`.
     void SetDevKeys(bool areOn) { m_HasDevKeys = areOn; }
     /// While a text field takes the keys, they neither steer nor reach the game.
-    void SetTyping(bool isTyping) { m_IsTyping = isTyping; }
+    void SetTyping(bool isTyping);
 
     /// Whether the key went down in this tick.
     bool WasPressed(Key key) const { return Sees(key) && m_Pressed[Index(key)]; }
@@ -80,6 +80,8 @@ private:
 
     static size_t Index(Key key) { return static_cast<size_t>(key); }
     bool Sees(Key key) const { return !m_IsTyping && (m_HasDevKeys || key == Key::Escape); }
+    /// Starts a tick: applies the queued events.
+    void Advance();
     void Apply(const input::PointerMoved& event);
     void Apply(const input::PointerPressed& event);
     void Apply(const input::PointerReleased& event);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace engine {
+
+/// Turns the finger's input into events for the interface objects that it hits. A service.
+class Pointer {
+public:
+    Pointer();
+
+    /// Hands a drag report to the nearest handlers above an object.
+    static void PassOn(const Object& from, DragReport report, const PointerEvent& event);
+    /// The topmost object that takes hits at a screen position.
+    static Ref<Object> HitAt(Vec2 position);
+
+private:
+    void Handle(const input::PointerMoved& event);
+    void Handle(const input::PointerPressed& event);
+    void Handle(const input::PointerReleased& event);
+    void Handle(const input::Cancelled& event);
+    void Handle(const input::WheelTurned& event);
+    void Handle(const input::KeyChanged&) {}
+    void Handle(const input::TextTyped&) {}
+
+    void MoveTo(Vec2 position);
+    void Hover(Object* hit);
+    bool TryBeginDrag();
+    void EndPress();
+    void EndDrag();
+
+    PointerEvent m_Event;
+    Vec2 m_PressPosition{0, 0};
+    Ref<Object> m_Pressed;
+    Ref<Object> m_Dragged;  ///< From the press on, before a drag begins.
+    bool m_IsDragging = false;
+    std::vector<Ref<Object>> m_Hovered;
+    Ref<Object> m_LastPressed;
+    double m_LastPressTime = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include <random>
+
+#include "engine/base/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Pointer.h"
+#include "playtest/Commands.h"
+#include "playtest/Finger.h"
+#include "playtest/Nodes.h"
+#include "playtest/Playtest.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr double kMonkeyPause = 0.2;  ///< Seconds.
+constexpr float kMonkeyReach = 600;   ///< Canvas units.
+
+bool IsWithinReach(Object& object) {
+    const Vec2 position = PositionOf(object);
+    const Ref<Object> hit = Pointer::HitAt(position);
+    return Rect{{0, 0}, Use<Screen>().Size()}.Contains(position) && hit &&
+           (hit->IsUnder(object) || object.IsUnder(*hit));
+}
+
+/// Of several nodes that go by the name, the first that a finger can reach.
+Vec2 Aim(const std::string& node) {
+    const auto found = FindNodes(node);
+    if (found.empty()) throw Failure(fmt::format("{} is not shown", node));
+    for (Object* object : found) {
+        if (IsWithinReach(*object)) return PositionOf(*object);
+    }
+    const Vec2 position = PositionOf(*found.front());
+    const Ref<Object> hit = Pointer::HitAt(position);
+    Log::Warning("{} is out of reach; the finger lands on {}", node, hit ? hit->Path() : "nothing");
+    return position;
+}
+
+void TapLine(Playtest& test, const Line& line) {
+    Tap(test, line.Count() > 0 ? Aim(line.Word(0)) : Use<Screen>().Size() / 2.0f);
+}
+
+void DragLine(Playtest& test, const Line& line) { Drag(test, Aim(line.Word(0)), Vec2(line.Number(1), line.Number(2))); }
+
+void Stick(Playtest& test, const Line& line) {
+    const Vec2 axes(line.Number(0), line.Number(1));
+    if (!PushStick(axes) && axes != Vec2(0)) throw Failure("the joystick is hidden or covered");
+    test.Tick();
+}
+
+void Type(Playtest& test, const Line& line) {
+    Use<Input>().Post(input::TextTyped{line.Count() == 1 ? line.Word(0) : line.Rest(0)});
+    test.Tick();
+}
+
+void KeyLine(Playtest& test, const Line& line) {
+    for (const EnumEntry& key : EnumEntries<Key>()) {
+        if (ToLower(key.name) == ToLower(line.Word(0))) return PressKey(test, static_cast<Key>(key.value));
+    }
+    throw Failure("there is no such key");
+}
+
+void Back(Playtest& test, const Line&) { PressKey(test, Key::Escape); }
+
+std::vector<Vec2> TappablePositions() {
+    std::vector<Object*> objects;
+    Use<Interface>().VisitScreen([&](Widget& widget, const Surroundings&) {
+        if (dynamic_cast<PressHandler*>(&widget)) objects.push_back(&widget.GetObject());
+    });
+    std::vector<Vec2> positions;
+    for (Object* object : objects) {
+        if (IsWithinReach(*object)) positions.push_back(PositionOf(*object));
+    }
+    return positions;
+}
+
+void Monkey(Playtest& test, const Line& line) {
+    // Its own generator: drawing from the game's would change the game.
+    std::mt19937_64 dice(test.NextStart().seed + Time::Frame());
+    const auto share = [&] { return static_cast<float>(dice() % 1000) / 1000; };
+    const auto anywhere = [&] { return Vec2{share(), share()}; };
+    for (const double end = Time::UnscaledNow() + line.Number(0); Time::UnscaledNow() < end; test.Wait(kMonkeyPause)) {
+        const float choice = share();
+        const Vec2 position = anywhere() * Use<Screen>().Size();
+        if (choice < 0.08f) {
+            PressKey(test, Key::Escape);
+        } else if (choice < 0.25f) {
+            Drag(test, position, (anywhere() * 2.0f - 1.0f) * kMonkeyReach);
+        } else {
+            const auto targets = TappablePositions();
+            Tap(test, targets.empty() ? position : targets[dice() % targets.size()]);
+        }
+    }
+}
+
+}  // namespace
+
+Commands InputCommands() {
+    return {
+        {"tap [NODE]", "taps the middle of that node, or of the screen; what covers it gets the tap", TapLine},
+        {"drag NODE DX DY", "swipes from that node, by canvas units to the right and up", DragLine},
+        {"stick X Y", "holds the joystick there; 0 0 lets it go", Stick},
+        {"type TEXT", "types into the text field that was tapped", Type},
+        {"key NAME", "presses a key, such as V, Return or PageUp", KeyLine},
+        {"back", "presses the back key", Back},
+        {"monkey SECONDS", "taps, drags and presses back at random", Monkey},
+    };
+}
+
+}  // namespace playtest
