@@ -11,10 +11,7 @@ namespace {
 
 const std::vector<Commands>& Topics() {
     static const std::vector<Commands> topics = {
-        SetupCommands(),
-        TimeCommands(),
-        StateCommands(), InputCommands(), ScreenCommands(),
-        PictureCommands(),
+        SetupCommands(), TimeCommands(), StateCommands(), InputCommands(), ScreenCommands(), PictureCommands(),
     };
     return topics;
 }

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/ui/Interface.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/FramePainter.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Input::Input() { World::Current().On(Phase::Input, [this] { Advance(); }); }
+Input::Input() {
+    World::Current().On(Phase::Input, [this] { Advance(); });
+}
 
 void Input::Post(input::Event event) { m_Queue.push_back(std::move(event)); }
 

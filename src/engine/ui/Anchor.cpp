@@ -6,22 +6,14 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Anchor> kNamedAnchors[] = {
-    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
-    {"left", {{0, 0.5f}, {0, 0.5f}}},
-    {"right", {{1, 0.5f}, {1, 0.5f}}},
-    {"top", {{0.5f, 1}, {0.5f, 1}}},
-    {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"top-left", {{0, 1}, {0, 1}}},
-    {"top-right", {{1, 1}, {1, 1}}},
-    {"bottom-left", {{0, 0}, {0, 0}}},
-    {"bottom-right", {{1, 0}, {1, 0}}},
-    {"fill", {{0, 0}, {1, 1}}},
-    {"fill-width", {{0, 0.5f}, {1, 0.5f}}},
-    {"fill-height", {{0.5f, 0}, {0.5f, 1}}},
-    {"top-edge", {{0, 1}, {1, 1}}},
-    {"bottom-edge", {{0, 0}, {1, 0}}},
-    {"left-edge", {{0, 0}, {0, 1}}},
-    {"right-edge", {{1, 0}, {1, 1}}},
+    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"left", {{0, 0.5f}, {0, 0.5f}}},
+    {"right", {{1, 0.5f}, {1, 0.5f}}},        {"top", {{0.5f, 1}, {0.5f, 1}}},
+    {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}},
+    {"bottom-right", {{1, 0}, {1, 0}}},       {"fill", {{0, 0}, {1, 1}}},
+    {"fill-width", {{0, 0.5f}, {1, 0.5f}}},   {"fill-height", {{0.5f, 0}, {0.5f, 1}}},
+    {"top-edge", {{0, 1}, {1, 1}}},           {"bottom-edge", {{0, 0}, {1, 0}}},
+    {"left-edge", {{0, 0}, {0, 1}}},          {"right-edge", {{1, 0}, {1, 1}}},
 };
 
 std::vector<float> TwoOrFourNumbers(const Data& data) {

@@ -59,7 +59,8 @@ void InputField::Take(const input::Event& event) {
         if (Pointer::HitAt(press->position) != &GetObject()) StopTyping();
     } else if (const auto* key = std::get_if<input::KeyChanged>(&event); key && key->isDown) {
         if (key->key == Key::Return || key->key == Key::Escape) StopTyping();
-        if (key->key == Key::Backspace && !m_Text.empty()) SetText(FirstCodePoints(m_Text, CountCodePoints(m_Text) - 1));
+        if (key->key == Key::Backspace && !m_Text.empty())
+            SetText(FirstCodePoints(m_Text, CountCodePoints(m_Text) - 1));
     }
 }
 

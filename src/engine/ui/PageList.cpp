@@ -55,9 +55,7 @@ void PageList::WhenDragEnded(const PointerEvent& event) {
     ScrollView::WhenDragEnded(event);
 }
 
-void PageList::WhenWheelTurned(Vec2 notches) {
-    GoToPage(m_TargetPage + RoundToInt(glm::sign(notches.x - notches.y)));
-}
+void PageList::WhenWheelTurned(Vec2 notches) { GoToPage(m_TargetPage + RoundToInt(glm::sign(notches.x - notches.y))); }
 
 void PageList::Coast() {
     if (m_ArrangedCount != PageCount()) ArrangePages();

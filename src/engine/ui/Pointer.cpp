@@ -22,9 +22,8 @@ Object* NearestWith(Object* object) {
 template <class Handler, class Parameter, class Argument>
 void Send(Ref<Object> target, void (Handler::*report)(Parameter), const Argument& argument) {
     if (!target) return;
-    ForEachEnabled<Handler>(*target, [&](Handler& handler) {
-        Guard(target, "a pointer event", [&] { (handler.*report)(argument); });
-    });
+    ForEachEnabled<Handler>(
+        *target, [&](Handler& handler) { Guard(target, "a pointer event", [&] { (handler.*report)(argument); }); });
 }
 
 }  // namespace

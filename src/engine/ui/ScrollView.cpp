@@ -34,7 +34,9 @@ void ScrollView::Validate() const {
     }
 }
 
-RectTransform& ScrollView::Content() const { return RectTransform::Of(m_Content ? *m_Content : GetObject().ChildAt(0)); }
+RectTransform& ScrollView::Content() const {
+    return RectTransform::Of(m_Content ? *m_Content : GetObject().ChildAt(0));
+}
 
 Rect ScrollView::Range() const {
     RectTransform& content = Content();
