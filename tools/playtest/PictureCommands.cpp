@@ -2,7 +2,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widget.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
 
@@ -45,12 +48,16 @@ Sheet ReadSheet(const Line& line) {
     return sheet;
 }
 
+template <class... Kind>
+bool IsOneOf(const Component& component) {
+    return (dynamic_cast<const Kind*>(&component) || ...);
+}
+
 /// Keeps only the engine's drawing and animation, as game components would look for a match that is not there.
 void StripBehaviour(Object& object) {
     std::vector<Component*> behaviour;
     for (const auto& component : object.Components()) {
-        const bool shows = dynamic_cast<Tintable*>(component.get()) || component->Class().name == "Animator";
-        if (!shows) behaviour.push_back(component.get());
+        if (!IsOneOf<Tintable, Animator, Widget, RectTransform>(*component)) behaviour.push_back(component.get());
     }
     for (Component* component : behaviour) component->DestroyComponentNow();
     for (Object* child : object.Children()) StripBehaviour(*child);

@@ -78,6 +78,27 @@ TEST_F(RenderTest, ATintActsOnAWholeModelAndCanBeUndone) {
     EXPECT_EQ(Seen(kZero), Pixel::From(camera->Background()));
 }
 
+TEST_F(RenderTest, ModelsAndCameraPicturesTakeTheirTurnInTheInterface) {
+    MakeCamera();
+    Make(R"({"children": {
+        "Studio": {"position": [0, 0, 2], "mesh": {"size": 2, "color": "#0f0", "glow": 1}},
+        "Eye": {"position": [0, 0, -6], "camera": {"subject": "#Studio"}},
+        "Screen": {"canvas": {}, "children": {
+            "Back": {"rect": {"size": [1080, 600]}, "image": {"color": "#f00"}},
+            "Chest": {"rect": {"at": [-300, 0]}, "models": {}, "children": {"Box": {"mesh": {"size": 200, "color": "#00f", "glow": 1}}}},
+            "Hero": {"rect": {"at": [300, 0], "size": 400}, "cameraImage": {"camera": "Eye"}},
+            "Front": {"rect": {"size": [1080, 40]}, "image": {}}}}}})");
+    Tick();
+    Use<Window>().Draw();
+    const Bitmap picture = Use<Window>().ReadPixels();
+    const auto at = [&](int x, int y) { return picture.At(90 + x / 6, 160 - y / 6); };
+    EXPECT_EQ(at(-300, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(at(300, 50), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(at(300, 180), (Pixel{255, 0, 0, 255})) << "a picture has no background of its own";
+    EXPECT_EQ(at(-300, 0), Pixel::From(kWhite));
+    EXPECT_EQ(at(0, 400), Pixel::From(Camera::Main()->Background())) << "the main camera sees neither model";
+}
+
 TEST_F(RenderTest, ThousandsOfPrimitivesShareAFewDrawCallsAndUnseenOnesCostNone) {
     MakeCamera();
     const Ref<Object> crowd = Make(R"({"mesh": {"count": [25, 1, 50], "step": 0.1, "size": 0.05, "parts": [
