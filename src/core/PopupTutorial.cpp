@@ -1,0 +1,56 @@
+#include "core/PopupTutorial.h"
+
+#include "core/GameManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "profile/TutorialElement.h"
+
+namespace game {
+namespace {
+
+constexpr int kTargetSortingOrder = 21;
+constexpr int kGuidedUpgrades = 3;
+
+}  // namespace
+
+void PopupTutorial::Describe(Fields<PopupTutorial>& fields) {
+    fields.Inherit<UICanvas>();
+    fields("Pointer", &PopupTutorial::Pointer);
+}
+
+
+void PopupTutorial::WhenStarted() { GameManager::Instance()->SetTutorialMode(true); }
+
+void PopupTutorial::WhenDestroyed() {
+    if (const auto game = GameManager::Instance()) game->SetTutorialMode(false);
+}
+
+void PopupTutorial::Setup(Ref<Object> parent) {
+    CurrentTut = parent;
+    Pointer->SetParent(parent, engine::Keep::Local);
+    Pointer->SetLocalPosition(engine::kZero);
+    Pointer->SetLocalRotation(engine::kNoRotation);
+
+    canvas = parent->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = parent->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(kTargetSortingOrder);
+
+    if (const auto button = parent->GetComponent<engine::Button>()) {
+        button->SetInteractable(true);
+        button->onClick.Add(this, [this] { OnComplete(); });
+    }
+}
+
+void PopupTutorial::OnComplete() {
+    PlayerProfile& profile = ProfileManager::MyProfile();
+    const TutorialType hint = CurrentTut->GetComponent<TutorialElement>()->m_TutorialID;
+    if (hint != TutorialType::InventoryUpgrade || profile.ugrd >= kGuidedUpgrades) profile.SetTutorialPassed(hint);
+
+    if (Pointer) Pointer->Destroy();
+    if (canvas) canvas->DestroyComponent();
+    GetObject().Destroy();
+}
+
+}  // namespace game
