@@ -86,6 +86,7 @@ Routine GameManager::FlyRewardIcons(RewardFlight flight) {
     const int side = Position().x < 0 ? 1 : -1;
     for (int i = 0; i < flight.count; ++i) {
         const auto icon = PrefabManager::Instance()->SpawnPool(kRewardIcon, flight.start);
+        if (!icon) break;
         icon->SetParent(GUIManager::Instance()->GetMainCanvas());
         icon->SetLocalScale(1);
         icon->SetPosition(flight.start);

@@ -24,6 +24,7 @@ void PopupTutorial::Describe(Fields<PopupTutorial>& fields) {
 void PopupTutorial::WhenStarted() { GameManager::Instance()->SetTutorialMode(true); }
 
 void PopupTutorial::WhenDestroyed() {
+    UICanvas::WhenDestroyed();
     if (const auto game = GameManager::Instance()) game->SetTutorialMode(false);
 }
 

@@ -17,6 +17,8 @@
 #include "core/UIMainCanvas.h"
 #include "core/UINotificationManager.h"
 #include "core/UIProgressBar.h"
+#include "ui/menus/widgets/PanelReward.h"
+#include "ui/menus/widgets/UIItemReward.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ void RegisterCoreComponents() {
     engine::Register<EventManager, GameManager, GUIManager, Managers, PrefabManager, SoundManager, SpriteManager>();
     engine::Register<LoadingStart, PopupInventory, PopupLevel, PopupLoading, PopupMessage, PopupMission, PopupTutorial>();
     engine::Register<UIFlashButton, UIGameText, UIIngameNotification, UIMainCanvas, UINotificationManager, UIProgressBar>();
+    engine::Register<PanelReward, UIItemReward>();  // TODO(#11): register these with their own folder.
 }
 
 }  // namespace game

@@ -74,7 +74,7 @@ float UICanvas::ScreenRatio() {
 bool UICanvas::IsTallScreen() { return ScreenRatio() > kTallRatio; }
 
 void UICanvas::Init(bool isActive) {
-    m_RectTransform = GetComponent<engine::RectTransform>();
+    m_RectTransform = engine::RectTransform::Of(GetObject());
     m_CanvasGroup = GetComponent<engine::CanvasGroup>();
     if (!m_CanvasGroup) m_CanvasGroup = GetObject().AddComponent<engine::CanvasGroup>();
 
@@ -187,8 +187,7 @@ void UICanvas::SetLocalPosition(Vec3 position) {
 }
 
 void UICanvas::SetRect(float left, float top, float right, float bottom) {
-    m_RectTransform->SetOffsetMin({left, bottom});
-    m_RectTransform->SetOffsetMax({-right, -top});
+    m_RectTransform->SetOffsets({left, bottom}, {-right, -top});
 }
 
 }  // namespace game

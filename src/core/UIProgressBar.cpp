@@ -25,10 +25,9 @@ void UIProgressBar::UpdateProgressBar(float f) {
 }
 
 void UIProgressBar::SetProgress(float f, std::function<void()> callback) {
-    m_FillProgressCallback = std::move(callback);
     if (m_FillType == FillType::Instance) return SetProgress2(f);
     engine::Tween::Value(this, m_CurrentProgress, std::min(f, 1.0f), duration, [this](float now) { m_CurrentProgress = now; })
-        .OnComplete(m_FillProgressCallback);
+        .OnComplete(std::move(callback));
 }
 
 void UIProgressBar::SetProgress2(float f) { m_CurrentProgress = std::min(f, 1.0f); }

@@ -41,7 +41,6 @@ private:
 
     float m_MaxProgressSize = 0;
     float m_CurrentProgress = 0;
-    std::function<void()> m_FillProgressCallback;
 };
 
 }  // namespace game

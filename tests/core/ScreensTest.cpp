@@ -27,7 +27,7 @@ struct ScreensTest : GameTest {
     Ref<Object> OnCanvas(std::string json) { return Make(std::move(json), gui->GetMainCanvas()); }
 
     Ref<UICanvas> MakePopup(std::string_view type) {
-        return OnCanvas(fmt::format(R"({{"rect": "fill", "components": {{"{}": {{}}}}}})", type))->GetComponent<UICanvas>();
+        return OnCanvas(fmt::format(R"({{"components": {{"{}": {{}}}}}})", type))->GetComponent<UICanvas>();
     }
 
     Ref<GUIManager> gui = GUIManager::Instance();
@@ -130,7 +130,7 @@ TEST_F(ScreensTest, BannersFollowOneAnotherNewestFirst) {
 }
 
 TEST_F(ScreensTest, TheUpgradeHintReturnsUntilTheThirdUpgrade) {
-    const auto target = OnCanvas(R"({"base": "Kit/Button",
+    const auto target = OnCanvas(R"({"button": {},
         "components": {"TutorialElement": {"m_TutorialID": "InventoryUpgrade"}}})");
     PlayerProfile& profile = ProfileManager::MyProfile();
     gui->ShowUIPopup(a, false);
@@ -140,7 +140,7 @@ TEST_F(ScreensTest, TheUpgradeHintReturnsUntilTheThirdUpgrade) {
         PressBack();
         EXPECT_FALSE(a->IsClosing);
 
-        target->GetComponent<engine::Button>()->onClick();
+        target->GetComponent<engine::Button>()->Click();
         Tick();
         EXPECT_EQ(profile.IsTutorialPassed(TutorialType::InventoryUpgrade), upgrades == 3);
         EXPECT_FALSE(GameManager::Instance()->GetTutorialMode() || Object::Find("Pointer"));
