@@ -96,7 +96,9 @@ Template GUIManager::GetPrefab(UIID id) {
     return name.empty() ? nullptr : GetPopupPrefabByName(name);
 }
 
-Template GUIManager::GetPopupPrefabByName(std::string_view name) { return engine::Templates::Load(fmt::format("UI/{}", name)); }
+Template GUIManager::GetPopupPrefabByName(std::string_view name) {
+    return engine::Templates::Load(fmt::format("UI/{}", name));
+}
 
 Ref<Object> GUIManager::FindObject(const Object* parent, std::string_view name) {
     if (!parent) return nullptr;

@@ -8,7 +8,9 @@ constexpr Vec3 kParkingOffset{-14, 0, 0};
 
 using Screens = std::vector<Ref<UICanvas>>;
 
-bool Holds(const Screens& screens, const UICanvas* screen) { return std::find(screens.begin(), screens.end(), screen) != screens.end(); }
+bool Holds(const Screens& screens, const UICanvas* screen) {
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+}
 
 /// Also drops those that have been destroyed.
 void Remove(Screens& screens, const UICanvas* screen) {

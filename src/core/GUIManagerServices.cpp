@@ -40,7 +40,9 @@ void GUIManager::AddClickEvent2(Ref<engine::Button> button, Action callback, boo
         engine::Tween::Scale(object, {width, 1, 1}, kSpringBackTime);
         if (callback) callback();
     };
-    AddClickEvent(button, [=] { engine::Tween::Scale(object, {width, kSqueezedHeight, 1}, kSqueezeTime).OnComplete(springBack); });
+    AddClickEvent(button, [=] {
+        engine::Tween::Scale(object, {width, kSqueezedHeight, 1}, kSqueezeTime).OnComplete(springBack);
+    });
 }
 
 void GUIManager::ShowMessage(PopupMessageType type, std::string_view title, std::string_view message, Action yes,

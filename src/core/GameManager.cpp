@@ -47,7 +47,8 @@ void GameManager::WhenCreated() { KeepFirst(m_Instance, *this); }
 
 void GameManager::WhenStarted() {
     engine::Use<engine::Screen>().SetTargetFrameRate(kFrameRate);
-    EventManager::StartListening(Keys::CheckNotifyAchievement, this, [] { GUIManager::Instance()->CheckNotifyAchievement(); });
+    EventManager::StartListening(Keys::CheckNotifyAchievement, this,
+                                 [] { GUIManager::Instance()->CheckNotifyAchievement(); });
     EventManager::StartListening(Keys::OffSuperSale, this, [] { ProfileManager::MyProfile().OffSuperSale(); });
     EventManager::StartListening(Keys::OnResetJudgeSale, this, [] { ProfileManager::MyProfile().ActiveJudgeSale(); });
     EventManager::StartListening(Keys::UpdateRemoteConfigs, this, &GameManager::UpdateRemoteConfigs);
@@ -145,7 +146,8 @@ void GameManager::StartBattle() {
     Log::Info("Play Campaign");
     MatchData& match = PayForMatch(GameMode::CAMPAIGN);
     IngameManager::Instance()->StartGame(match);
-    if (!ProfileManager::MyProfile().IsEnoughEnergy(kMatchEnergy)) AnalysticManager::Instance()->LogOutOfEnergy(match.lv);
+    if (!ProfileManager::MyProfile().IsEnoughEnergy(kMatchEnergy))
+        AnalysticManager::Instance()->LogOutOfEnergy(match.lv);
 }
 
 void GameManager::StartEndlessBattle() {

@@ -22,7 +22,8 @@ constexpr float kArrivalScale = 0.3f;
 FlyerCallback MakeArrival(bool isGem) {
     return [isGem, hasOneArrived = std::make_shared<bool>(false)] {
         EventManager::TriggerEvent(isGem ? Keys::PingGem : Keys::PingGold);
-        if (!std::exchange(*hasOneArrived, true)) EventManager::TriggerEvent(isGem ? Keys::UpdateGem : Keys::UpdateGold);
+        if (!std::exchange(*hasOneArrived, true))
+            EventManager::TriggerEvent(isGem ? Keys::UpdateGem : Keys::UpdateGold);
     };
 }
 

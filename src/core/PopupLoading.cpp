@@ -12,7 +12,6 @@ void PopupLoading::Describe(Fields<PopupLoading>& fields) {
     fields("m_TextVersion", &PopupLoading::m_TextVersion);
 }
 
-
 void PopupLoading::WhenCreated() {
     Init(true);
     IsAvoidBackKey = true;

@@ -26,7 +26,6 @@ void PopupMessage::Describe(Fields<PopupMessage>& fields) {
     fields("m_TxtCancle", &PopupMessage::m_TxtCancle);
 }
 
-
 void PopupMessage::WhenCreated() {
     Init(false);
     GUIManager::AddClickEvent(m_BtnOK, this, &PopupMessage::OnOk);

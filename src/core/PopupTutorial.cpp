@@ -20,7 +20,6 @@ void PopupTutorial::Describe(Fields<PopupTutorial>& fields) {
     fields("Pointer", &PopupTutorial::Pointer);
 }
 
-
 void PopupTutorial::WhenStarted() { GameManager::Instance()->SetTutorialMode(true); }
 
 void PopupTutorial::WhenDestroyed() {

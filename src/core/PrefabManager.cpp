@@ -103,17 +103,26 @@ void PrefabManager::WhenCreated() {
     m_BulletPrefabDic = IndexByName(m_BulletPrefabs);
     m_DronePrefabDic = IndexByName(m_DronePrefabs);
     // A drone's id is its place among those that the table took.
-    std::erase_if(m_DronePrefabs, [&](Template drone) { return !drone || GetDronePrefabByName(drone->Name()).Get() != drone; });
+    std::erase_if(m_DronePrefabs,
+                  [&](Template drone) { return !drone || GetDronePrefabByName(drone->Name()).Get() != drone; });
     CreatePool(kToolTip, GetPrefabByName(kToolTip), 1);
 }
 
-Template PrefabManager::GetPrefabByName(std::string_view name) const { return lookup::ByName(m_IngameObjectPrefabDic, name); }
+Template PrefabManager::GetPrefabByName(std::string_view name) const {
+    return lookup::ByName(m_IngameObjectPrefabDic, name);
+}
 
-Template PrefabManager::GetBulletPrefabByName(std::string_view name) const { return lookup::ByName(m_BulletPrefabDic, name); }
+Template PrefabManager::GetBulletPrefabByName(std::string_view name) const {
+    return lookup::ByName(m_BulletPrefabDic, name);
+}
 
-Template PrefabManager::GetEnemyPrefabByName(std::string_view name) const { return lookup::ByName(m_EnemyPrefabDic, name); }
+Template PrefabManager::GetEnemyPrefabByName(std::string_view name) const {
+    return lookup::ByName(m_EnemyPrefabDic, name);
+}
 
-Template PrefabManager::GetDronePrefabByName(std::string_view name) const { return lookup::ByName(m_DronePrefabDic, name); }
+Template PrefabManager::GetDronePrefabByName(std::string_view name) const {
+    return lookup::ByName(m_DronePrefabDic, name);
+}
 
 Template PrefabManager::GetCharacterPrefabByID(CharacterType type) const {
     return lookup::ByField(m_CharacterPrefabs, &CharacterPrefab::id, type, &CharacterPrefab::prefab);
@@ -131,13 +140,21 @@ void PrefabManager::InitIngamePrefab() {
     }
 }
 
-void PrefabManager::CreatePool(std::string_view name, Template prefab, int amount) { SimplePool::Preload(prefab, amount, name); }
+void PrefabManager::CreatePool(std::string_view name, Template prefab, int amount) {
+    SimplePool::Preload(prefab, amount, name);
+}
 
-Ref<Object> PrefabManager::SpawnPool(std::string_view name, Vec3 position) { return SpawnFrom(m_IngameObjectPrefabDic, name, position); }
+Ref<Object> PrefabManager::SpawnPool(std::string_view name, Vec3 position) {
+    return SpawnFrom(m_IngameObjectPrefabDic, name, position);
+}
 
-Ref<Object> PrefabManager::SpawnEnemyPool(std::string_view name, Vec3 position) { return SpawnFrom(m_EnemyPrefabDic, name, position); }
+Ref<Object> PrefabManager::SpawnEnemyPool(std::string_view name, Vec3 position) {
+    return SpawnFrom(m_EnemyPrefabDic, name, position);
+}
 
-Ref<Object> PrefabManager::SpawnBulletPool(std::string_view name, Vec3 position) { return SpawnFrom(m_BulletPrefabDic, name, position); }
+Ref<Object> PrefabManager::SpawnBulletPool(std::string_view name, Vec3 position) {
+    return SpawnFrom(m_BulletPrefabDic, name, position);
+}
 
 Ref<Object> PrefabManager::SpawnFrom(const Table& table, std::string_view name, Vec3 position) {
     if (!SimplePool::IsHasPool(name)) CreatePool(name, lookup::ByName(table, name), 1);

@@ -24,8 +24,10 @@ namespace game {
 
 void RegisterCoreComponents() {
     engine::Register<EventManager, GameManager, GUIManager, Managers, PrefabManager, SoundManager, SpriteManager>();
-    engine::Register<LoadingStart, PopupInventory, PopupLevel, PopupLoading, PopupMessage, PopupMission, PopupTutorial>();
-    engine::Register<UIFlashButton, UIGameText, UIIngameNotification, UIMainCanvas, UINotificationManager, UIProgressBar>();
+    engine::Register<LoadingStart, PopupInventory, PopupLevel, PopupLoading, PopupMessage, PopupMission,
+                     PopupTutorial>();
+    engine::Register<UIFlashButton, UIGameText, UIIngameNotification, UIMainCanvas, UINotificationManager,
+                     UIProgressBar>();
     engine::Register<PanelReward, UIItemReward>();  // TODO(#11): register these with their own folder.
 }
 

@@ -67,10 +67,13 @@ Sprite SpriteManager::GetGearSprite(std::string_view name) const { return m_Gear
 
 Sprite SpriteManager::GetGearBorderSprite(Rarity rarity) const {
     const bool isKnown = rarity >= Rarity::COMMON && rarity <= Rarity::LEGEND;
-    return lookup::ByPosition(m_GearBorderSprites, isKnown ? static_cast<int>(rarity) - static_cast<int>(Rarity::COMMON) : 0);
+    return lookup::ByPosition(m_GearBorderSprites,
+                              isKnown ? static_cast<int>(rarity) - static_cast<int>(Rarity::COMMON) : 0);
 }
 
-Sprite SpriteManager::GetSpecialAbilitySprite(std::string_view name) const { return m_SpecialAbilitySprites.Find(name); }
+Sprite SpriteManager::GetSpecialAbilitySprite(std::string_view name) const {
+    return m_SpecialAbilitySprites.Find(name);
+}
 
 Sprite SpriteManager::GetCharacterSprite(CharacterType type) const {
     return GetCharacterSprite(fmt::format("ico-avatar-{}", engine::EnumName(type)));

@@ -10,7 +10,6 @@ constexpr float kPeriod = 5;
 
 }  // namespace
 
-
 void UIFlashButton::WhenCreated() { m_FlashAnimator = GetComponent<engine::Animator>(); }
 
 void UIFlashButton::WhenEnabled() { m_Time = engine::Random::Range(0.0f, kPeriod); }

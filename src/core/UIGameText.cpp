@@ -14,7 +14,6 @@ void UIGameText::Describe(Fields<UIGameText>& fields) {
     fields("m_JapanFixedText", &UIGameText::m_JapanFixedText);
 }
 
-
 void UIGameText::WhenCreated() {
     m_LabelText = GetComponent<engine::Text>();
     UpdateText();

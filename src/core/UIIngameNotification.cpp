@@ -19,7 +19,6 @@ void UIIngameNotification::Describe(Fields<UIIngameNotification>& fields) {
     fields("m_Item", &UIIngameNotification::m_Item);
 }
 
-
 void UIIngameNotification::WhenCreated() {
     // Not left to the first frame: one kill can complete two achievements.
     GUIManager::Instance()->SetLockNotify();

@@ -14,7 +14,6 @@ void UINotificationManager::Describe(Fields<UINotificationManager>& fields) {
     fields("m_MailObject", &UINotificationManager::m_MailObject);
 }
 
-
 void UINotificationManager::WhenStarted() {
     EventManager::StartListening(Keys::OnMailReceived, this, &UINotificationManager::OnMailReceived);
 }

@@ -14,7 +14,6 @@ void UIProgressBar::Describe(Fields<UIProgressBar>& fields) {
     fields("duration", &UIProgressBar::duration);
 }
 
-
 void UIProgressBar::AfterFrame() {
     m_MaxProgressSize = std::abs(m_FullProgressBar->Size().x);
     UpdateProgressBar(m_CurrentProgress);
@@ -26,8 +25,9 @@ void UIProgressBar::UpdateProgressBar(float f) {
 
 void UIProgressBar::SetProgress(float f, std::function<void()> callback) {
     if (m_FillType == FillType::Instance) return SetProgress2(f);
-    engine::Tween::Value(this, m_CurrentProgress, std::min(f, 1.0f), duration, [this](float now) { m_CurrentProgress = now; })
-        .OnComplete(std::move(callback));
+    engine::Tween::Value(this, m_CurrentProgress, std::min(f, 1.0f), duration, [this](float now) {
+        m_CurrentProgress = now;
+    }).OnComplete(std::move(callback));
 }
 
 void UIProgressBar::SetProgress2(float f) { m_CurrentProgress = std::min(f, 1.0f); }

@@ -54,12 +54,15 @@ Vec3 AIFlyRandomNavmeshLocation(Vec3 centre, float radius, float mindistance) {
     }));
 }
 
-float CalculateTextSize(std::string_view message, const engine::Text& chatText) { return chatText.PreferredWidth(message); }
+float CalculateTextSize(std::string_view message, const engine::Text& chatText) {
+    return chatText.PreferredWidth(message);
+}
 
 Vec3 ClampCamera(Vec3 pos) {
     constexpr float kReachSideways = 5, kReachUp = 9;
     const Vec3 camera = engine::Camera::Main()->Position();
-    return {std::clamp(pos.x, camera.x - kReachSideways, camera.x + kReachSideways), std::min(pos.y, camera.y + kReachUp), pos.z};
+    return {std::clamp(pos.x, camera.x - kReachSideways, camera.x + kReachSideways),
+            std::min(pos.y, camera.y + kReachUp), pos.z};
 }
 
 float GetScreenToWorldHeight() { return 2 * ViewCorner().y; }

@@ -23,7 +23,8 @@ bool GameTest::RunUntilScene(std::string_view name) {
 }
 
 void GameTest::PressBack() {
-    for (const bool isDown : {true, false}) engine::Use<engine::Input>().Post(engine::input::KeyChanged{engine::Key::Escape, isDown});
+    for (const bool isDown : {true, false})
+        engine::Use<engine::Input>().Post(engine::input::KeyChanged{engine::Key::Escape, isDown});
     Tick();
 }
 
