@@ -1,8 +1,7 @@
-#include "core/Keys.h"
 #include "engine/scene/Object.h"
-#include "engine/storage/Prefs.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
+#include "profile/ProfileManager.h"
 
 namespace playtest {
 namespace {
@@ -34,14 +33,14 @@ void PrintHash(Playtest& test, const Line&) {
     test.Print(fmt::format("{:016x}", hasher.Value()));
 }
 
-void PrintProfile(Playtest& test, const Line&) { test.Print(engine::Prefs::GetString(game::Keys::key_profile)); }
+void PrintProfile(Playtest& test, const Line&) { test.Print(game::ProfileManager::MyProfile().ToJsonString()); }
 
 }  // namespace
 
 Commands StateCommands() {
     return {
         {"hash", "prints a hash of every active object's name and place", PrintHash},
-        {"profile", "prints the profile's text", PrintProfile},
+        {"profile", "prints the live profile's text, on one line", PrintProfile},
     };
 }
 
