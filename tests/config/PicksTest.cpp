@@ -65,9 +65,11 @@ TEST_F(PicksTest, TheGateFollowsProgressAndHeroes) {
 TEST_F(PicksTest, SmallerDrawsKeepTheirOdds) {
     const GameData& data = Start();
     using enum RecipeType;
-    ExpectShares<RecipeType>({{Weapon, 20}, {Helmet, 40}, {Armor, 35}, {Wing, 5}}, [&] { return data.GetRandomRecipeType(); });
+    ExpectShares<RecipeType>({{Weapon, 20}, {Helmet, 40}, {Armor, 35}, {Wing, 5}},
+                             [&] { return data.GetRandomRecipeType(); });
     ExpectShares<Rarity>({{Rarity::COMMON, 1}}, [&] { return data.GetDropEquipmentItemChance(9).GetRandomItem(); });
-    ExpectShares<Rarity>({{Rarity::COMMON, 95}, {Rarity::RARE, 5}}, [&] { return data.GetDropEquipmentItemChance(10).GetRandomItem(); });
+    ExpectShares<Rarity>({{Rarity::COMMON, 95}, {Rarity::RARE, 5}},
+                         [&] { return data.GetDropEquipmentItemChance(10).GetRandomItem(); });
 
     std::vector<int> socketed;
     while (const GearDataConfig* gear = data.GetRandomGear(EquipmentType::WING, socketed)) {

@@ -17,7 +17,8 @@ protected:
 
 TEST_F(MailAndOffersTest, MailIdsAreNeverReused) {
     const auto send = [&] {
-        MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Hi", "", data.GetPrivilegeDailyPack()));
+        MailHandler::SendMail(
+            std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Hi", "", data.GetPrivilegeDailyPack()));
     };
     send();
     send();
@@ -28,7 +29,8 @@ TEST_F(MailAndOffersTest, MailIdsAreNeverReused) {
     MailHandler::DeleteMail(2);
     send();
 
-    EXPECT_THAT(events, ElementsAre("CheckMailBox", "UpdateMailNotification", "CheckMailBox", "UpdateMailNotification", "OnMailReceived"));
+    EXPECT_THAT(events, ElementsAre("CheckMailBox", "UpdateMailNotification", "CheckMailBox", "UpdateMailNotification",
+                                    "OnMailReceived"));
     ASSERT_EQ(MailHandler::GetMailList().size(), 2u);
     EXPECT_EQ(MailHandler::GetMailList().back()->m_Id, 3);
 }
