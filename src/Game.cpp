@@ -5,6 +5,7 @@ namespace game {
 void RegisterComponents() {
     RegisterCoreComponents();
     RegisterConfigComponents();
+    RegisterProfileComponents();
 }
 
 }  // namespace game

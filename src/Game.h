@@ -8,5 +8,6 @@ void RegisterComponents();
 // One for each folder, in its Register.cpp.
 void RegisterCoreComponents();
 void RegisterConfigComponents();
+void RegisterProfileComponents();
 
 }  // namespace game

@@ -33,7 +33,12 @@ void PrintHash(Playtest& test, const Line&) {
     test.Print(fmt::format("{:016x}", hasher.Value()));
 }
 
-void PrintProfile(Playtest& test, const Line&) { test.Print(game::ProfileManager::MyProfile().ToJsonString()); }
+void PrintProfile(Playtest& test, const Line&) {
+    auto& profile = game::ProfileManager::MyProfile();
+    // Not a whole save, which would restart the cooldown and so change the run.
+    profile.SaveStarData();
+    test.Print(profile.ToJsonString());
+}
 
 }  // namespace
 
