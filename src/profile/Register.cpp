@@ -7,6 +7,8 @@
 
 namespace game {
 
-void RegisterProfileComponents() { engine::Register<DateTimeManager, ProfileManager, TutorialElement, TutorialManager>(); }
+void RegisterProfileComponents() {
+    engine::Register<DateTimeManager, ProfileManager, TutorialElement, TutorialManager>();
+}
 
 }  // namespace game

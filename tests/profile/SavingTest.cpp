@@ -52,19 +52,20 @@ TEST_F(SavingTest, NumbersAndBrokenTextsHaveTheirSavedForms) {
 }
 
 TEST_F(SavingTest, AValueOfTheWrongKindMakesTheTextUnreadable) {
-    for (const char* text : {"", "[]", R"({"cc":null})", R"({"cc":"1"})", R"({"cc":1.5})", R"({"cc":2147483648})",
-                             R"({"eqi":[null]})", R"({"eqi":{}})", R"({"ET":{"ltc":"soon"}})", R"({"dlq":[{"rw":null}]})"}) {
+    for (const char* text :
+         {"", "[]", R"({"cc":null})", R"({"cc":"1"})", R"({"cc":1.5})", R"({"cc":2147483648})", R"({"eqi":[null]})",
+          R"({"eqi":{}})", R"({"ET":{"ltc":"soon"}})", R"({"dlq":[{"rw":null}]})"}) {
         EXPECT_THROW(PlayerProfile::FromJsonString(text), SavedTextError) << text;
     }
     EXPECT_EQ(PlayerProfile::FromJsonString(R"({"unknown":[{}],"cc":7})")->cc, 7);
 }
 
 TEST_F(SavingTest, ANewPlayerIsStoredCompleteBeforeTheFirstFrame) {
-    for (const char* part : {R"("nivt":3,"lv":0,"sldc":1,"slv":1,"cot":0.0,"cod":null,)",
-                             R"("ucpd":[{"cid":1,"lv":1,"exp":0,"wp":1,"arm":3,"hlm":2,"wg":-1}])",
-                             R"("CDGI":1,"cm":1,"CaDG":[],"STD":0,"STID":"starterpack1")",
-                             R"("cu":[{"id":1,"lv":1}],"cce":1,)", R"("TSS":""})",
-                             R"("mpc":999,"rf":1,"sp":0,"sds":[{"id":11,"p":0},{"id":21,"p":0},{"id":31,"p":0}])"}) {
+    for (const char* part :
+         {R"("nivt":3,"lv":0,"sldc":1,"slv":1,"cot":0.0,"cod":null,)",
+          R"("ucpd":[{"cid":1,"lv":1,"exp":0,"wp":1,"arm":3,"hlm":2,"wg":-1}])",
+          R"("CDGI":1,"cm":1,"CaDG":[],"STD":0,"STID":"starterpack1")", R"("cu":[{"id":1,"lv":1}],"cce":1,)",
+          R"("TSS":""})", R"("mpc":999,"rf":1,"sp":0,"sds":[{"id":11,"p":0},{"id":21,"p":0},{"id":31,"p":0}])"}) {
         EXPECT_THAT(StoredText(), HasSubstr(part));
     }
 
@@ -104,8 +105,9 @@ TEST_F(SavingTest, StarsSurviveARestartWithAJudgeSaleOnOffer) {
 }
 
 TEST_F(SavingTest, OlderSavesAreMigratedOnce) {
-    const std::string old = R"({"lv":7,"dst":-5,"pcrw":12,"ucpd":[{"cid":1,"lv":5,"wp":1},{"cid":2,"lv":3}],"eqi":[)"
-                            R"({"dvt":0,"did":1002,"id":1},{"dvt":3,"did":777,"id":2},{"dvt":1,"did":51,"lv":200,"rk":7,"id":3}]})";
+    const std::string old =
+        R"({"lv":7,"dst":-5,"pcrw":12,"ucpd":[{"cid":1,"lv":5,"wp":1},{"cid":2,"lv":3}],"eqi":[)"
+        R"({"dvt":0,"did":1002,"id":1},{"dvt":3,"did":777,"id":2},{"dvt":1,"did":51,"lv":200,"rk":7,"id":3}]})";
     StartFrom(old);
     Restart();
     EXPECT_EQ(Profile().sp, 6);
