@@ -1,0 +1,188 @@
+#include "config/GameData.h"
+#include "core/EventManager.h"
+#include "core/GUIManager.h"
+#include "core/GameManager.h"
+#include "core/PopupMessage.h"
+#include "core/PopupTutorial.h"
+#include "core/UIProgressBar.h"
+#include "engine/base/Content.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "profile/Achievement.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kFade = 0.25f;
+
+struct ScreensTest : GameTest {
+    Ref<Object> OnCanvas(std::string json) { return Make(std::move(json), gui->GetMainCanvas()); }
+
+    Ref<UICanvas> MakePopup(std::string_view type) {
+        return OnCanvas(fmt::format(R"({{"components": {{"{}": {{}}}}}})", type))->GetComponent<UICanvas>();
+    }
+
+    Ref<GUIManager> gui = GUIManager::Instance();
+    Ref<UICanvas> a = MakePopup("PopupLevel"), b = MakePopup("PopupMission");
+};
+
+TEST_F(ScreensTest, FindsSceneScreensAndMakesTemplateOnesOnce) {
+    EXPECT_EQ(gui->GetUICanvasByID(UIID::POPUP_LEVEL), a);
+    EXPECT_FALSE(gui->GetUICanvasByID(UIID::POPUP_SHOP));
+    const auto message = gui->GetUICanvasByID(UIID::POPUP_MESSAGE);
+    EXPECT_FALSE(message->IsActive());
+    EXPECT_EQ(gui->GetUICanvasByID(UIID::POPUP_MESSAGE), message);
+}
+
+TEST_F(ScreensTest, AReplacedPopupComesBackUnlessItRemovesItself) {
+    for (const bool removesItself : {false, true}) {
+        a->IsAutoRemove = removesItself;
+        gui->ShowUIPopup(a, false);
+        gui->ShowUIPopup(b, true);
+        RunFor(kFade);
+        EXPECT_FALSE(a->IsActive());
+        PressBack();
+        RunFor(kFade);
+        EXPECT_FALSE(b->IsActive());
+        EXPECT_EQ(a->IsActive(), !removesItself);
+    }
+}
+
+TEST_F(ScreensTest, TheNewestPopupIsDrawnOnTopAndAReopenedOneKeepsItsPlace) {
+    gui->ShowUIPopup(b, false);
+    gui->ShowUIPopup(a, false);
+    gui->ShowUIPopup(b, false);
+    EXPECT_THAT(gui->CurrentOpenedPopup(), ElementsAre(b, a));
+    EXPECT_GT(a->GetObject().SiblingIndex(), b->GetObject().SiblingIndex());
+
+    gui->HideAllUIPopup();
+    EXPECT_FALSE(a->IsActive() || b->IsActive() || gui->GetCurrentPopup());
+}
+
+TEST_F(ScreensTest, ClosesOnceForEachOpeningEvenWhilePaused) {
+    int closes = 0;
+    a->m_CloseCallback = [&] { ++closes; };
+    a->IsOpenPrevious = false;
+    GameManager::Instance()->PauseGame();
+    gui->ShowUIPopup(a, false);
+    PressBack();
+    PressBack();
+    RunFor(kFade);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(a->IsActive());
+    EXPECT_EQ(gui->GetCurrentPopup(), a);
+}
+
+TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
+    gui->ShowUIPopup(a, false);
+    gui->SwitchPopup(b, a, true);
+    PressBack();
+    EXPECT_FALSE(a->IsClosing);
+    RunFor(0.45f + kFade);
+    EXPECT_FALSE(gui->IsHoldBackkey || a->IsActive());
+    EXPECT_THAT(gui->CurrentOpenedPopup(), IsEmpty());
+    EXPECT_EQ(a->GetRectTransform()->OffsetMin().x, -1440);
+    EXPECT_EQ(b->GetRectTransform()->OffsetMin().x, 0);
+
+    b->MoveCenterToRight();
+    Tick(3);
+    gui->HideUIPopupImmediate(b);
+    EXPECT_FALSE(gui->IsHoldBackkey);
+}
+
+TEST_F(ScreensTest, AMessageIsAnsweredOnceAndMayOpenAnother) {
+    int spent = 0;
+    gui->ShowConfirmConsumeGem([&] { ++spent; });
+    const auto message = gui->GetCurrentPopup().As<PopupMessage>();
+    EXPECT_TRUE(Object::Find("Yes") && Object::Find("Cancel") && !Object::Find("OK"));
+    message->OnYes();
+    message->OnYes();
+    EXPECT_EQ(spent, 1);
+
+    gui->ShowErrorNetworkVideoMessage([&] { gui->ShowMessage(PopupMessageType::OK, "Second", ""); });
+    RunFor(kFade);
+    message->OnOk();
+    RunFor(1);
+    EXPECT_TRUE(message->IsActive());
+    EXPECT_EQ(message->GetObject().LocalScale(), engine::kOne);
+}
+
+TEST_F(ScreensTest, BannersFollowOneAnotherNewestFirst) {
+    const auto game = GameManager::Instance();
+    const auto list = ProfileManager::MyProfile().GetAchievementList();
+    for (int i = 0; i < 3; ++i) game->AddCompletedAchievement(list.at(i));
+    RunFor(5.1f);
+    EXPECT_THAT(game->GetCompletedAchievement(), ElementsAre(list[1], list[2]));
+    RunFor(5.1f);
+    EXPECT_THAT(game->GetCompletedAchievement(), ElementsAre(list[1]));
+
+    game->AddCompletedAchievement(list[0]);
+    engine::Scenes::Load("InitScene");
+    EXPECT_FALSE(gui->IsLockedNotify()) << "a banner that dies with its scene must not block later ones";
+}
+
+TEST_F(ScreensTest, TheUpgradeHintReturnsUntilTheThirdUpgrade) {
+    const auto target = OnCanvas(R"({"button": {},
+        "components": {"TutorialElement": {"m_TutorialID": "InventoryUpgrade"}}})");
+    PlayerProfile& profile = ProfileManager::MyProfile();
+    gui->ShowUIPopup(a, false);
+    for (const int upgrades : {2, 3}) {
+        profile.ugrd = upgrades;
+        gui->ShowTutorialPanel()->Setup(target);
+        PressBack();
+        EXPECT_FALSE(a->IsClosing);
+
+        target->GetComponent<engine::Button>()->Click();
+        Tick();
+        EXPECT_EQ(profile.IsTutorialPassed(TutorialType::InventoryUpgrade), upgrades == 3);
+        EXPECT_FALSE(GameManager::Instance()->GetTutorialMode() || Object::Find("Pointer"));
+    }
+}
+
+TEST_F(ScreensTest, ALabelFollowsTheLanguage) {
+    const auto label = OnCanvas(R"({"text": {}, "components": {"UIGameText": {"id": 125, "IsUppercase": true}}})")
+                           ->GetComponent<engine::Text>();
+    EXPECT_EQ(label->GetText(), "YES");
+    engine::Content::Put("texts/RU.json", R"([{"ID": 125, "Text": "Да"}])");
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::RU);
+    EXPECT_EQ(label->GetText(), "ДА");
+}
+
+TEST_F(ScreensTest, ABarGlidesToAtMostFullAndThenCallsBack) {
+    const auto bar = OnCanvas(R"({"base": "UI/Widgets/ProgressBar"})")->GetComponent<UIProgressBar>();
+    const auto width = [&](const char* part) {
+        return bar->GetObject().Descendant(part)->GetComponent<engine::RectTransform>()->Size().x;
+    };
+    bool isDone = false;
+    bar->SetProgress(1.5f, [&] { isDone = true; });
+    RunFor(0.1f);
+    EXPECT_FALSE(isDone);
+    EXPECT_GT(width("Fill"), 0);
+    RunFor(0.2f);
+    EXPECT_TRUE(isDone);
+    EXPECT_FLOAT_EQ(width("Fill"), width("Track"));
+}
+
+TEST_F(ScreensTest, OneMailNoticeForEachVisitToTheMailbox) {
+    const auto notice = OnCanvas(R"({"components": {"UINotificationManager": {"m_MailObject": "#Notice"}},
+        "children": {"Notice": {"active": false}}})")
+                            ->Child("Notice");
+    Tick();
+    GameManager::Instance()->IsNeedShowMailNotify = true;
+    for (const bool isShown : {true, false}) {
+        EventManager::TriggerEvent(Keys::OnMailReceived);
+        EXPECT_EQ(notice->IsActive(), isShown);
+        RunFor(4.1f);
+    }
+}
+
+}  // namespace
+}  // namespace game
