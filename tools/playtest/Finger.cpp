@@ -1,6 +1,7 @@
 #include "playtest/Finger.h"
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Pointer.h"
 #include "playtest/Playtest.h"
@@ -21,6 +22,7 @@ void Lift() {
 }  // namespace
 
 Vec2 PositionOf(Object& object) {
+    Use<Interface>().UpdateLayout();  // A script may aim before the first tick.
     const auto rect = object.GetComponent<RectTransform>();
     return Use<Screen>().CanvasPlaneToScreen(rect ? rect->WorldArea().Center() : Vec2(object.Position()));
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -48,6 +50,14 @@ void Dropdown::Act() {
     Close();
     for (int index = 0; index < std::ssize(m_Options); ++index) AddRow(index);
     m_List->SetActive(true);
+    KeepListOnScreen();
+}
+
+void Dropdown::KeepListOnScreen() {
+    RectTransform::Of(*m_List).SetAnchoredPosition({0, 0});
+    Use<Interface>().UpdateLayout();
+    const float bottom = RectTransform::Of(*m_Item->GetObject().Parent()).WorldArea().min.y;
+    m_List->SetPosition(m_List->Position() + kUp * std::max(0.0f, Use<Screen>().CanvasArea().min.y - bottom));
 }
 
 int Dropdown::Clamped(int index) const { return std::max(0, std::min(index, static_cast<int>(m_Options.size()) - 1)); }

@@ -33,6 +33,7 @@ private:
 
     int Clamped(int index) const;
     void AddRow(int index);
+    void KeepListOnScreen();
     void ShowValue();
 
     std::vector<std::string> m_Options;

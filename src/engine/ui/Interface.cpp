@@ -78,7 +78,8 @@ Mat4 TurnTowards(const Canvas& canvas, Quat rotation) {
 }  // namespace
 
 Interface::Interface() {
-    World::Current().On(Phase::Layout, [this] { UpdateLayout(); });
+    // The second time is for what end-of-frame routines and destruction changed, which would be drawn out of place.
+    for (const Phase phase : {Phase::Layout, Phase::Commit}) World::Current().On(phase, [this] { UpdateLayout(); });
 }
 
 void Interface::Add(Canvas& canvas) { (canvas.IsInWorld() ? m_WorldCanvases : m_ScreenCanvases).push_back(&canvas); }
@@ -116,8 +117,8 @@ std::vector<Ref<Object>> Interface::HitTest(Vec2 screenPosition) {
         if (!surroundings.takesHits || !widget.TakesHits()) return;
         if (surroundings.clip && !surroundings.clip->Contains(point)) return;
         RectTransform& rect = widget.GetRect();
-        // The box rules out a widget that is scaled to nothing, in whose space every point is the origin.
-        if (!rect.WorldArea().Contains(point) || !rect.Area().Contains(rect.ToLocal(point))) return;
+        // In the space of a widget that is scaled to nothing, every point is the origin.
+        if (rect.WorldArea().IsEmpty() || !rect.Area().Contains(rect.ToLocal(point))) return;
         if (hits.empty() || hits.back() != &widget.GetObject()) hits.push_back(widget.GetObject());
     });
     std::ranges::reverse(hits);
