@@ -12,6 +12,7 @@ namespace {
 using namespace engine;
 
 constexpr int kDragTicks = 12;
+constexpr Vec2 kThumbPlace{0.5f, 0.18f};  ///< In the joystick's area: low, so that shots show the hero.
 
 void Post(input::Event event) { Use<Input>().Post(std::move(event)); }
 
@@ -60,7 +61,7 @@ bool PushStick(Vec2 axes) {
         Lift();
         return joystick != nullptr;
     }
-    const Vec2 centre = PositionOf(joystick->GetObject());
+    const Vec2 centre = Use<Screen>().CanvasPlaneToScreen(joystick->GetRect().WorldArea().At(kThumbPlace));
     if (!joystick->IsHeld()) {
         if (Pointer::HitAt(centre) != &joystick->GetObject()) return false;
         Post(input::PointerPressed{centre});
