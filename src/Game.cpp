@@ -6,6 +6,7 @@ void RegisterComponents() {
     RegisterCoreComponents();
     RegisterConfigComponents();
     RegisterProfileComponents();
+    RegisterServiceComponents();
 }
 
 }  // namespace game

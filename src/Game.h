@@ -9,5 +9,6 @@ void RegisterComponents();
 void RegisterCoreComponents();
 void RegisterConfigComponents();
 void RegisterProfileComponents();
+void RegisterServiceComponents();
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "services/VideoCard.h"
 #include "ui/menus/hud/PanelIngame.h"
 
 namespace game {
@@ -67,7 +68,7 @@ void GUIManager::OnSceneActivated() {
 
 void GUIManager::EachFrame() {
     if (!engine::Use<engine::Input>().WasPressed(engine::Key::Escape)) return;
-    if (IsHoldBackkey || GameManager::Instance()->GetTutorialMode()) return;
+    if (IsHoldBackkey || GameManager::Instance()->GetTutorialMode() || VideoCard::IsShowing()) return;
     if (const auto popup = GetCurrentPopup(); popup && !popup->IsAvoidBackKey) popup->OnBack();
 }
 

@@ -2,10 +2,20 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
+namespace {
+
+constexpr float kRaysSpeed = 20;  ///< Degrees per second.
+
+}  // namespace
 
 void VideoCard::Describe(Fields<VideoCard>& fields) {
+    fields("m_Seconds", &VideoCard::m_Seconds);
+    fields("m_Progress", &VideoCard::m_Progress);
+    fields("m_Rays", &VideoCard::m_Rays);
     fields("m_Duration", &VideoCard::m_Duration);
     fields.Operation("Close", &VideoCard::Close);
 }
@@ -24,7 +34,9 @@ void VideoCard::EachFrame() {
 }
 
 void VideoCard::ShowTimeLeft() {
-    // TODO(#8): show the seconds and the progress once the interface has texts and images.
+    m_Seconds->SetText(std::to_string(static_cast<int>(std::ceil(m_Duration - m_Watched))));
+    m_Progress->SetFillAmount(m_Watched / m_Duration);
+    m_Rays->SetLocalEulerAngles({0, 0, -kRaysSpeed * m_Watched});
 }
 
 void VideoCard::Close() {

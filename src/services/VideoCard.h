@@ -3,6 +3,11 @@
 #include "core/Engine.h"
 #include "engine/base/Signal.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 /// What the player watches in place of a rewarded video: a card over the whole screen that counts down in real time and
@@ -26,6 +31,9 @@ private:
 
     static inline Ref<VideoCard> m_Instance;
 
+    Ref<engine::Text> m_Seconds;
+    Ref<engine::Image> m_Progress;
+    Ref<Object> m_Rays;
     float m_Duration = 3;  ///< Seconds.
     float m_Watched = 0;
     bool m_IsPaused = false;
