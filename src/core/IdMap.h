@@ -5,63 +5,71 @@
 
 namespace game {
 
-/// Values by an id that is not negative, visited in a reproducible order: that of insertion, except that a new entry
-/// takes the place freed last. Once it has grown it allocates nothing, and for a room's few hundred entities a scan of
-/// the packed ids is as quick as hashing.
+/// Values by id, visited in a reproducible order: that of insertion, except that a new entry takes the place freed
+/// last. Once it has grown it allocates nothing.
 template <class Value>
 class IdMap {
 public:
     const Value* Find(int id) const {
-        const size_t place = PlaceOf(id);
-        return place < m_Ids.size() ? &m_Values[place] : nullptr;
+        const auto key = LowerBound(id);
+        return Matches(key, id) ? &m_Places[key->place].value : nullptr;
     }
 
     void Put(int id, const Value& value) {
-        size_t place = PlaceOf(id);
-        if (place == m_Ids.size()) place = TakePlace();
-        m_Ids[place] = id;
-        m_Values[place] = value;
+        auto key = LowerBound(id);
+        if (!Matches(key, id)) key = m_Keys.insert(key, {id, TakePlace()});
+        m_Places[key->place].value = value;
+        m_Places[key->place].isUsed = true;
     }
 
     void Remove(int id) {
-        const size_t place = PlaceOf(id);
-        if (place == m_Ids.size()) return;
-        m_Ids[place] = kFree;
-        m_FreePlaces.push_back(place);
+        const auto key = LowerBound(id);
+        if (!Matches(key, id)) return;
+        m_Places[key->place].isUsed = false;
+        m_FreePlaces.push_back(key->place);
+        m_Keys.erase(key);
     }
 
     void Clear() {
-        m_Ids.clear();
-        m_Values.clear();
+        m_Keys.clear();
+        m_Places.clear();
         m_FreePlaces.clear();
     }
 
     /// The visitor must not change the map.
     template <class Visitor>
     void ForEach(Visitor visit) const {
-        for (size_t place = 0; place < m_Ids.size(); ++place) {
-            if (m_Ids[place] != kFree) visit(m_Values[place]);
+        for (const Place& place : m_Places) {
+            if (place.isUsed) visit(place.value);
         }
     }
 
 private:
-    static constexpr int kFree = -1;
+    struct Key {
+        int id;
+        size_t place;
+    };
+    struct Place {
+        Value value;
+        bool isUsed = false;
+    };
+    using KeyIterator = typename std::vector<Key>::const_iterator;
 
-    size_t PlaceOf(int id) const { return id == kFree ? m_Ids.size() : std::ranges::find(m_Ids, id) - m_Ids.begin(); }
+    KeyIterator LowerBound(int id) const { return std::ranges::lower_bound(m_Keys, id, {}, &Key::id); }
+    bool Matches(KeyIterator key, int id) const { return key != m_Keys.end() && key->id == id; }
 
     size_t TakePlace() {
         if (m_FreePlaces.empty()) {
-            m_Ids.emplace_back();
-            m_Values.emplace_back();
-            return m_Ids.size() - 1;
+            m_Places.emplace_back();
+            return m_Places.size() - 1;
         }
         const size_t place = m_FreePlaces.back();
         m_FreePlaces.pop_back();
         return place;
     }
 
-    std::vector<int> m_Ids;
-    std::vector<Value> m_Values;
+    std::vector<Key> m_Keys;  ///< By id. Ids rise, so a new one goes on the end.
+    std::vector<Place> m_Places;
     std::vector<size_t> m_FreePlaces;
 };
 

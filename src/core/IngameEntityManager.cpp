@@ -137,7 +137,7 @@ Ref<IngameObject> IngameEntityManager::GetRandomObjectInRanger(Vec3 finder, Inga
 Ref<IngameItem> IngameEntityManager::GetNearestItem(Vec3 finder, float vision) const {
     IngameItem* loot = nullptr;
     m_IngameItemMap.ForEach([&](IngameItem* item) {
-        // The path comes first even for items out of sight, but once marked they need no second search.
+        // One that is marked already would only be marked again, so it is spared the path search.
         if (!item || !item->walkCouriercanPick) return;
         if (!Utilss::HasPath(finder, item->Position())) item->walkCouriercanPick = false;
         const float distance = engine::Distance(finder, item->Position());
