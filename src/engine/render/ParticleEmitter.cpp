@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Hooks.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ constexpr float kLowestLevelParticle = 0.03f;
 struct ParticleSeeds {
     uint32_t next = 1;
 };
+
+Ref<Object> FirstInTheWay(Vec3 /*from*/, Vec3 /*to*/, LayerMask /*layers*/) {
+    return nullptr;  // TODO(#4): cast a ray against the colliders, and test that a particle hits once.
+}
 
 }  // namespace
 
@@ -116,8 +121,23 @@ int ParticleEmitter::ParticleCount() const {
     return count;
 }
 
-void ParticleEmitter::Collide(float) {
-    // TODO(#4): cast each particle's step against the colliders.
+void ParticleEmitter::Collide(float seconds) {
+    LayerMask layers = 0;
+    for (const std::string& name : m_CollidesWith) layers |= Layers::Mask({name});
+    std::erase_if(m_Spent, [&](uint32_t seed) { return m_Puffs.empty() || seed < m_Puffs.front().firstSeed; });
+
+    // Told afterwards, as a listener may stop or clear this emitter.
+    std::vector<Ref<Object>> victims;
+    ForEachParticle([&](const Particle& particle) {
+        const Ref<Object> victim =
+            FirstInTheWay(particle.position - particle.velocity * seconds, particle.position, layers);
+        if (!victim) return;
+        victims.push_back(victim);
+        m_Spent.insert(std::ranges::upper_bound(m_Spent, particle.seed), particle.seed);
+    });
+    for (const Ref<Object>& victim : victims) {
+        if (victim) Hooks::ParticleHit(GetObject(), *victim);
+    }
 }
 
 void ParticleEmitter::Draw(RenderQueue& queue) const {
