@@ -1,17 +1,16 @@
 #include "engine/render/ParticleRecipe.h"
 
+#include "engine/base/Random.h"
+
 namespace engine {
 namespace {
 
 /// Chance for looks alone: the game's own generator must not depend on what is drawn.
 class Dice {
 public:
-    explicit Dice(uint32_t seed) : m_State(seed * 0x9E3779B97F4A7C15) {}
+    explicit Dice(uint32_t seed) : m_Stream(seed) {}
 
-    float Between(float low, float high) {
-        m_State = (m_State ^ m_State >> 31) * 0xBF58476D1CE4E5B9 + 0x94D049BB133111EB;
-        return low + (high - low) * static_cast<float>(m_State >> 40) / (1 << 24);
-    }
+    float Between(float low, float high) { return m_Stream.Range(low, high); }
     float Within(Vec2 range) { return Between(range.x, range.y); }
     /// A direction at most `spread` degrees off z.
     Vec3 InCone(float spread) {
@@ -20,7 +19,7 @@ public:
     }
 
 private:
-    uint64_t m_State;
+    RandomStream m_Stream;
 };
 
 template <class T>
