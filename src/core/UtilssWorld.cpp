@@ -1,5 +1,8 @@
 #include "core/Utilss.h"
 #include "engine/app/Platform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
@@ -24,12 +27,22 @@ Vec3 ViewCorner() { return engine::Camera::Main()->ViewportToWorld({1, 1, 0}); }
 
 }  // namespace
 
-// TODO(#5): these five ask the navigation mesh and the physics.
-bool IsHitWall(Vec3, Vec3) { return false; }
-Vec3 GetHitPointWall(Vec3 startPoint, Vec3) { return startPoint; }
-Vec3 GetHitMapBorder(Vec3, Vec3 endPoint) { return endPoint; }
-bool IsHitWallTrigger(Vec3, Vec3) { return false; }
-bool HasPath(Vec3, Vec3) { return true; }
+bool IsHitWall(Vec3 startPoint, Vec3 endPoint) { return engine::NavMesh::Raycast(startPoint, endPoint).has_value(); }
+
+Vec3 GetHitPointWall(Vec3 startPoint, Vec3 endPoint) {
+    return engine::WithY(engine::NavMesh::Raycast(startPoint, endPoint).value_or(startPoint), startPoint.y);
+}
+
+Vec3 GetHitMapBorder(Vec3 startPoint, Vec3 endPoint) {
+    return engine::Physics::Linecast(startPoint, endPoint, engine::Layers::Mask({"Default"})) ? startPoint : endPoint;
+}
+
+bool IsHitWallTrigger(Vec3 startPoint, Vec3 endPoint) {
+    const auto hit = engine::Physics::Raycast({startPoint, endPoint - startPoint});
+    return hit && (1u << hit->collider->GetObject().Layer() & engine::Layers::Mask({"WallTrigger", "Water"}));
+}
+
+bool HasPath(Vec3 from, Vec3 to) { return engine::NavMesh::HasPath(from, to); }
 
 Vec3 ClaimPositionByBorder(Vec3 pos) {
     const IngameManager& match = *IngameManager::Instance();

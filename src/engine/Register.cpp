@@ -4,12 +4,16 @@ namespace engine {
 
 // Each is defined in its folder's Register.cpp.
 void RegisterSceneComponents();
+void RegisterPhysicsComponents();
+void RegisterNavigationComponents();
 void RegisterAudioComponents();
 void RegisterRenderComponents();
 void RegisterInterfaceComponents();
 
 void RegisterComponents() {
     RegisterSceneComponents();
+    RegisterPhysicsComponents();
+    RegisterNavigationComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();
     RegisterInterfaceComponents();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// The ground that can be walked on, made from the solid colliders at and below its object: those on the layer
+/// "Ground" carry it, and all others are not walkable. The one that was switched on last is in force.
+///
+/// Its queries ignore height, so that they can be asked from the air. Without a mesh nothing is in the way.
+class NavMesh : public Component {
+public:
+    static void Describe(Fields<NavMesh>& fields);
+
+    static std::optional<Vec3> Nearest(Vec3 point, float reach);
+    /// Where the straight way leaves walkable ground, if it does.
+    static std::optional<Vec3> Raycast(Vec3 from, Vec3 to);
+    static bool HasPath(Vec3 from, Vec3 to);
+
+    float Clearance() const { return m_Clearance; }
+
+private:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    float m_Clearance = 0.4f;  ///< Between a walker's centre and a wall.
+};
+
+}  // namespace engine

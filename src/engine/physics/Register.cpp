@@ -1,0 +1,15 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/TagTrigger.h"
+
+namespace engine {
+
+void RegisterPhysicsComponents() {
+    RegisterWithShortKey<BoxCollider>("box");
+    RegisterWithShortKey<SphereCollider>("sphere");
+    RegisterWithShortKey<CapsuleCollider>("capsule");
+    RegisterWithShortKey<RigidBody>("body");
+    Register<TagTrigger>();
+}
+
+}  // namespace engine
