@@ -7,6 +7,11 @@ void RegisterComponents() {
     RegisterConfigComponents();
     RegisterProfileComponents();
     RegisterServiceComponents();
+    RegisterEffectComponents();
+    RegisterBulletComponents();
+    RegisterEnemyFrameworkComponents();
+    RegisterRegularEnemyComponents();
+    RegisterMiniBossComponents();
 }
 
 }  // namespace game

@@ -10,5 +10,10 @@ void RegisterCoreComponents();
 void RegisterConfigComponents();
 void RegisterProfileComponents();
 void RegisterServiceComponents();
+void RegisterEffectComponents();
+void RegisterBulletComponents();
+void RegisterEnemyFrameworkComponents();
+void RegisterRegularEnemyComponents();
+void RegisterMiniBossComponents();
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace game {
 
 /// How fast a hero or an enemy moves: a base speed, changed by a slow and a bonus.
@@ -19,7 +21,7 @@ struct Movement {
 
     float GetMoveSpeed() const {
         if (slowRate <= 0 && bonusSpeed <= 0) return moveSpeed;
-        return moveSpeed - slowRate / 100 * moveSpeed + moveSpeed * bonusSpeed / 100;
+        return std::max(0.0f, moveSpeed - slowRate / 100 * moveSpeed + moveSpeed * bonusSpeed / 100);
     }
 
     void AddBonusSpeed(float amount) { bonusSpeed += amount; }

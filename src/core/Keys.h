@@ -7,6 +7,10 @@ namespace game::Keys {
 inline constexpr char Tags_Player[] = "Player";
 inline constexpr char Tags_Enemy[] = "Enemy";
 inline constexpr char Tags_Item[] = "Item";
+inline constexpr char Tags_Gate[] = "Gate";
+inline constexpr char Tags_Ground[] = "Ground";
+inline constexpr char Tags_Undestruction[] = "Undestruction";
+inline constexpr char Tags_MapBorder[] = "MapBorder";
 
 // Scenes.
 inline constexpr char Scene_Boot[] = "Boot";

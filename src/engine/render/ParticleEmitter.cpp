@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Layers.h"
@@ -18,8 +20,9 @@ struct ParticleSeeds {
     uint32_t next = 1;
 };
 
-Ref<Object> FirstInTheWay(Vec3 /*from*/, Vec3 /*to*/, LayerMask /*layers*/) {
-    return nullptr;  // TODO(#4): cast a ray against the colliders, and test that a particle hits once.
+Ref<Object> FirstInTheWay(Vec3 from, Vec3 to, LayerMask layers) {
+    const auto hit = Physics::Linecast(from, to, layers);
+    return hit ? &hit->collider->GetObject() : nullptr;
 }
 
 }  // namespace

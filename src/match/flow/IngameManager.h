@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/BigNumber.h"
 #include "core/Engine.h"
+#include "core/IngameTypes.h"
 
 namespace game {
 
+class Character;
+class Enemy;
 class MatchData;
 
 /// Runs the match of a battle scene.
@@ -15,6 +19,16 @@ public:
     void StartGame(MatchData&) {}
     void StartEndlessGame(MatchData&) {}
     void StartBossMode(MatchData&) {}
+    Ref<Character> CurrentCharacter() const { return nullptr; }
+    bool IsPlayerDead() const { return false; }
+    MatchData& GetMatchData() const { throw std::logic_error("no match"); }
+    int GetCurrentEnemyLevel(int) const { return 1; }
+    int GetCurrentEndlessStage() const { return 1; }
+    Ref<Object> PutEffect(std::string_view, Vec3) { return nullptr; }
+    void PutHitStatusEffect(BigNumber, DamageType, Vec3) {}
+    void AddInstageEXP(int) {}
+    void ExecuteEnemyDeadDrop(Enemy&) {}
+    void MarkKill(int) {}
 
     // The borders of the current room: x, then z.
     float m_MapMinX = 0;

@@ -22,6 +22,8 @@ struct ContactLog : Component {
     void WhenTriggerLeft(Collider& other) override { lines.push_back("-" + other.GetObject().Name()); }
     void WhenCollided(const Collision& collision) override { point = collision.point; }
 
+    void WhenParticleHit(Object& other) override { lines.push_back("*" + other.Name()); }
+
     std::vector<std::string> Take() { return std::exchange(lines, {}); }
 
     std::vector<std::string> lines;
@@ -85,7 +87,7 @@ TEST_F(SmallRoomTest, TriggersReportBothSidesAndStartOverWhenReused) {
     Tick();
     EXPECT_THAT(LogOf(shot).Take(), ElementsAre("+Block", "-Foe"));
 
-    shot->SetPosition({-5, 1, 4});
+    shot->SetPosition({-5, 1.2f, 4});
     Tick();
     shot->GetComponent<SphereCollider>()->SetRadius(1);
     Tick();
@@ -164,6 +166,15 @@ TEST_F(SmallRoomTest, RaysHitTriggersInOrderAndSkipWhatTheyStartIn) {
     EXPECT_EQ(Physics::Raycast({{0, 1, 0}, kRight}, 9, Layers::Mask({"Wall"}))->collider, hits[1].collider);
     foe->SetPosition({4, 1, 3});
     EXPECT_FALSE(Physics::Linecast({0, 1, 0}, {5, 1, 0}));
+}
+
+TEST_F(SmallRoomTest, EachParticleReportsTheFirstThingThatItHitsOnce) {
+    Foe({-5, 1, 3});
+    const Ref<Object> breath = Put("Breath", {0, 1, -4}, R"({ "particles": {
+        "burst": 3, "life": 2, "speed": 8, "spread": 0, "collides": ["Wall", "Enemy"] } })");
+    breath->SetEulerAngles({0, 0, 0});
+    RunFor(2);
+    EXPECT_THAT(LogOf(breath).Take(), ElementsAre("*Block", "*Block", "*Block"));
 }
 
 TEST_F(SmallRoomTest, TheMeshKnowsWallsIslandsAndTheGroundBelowAFlyer) {

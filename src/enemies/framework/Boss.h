@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "enemies/framework/Enemy.h"
+
+namespace game {
+
+/// The base of the bosses and mini-bosses: an enemy that passes through stages as it loses health.
+class Boss : public Enemy {
+public:
+    static void Describe(Fields<Boss>& fields);
+
+    void OnDamaged(BigNumber damage, DamageType damageType, DamageType2 damageType2) override;
+
+    int GetMaxBossStage() const { return m_MaxBossStage; }
+    int GetCurrentBossStage() const { return m_CurrentBossStage; }
+    /// One past the last stage at no health.
+    int GetBossStageByHeath() const;
+    /// Brings the stage up to date, and answers how full its band of health still is.
+    virtual float GetBossHPCurentStagePercent();
+    /// What the boss bar shows.
+    virtual float GetBossCurrentHpPercentage() const { return (m_HP * 100 / m_MaxHP).ToFloat(); }
+
+protected:
+    void InitData() override;
+
+    int m_MaxBossStage = 3;
+    int m_CurrentBossStage = 1;
+    std::vector<int> m_BossHpStage{100, 66, 33, 0};  ///< The percentages that bound the stages, falling.
+
+private:
+    void UpdateStage() { m_CurrentBossStage = std::min(GetBossStageByHeath(), m_MaxBossStage); }
+};
+
+}  // namespace game

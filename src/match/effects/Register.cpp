@@ -1,0 +1,10 @@
+#include "Game.h"
+#include "match/effects/Effect.h"
+
+namespace game {
+
+void RegisterEffectComponents() {
+    engine::Register<Effect, EffectBind, EffectBlood>();
+}
+
+}  // namespace game
