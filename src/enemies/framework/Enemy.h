@@ -20,8 +20,8 @@ enum class EnemyType { CREEP, MEDIUM, TOWER, TRAP, BOSS };
 
 /// A walk to a random point nearby.
 struct Stroll {
-    float radius;       ///< The point lies up to a unit less than this away,
-    float minDistance;  ///< or at least this far when walls cut the way short.
+    float radius;                                         ///< The point lies up to a unit less than this away,
+    float minDistance;                                    ///< or at least this far when walls cut the way short.
     float time = std::numeric_limits<float>::infinity();  ///< Its limit; for a pause stroll, the rest at its end.
     float arrival = 0.1f;                                 ///< How near counts as there.
 };

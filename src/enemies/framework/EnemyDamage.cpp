@@ -51,7 +51,9 @@ BigNumber Enemy::ExecuteDamage(BigNumber inputDamage, const StatList& stats, Dam
     return damage;
 }
 
-BigNumber Enemy::GetDamage() const { return m_EnemyAttackBehaviors.empty() ? BigNumber::ZERO : Behavior(0).GetDamage(); }
+BigNumber Enemy::GetDamage() const {
+    return m_EnemyAttackBehaviors.empty() ? BigNumber::ZERO : Behavior(0).GetDamage();
+}
 
 void Enemy::ShowHealthBar() {
     if (!m_EnemyHealthBar) {

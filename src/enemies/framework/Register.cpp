@@ -5,7 +5,8 @@
 namespace game {
 
 void RegisterEnemyFrameworkComponents() {
-    engine::Register<EnemyAttackBehavior, EAB_CannonShot, EAB_Enemy16, EAB_SmallMelee, EAB_SpiderFire, EnemyHealingSkill, PushEnemy>();
+    engine::Register<EnemyAttackBehavior, EAB_CannonShot, EAB_Enemy16, EAB_SmallMelee, EAB_SpiderFire,
+                     EnemyHealingSkill, PushEnemy>();
 }
 
 }  // namespace game

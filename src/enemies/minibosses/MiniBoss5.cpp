@@ -14,7 +14,8 @@ constexpr float kIdleTime = 1.5f;
 
 }  // namespace
 
-MiniBoss5::MiniBoss5() : Blinker({.fullScale = kScale, .hiddenTime = 0.6f, .appearTime = 0.8f, .countsWhileGrowing = true}) {}
+MiniBoss5::MiniBoss5()
+    : Blinker({.fullScale = kScale, .hiddenTime = 0.6f, .appearTime = 0.8f, .countsWhileGrowing = true}) {}
 
 void MiniBoss5::BattleCry() {
     Boss::BattleCry();

@@ -5,8 +5,6 @@
 
 namespace game {
 
-void RegisterMiniBossComponents() {
-    engine::Register<MiniBoss1, MiniBoss5, MiniBoss16>();
-}
+void RegisterMiniBossComponents() { engine::Register<MiniBoss1, MiniBoss5, MiniBoss16>(); }
 
 }  // namespace game

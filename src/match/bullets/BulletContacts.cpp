@@ -39,7 +39,8 @@ void Bullet::BounceOffWall() {
     --m_BounceWallTime;
     m_LifeTime = kLifeTime;
     const engine::Ray ray{Position() - Forward() * kBounceLookBack, Forward()};
-    const auto hit = engine::Physics::Raycast(ray, engine::Physics::kNoLimit, engine::Layers::Mask({"Default", "Wall"}));
+    const auto hit =
+        engine::Physics::Raycast(ray, engine::Physics::kNoLimit, engine::Layers::Mask({"Default", "Wall"}));
     m_FirePos = Position();
     FireToward(engine::Normalized(engine::Reflect(engine::Normalized(m_Direction), hit ? hit->normal : engine::kZero)));
 }

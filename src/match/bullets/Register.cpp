@@ -3,8 +3,6 @@
 
 namespace game {
 
-void RegisterBulletComponents() {
-    engine::Register<Bullet>();
-}
+void RegisterBulletComponents() { engine::Register<Bullet>(); }
 
 }  // namespace game

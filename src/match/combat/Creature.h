@@ -122,10 +122,10 @@ protected:
     Color m_ShaderShield = Color::FromBytes(42, 212, 255);
 
     Movement m_OwnMovement;
-    Movement* m_Movement = &m_OwnMovement;  ///< An enemy points it at the record of its kind.
-    BigNumber m_PreviousHP;                 ///< Just before the last hit.
-    float m_TakeDamageEffectDuration = 0.1f;   ///< Seconds left of the hit flash.
-    float m_TakeDamageImmunityDuration = 1;    ///< Seconds left in which the hero cannot be hurt.
+    Movement* m_Movement = &m_OwnMovement;    ///< An enemy points it at the record of its kind.
+    BigNumber m_PreviousHP;                   ///< Just before the last hit.
+    float m_TakeDamageEffectDuration = 0.1f;  ///< Seconds left of the hit flash.
+    float m_TakeDamageImmunityDuration = 1;   ///< Seconds left in which the hero cannot be hurt.
     bool m_IsShowEffect = false;
     bool IsPushBack = false;
     bool IsHoldingAttack = false;

@@ -3,8 +3,6 @@
 
 namespace game {
 
-void RegisterEffectComponents() {
-    engine::Register<Effect, EffectBind, EffectBlood>();
-}
+void RegisterEffectComponents() { engine::Register<Effect, EffectBind, EffectBlood>(); }
 
 }  // namespace game

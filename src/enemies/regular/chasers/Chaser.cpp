@@ -7,7 +7,9 @@ void Chaser::OnControlStart() {
     StartWalking();
 }
 
-void Prowler::OnChaseExecute() { IsPlayerInRangeDetect() ? WalkTo(GetTargetPlayer()) : ChangeState(EnemyMoveRandomState); }
+void Prowler::OnChaseExecute() {
+    IsPlayerInRangeDetect() ? WalkTo(GetTargetPlayer()) : ChangeState(EnemyMoveRandomState);
+}
 
 void Prowler::OnRandomMoveExecute() {
     if (SlideStroll()) ChangeState(IsPlayerInRangeDetect() ? EnemyChaseState : EnemyMoveRandomState);

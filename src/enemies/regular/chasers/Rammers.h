@@ -12,7 +12,9 @@ class Enemy33 : public Prowler {
 
 /// A prowler with no attack state: it fires only when one of its animations says so.
 class Enemy38 : public Prowler {
-    void OnRandomMoveStart() override { StartSlideStroll({.radius = 4, .minDistance = 2, .time = 3, .arrival = 0.15f}); }
+    void OnRandomMoveStart() override {
+        StartSlideStroll({.radius = 4, .minDistance = 2, .time = 3, .arrival = 0.15f});
+    }
 };
 
 }  // namespace game

@@ -25,7 +25,8 @@ void Enemy26::OnRandomMoveExecute() {
 }
 
 void Enemy23::OnRandomMoveExecute() {
-    if (PauseStroll()) ChangeState(IsReadyAttack(0) && IsPlayerInRangeDetect() ? EnemyAttackState : EnemyMoveRandomState);
+    if (PauseStroll())
+        ChangeState(IsReadyAttack(0) && IsPlayerInRangeDetect() ? EnemyAttackState : EnemyMoveRandomState);
 }
 
 void Enemy23::OnAttackStart() { StandAndAttack(kBlindAttackTime); }

@@ -12,8 +12,8 @@ class Blinker : public Base {
 protected:
     struct Timing {
         float fullScale;
-        float hiddenTime;        ///< Seconds at no size.
-        float appearTime;        ///< Seconds until it can be hit and may attack, and between further tries.
+        float hiddenTime;         ///< Seconds at no size.
+        float appearTime;         ///< Seconds until it can be hit and may attack, and between further tries.
         bool countsWhileGrowing;  ///< Otherwise `appearTime` runs from full size.
     };
 
