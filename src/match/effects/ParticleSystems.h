@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Engine.h"
+
+namespace engine {
+class ParticleEmitter;
+}
+
+namespace game {
+
+/// The emitters on and below its object, started and stopped as one.
+class ParticleSystems : public Component {
+public:
+    void play();
+    void stop();
+
+private:
+    void WhenCreated() override;
+
+    std::vector<Ref<engine::ParticleEmitter>> particleSystems;
+};
+
+}  // namespace game
