@@ -4,6 +4,7 @@ namespace game {
 
 void RegisterComponents() {
     RegisterCoreComponents();
+    RegisterDevComponents();
     RegisterConfigComponents();
     RegisterProfileComponents();
     RegisterServiceComponents();

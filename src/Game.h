@@ -7,6 +7,7 @@ void RegisterComponents();
 
 // One for each folder, in its Register.cpp.
 void RegisterCoreComponents();
+void RegisterDevComponents();
 void RegisterConfigComponents();
 void RegisterProfileComponents();
 void RegisterServiceComponents();

@@ -4,12 +4,14 @@
 #include "core/GUIManager.h"
 #include "core/Keys.h"
 #include "core/SpriteManager.h"
+#include "engine/app/Settings.h"
 #include "engine/base/Content.h"
 #include "engine/scene/Scenes.h"
 #include "match/combat/Buff.h"
 #include "match/flow/IngameManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "services/FirebaseManager.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -48,6 +50,16 @@ TEST_F(GameManagerTest, TheRewardPanelTakesThePlaceOfTheOverlayOrOfAnEarlierPane
     Tick();
     EXPECT_FALSE(first || Object::Find("PanelIAPLoading"));
     EXPECT_TRUE(Object::Find("PanelReward"));
+}
+
+TEST_F(GameManagerTest, TakesOnlyAKnownBloodModeFromTheRemoteConfiguration) {
+    using enum BloodLifeType;
+    for (const auto& [value, mode] : {std::pair{2.9, NO_AUTO_DEACTIVE}, {3, NO_AUTO_DEACTIVE}, {-0.5, NONE}}) {
+        engine::Use<engine::Settings>().remoteConfig[Keys::key_remote_blood] = value;
+        FirebaseManager::Instance()->FetchData([] {});
+        Tick(5);
+        EXPECT_EQ(GameManager::Instance()->GetBloodType(), mode) << value;
+    }
 }
 
 TEST_F(GameManagerTest, CopiesAStatusEffectAsItsOwnKind) {

@@ -97,6 +97,13 @@ TEST_F(IngameEntityManagerTest, AFlyingCourierLooksPastBoostersButNotPastGears) 
     EXPECT_EQ(registry->GetTotalIngameItemByType(IngameItemType::GOLD), 3);
 }
 
+TEST_F(IngameEntityManagerTest, AWalkingCourierIsDistractedByABoosterOnce) {
+    const auto booster = Drop(IngameItemType::HEALTH, {0, 0.5f, 1}), coin = Drop(IngameItemType::GOLD, {0, 0.5f, 3});
+    EXPECT_FALSE(registry->GetNearestItem(kZero, 9));
+    EXPECT_FALSE(booster->walkCouriercanPick);
+    EXPECT_EQ(registry->GetNearestItem(kZero, 9), coin);
+}
+
 TEST_F(IngameEntityManagerTest, OnlyHealingStopsAtTheMaximum) {
     const auto fighter = Place(kZero);
     fighter->SetMaxHP(200);
