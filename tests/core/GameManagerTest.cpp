@@ -1,7 +1,7 @@
 #include "core/GameManager.h"
 
 #include "config/RewardPackage.h"
-#include "core/GUIManager.h"
+#include "core/EventManager.h"
 #include "core/Keys.h"
 #include "core/SpriteManager.h"
 #include "engine/app/Settings.h"
@@ -56,7 +56,7 @@ TEST_F(GameManagerTest, TakesOnlyAKnownBloodModeFromTheRemoteConfiguration) {
     using enum BloodLifeType;
     for (const auto& [value, mode] : {std::pair{2.9, NO_AUTO_DEACTIVE}, {3, NO_AUTO_DEACTIVE}, {-0.5, NONE}}) {
         engine::Use<engine::Settings>().remoteConfig[Keys::key_remote_blood] = value;
-        FirebaseManager::Instance()->FetchData([] {});
+        FirebaseManager::Instance()->FetchData([] { EventManager::TriggerEvent(Keys::UpdateRemoteConfigs); });
         Tick(5);
         EXPECT_EQ(GameManager::Instance()->GetBloodType(), mode) << value;
     }
