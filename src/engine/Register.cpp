@@ -4,6 +4,7 @@ namespace engine {
 
 // Each is defined in its folder's Register.cpp.
 void RegisterSceneComponents();
+void RegisterRoomComponents();
 void RegisterPhysicsComponents();
 void RegisterNavigationComponents();
 void RegisterAudioComponents();
@@ -12,6 +13,7 @@ void RegisterInterfaceComponents();
 
 void RegisterComponents() {
     RegisterSceneComponents();
+    RegisterRoomComponents();
     RegisterPhysicsComponents();
     RegisterNavigationComponents();
     RegisterAudioComponents();

@@ -1,0 +1,12 @@
+#include "engine/rooms/GridRoom.h"
+#include "engine/rooms/RoomKit.h"
+
+namespace engine {
+
+void RegisterRoomComponents() {
+    RegisterWithShortKey<GridRoom>("grid");
+    RegisterWithShortKey<GridMark>("mark");
+    Register<RoomKit>();
+}
+
+}  // namespace engine
