@@ -4,7 +4,7 @@
 namespace engine {
 
 void RegisterRoomComponents() {
-    RegisterWithShortKey<GridRoom>("grid");
+    RegisterWithShortKey<GridRoom>("room");
     RegisterWithShortKey<GridMark>("mark");
     Register<RoomKit>();
 }

@@ -35,7 +35,9 @@ std::unique_ptr<Component> ComponentClass::Create() {
 
 void Registry::Add(ComponentClass& info, std::string_view shortKey) {
     g_ByName[info.name] = &info;
-    if (!shortKey.empty()) g_ByShortKey[std::string(shortKey)] = &info;
+    if (!shortKey.empty() && g_ByShortKey.emplace(shortKey, &info).first->second != &info) {
+        throw std::logic_error("two classes ask for the short key " + std::string(shortKey));
+    }
 }
 
 ComponentClass* Registry::Find(std::string_view name) { return FindIn(g_ByName, name); }

@@ -171,8 +171,7 @@ TEST_F(SmallRoomTest, RaysHitTriggersInOrderAndSkipWhatTheyStartIn) {
 TEST_F(SmallRoomTest, EachParticleReportsTheFirstThingThatItHitsOnce) {
     Foe({-5, 1, 3});
     const Ref<Object> breath = Put("Breath", {0, 1, -4}, R"({ "particles": {
-        "burst": 3, "life": 2, "speed": 8, "spread": 0, "collides": ["Wall", "Enemy"] } })");
-    breath->SetEulerAngles({0, 0, 0});
+        "burst": 3, "life": 2, "direction": [0, 0, 1], "speed": 8, "spread": 0, "collides": ["Wall", "Enemy"] } })");
     RunFor(2);
     EXPECT_THAT(LogOf(breath).Take(), ElementsAre("*Block", "*Block", "*Block"));
 }

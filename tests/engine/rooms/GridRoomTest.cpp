@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(GridRoomTest, RowsGiveMergedTaggedCollidersMarksAndWalkableGround) {
-    const Ref<Object> room = Make(R"({ "grid": { "kit": "Kits/Lab", "rows": [
+    const Ref<Object> room = Make(R"({ "room": { "kit": "Kits/Lab", "rows": [
         "..~...1",
         ".2~....",
         "~~~..##",
@@ -50,7 +50,7 @@ TEST_F(GridRoomTest, ABadGridIsAContentError) {
                                                          {R"(["..."])", "no mark \"S\""}};
     for (const auto& [rows, message] : cases) {
         m_World.emplace();
-        Define("Test/Room", fmt::format(R"({{ "grid": {{ "rows": {} }}, "mark": {{ "at": "S" }} }})", rows));
+        Define("Test/Room", fmt::format(R"({{ "room": {{ "rows": {} }}, "mark": {{ "at": "S" }} }})", rows));
         EXPECT_FALSE(Templates::Load("Test/Room"));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
     }
