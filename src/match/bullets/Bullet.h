@@ -24,6 +24,9 @@ public:
     /// From the pool of that name, and registered; empty when there is no such template.
     static Ref<Bullet> Spawn(std::string_view name, Vec3 position);
 
+    /// Throws `ContentError` unless a shell can be lobbed at that angle: at 0 and 90 degrees no speed would do.
+    static void CheckLobAngle(float angle);
+
     // Before the launch.
 
     virtual void InitBullet(BigNumber damage, IngameType targetType);
@@ -49,7 +52,7 @@ public:
     // The four ways to fly.
 
     virtual void FireToward(Vec3 direction);
-    /// An arc that lands on the ground under `target`. Throws unless the angle lies between 0 and 90.
+    /// An arc that lands on the ground under `target`.
     virtual void FireCannonSetup(Vec3 target, float angle, bool isMovePhysic);
     /// Without a target it picks one nearby.
     void FireChasingRocket(Ref<IngameObject> target);
@@ -85,6 +88,8 @@ protected:
     bool IsTarget(const Collider& other) const;
     /// Hands on the status effects that it carries.
     virtual void ApplyBuff(ITakenDamage& victim);
+    /// Status effects and damage, and nothing else. False for something that cannot be hit.
+    bool Strike(Collider& other, const StatList& stats);
     /// Every shot at the hero shows the same effect, whatever the name.
     void PutEffectImpact(std::string_view effectName, Vec3 hitPoint) const;
     void ShowEndEffect() const { PutEffectImpact(m_EndEffectName, Position()); }

@@ -51,10 +51,16 @@ void Bullet::Shatter() {
     Destroy();
 }
 
+bool Bullet::Strike(Collider& other, const StatList& stats) {
+    const auto victim = other.GetComponent<ITakenDamage>();
+    if (!victim) return false;
+    ApplyBuff(*victim);
+    victim->OnHit(m_Damage, stats, DamageType2::BULLET);
+    return true;
+}
+
 void Bullet::HitHero(Collider& other) {
-    if (const auto hero = other.GetComponent<ITakenDamage>()) {
-        ApplyBuff(*hero);
-        hero->OnHit(m_Damage, m_StatConfigs, DamageType2::BULLET);
+    if (Strike(other, m_StatConfigs)) {
         if (m_Piercing > 0) {
             m_Damage = m_MaxDamage * m_Piercing / 100;
         } else if (m_EnableDestroy) {

@@ -33,11 +33,12 @@ void Bullet::OnFiringToward() {
     if (m_TurnAngle != 0 && Time::Delta() > 0) SetRotation(engine::AngleAxis(m_TurnAngle, engine::kUp) * Rotation());
 }
 
+void Bullet::CheckLobAngle(float angle) {
+    if (angle <= 0 || angle >= 90) throw engine::ContentError(fmt::format("a shot cannot be lobbed at {} degrees", angle));
+}
+
 void Bullet::FireCannonSetup(Vec3 target, float angle, bool isMovePhysic) {
-    if (!(angle > 0 && angle < 90)) {
-        Destroy();
-        throw engine::ContentError(fmt::format("a shot cannot be lobbed at {} degrees", angle));
-    }
+    CheckLobAngle(angle);
     m_TargetPos = target;
     m_AngleCannonFiring = angle;
     m_IsCannonMovePhysic = isMovePhysic;

@@ -45,7 +45,9 @@ void ShootPattern::ClearAllEvent() {
 
 Ref<Bullet> ShootPattern::TakeBullet(std::string_view name, Vec3 position) {
     const Ref<Bullet> bullet = Bullet::Spawn(name, position);
-    if (bullet) ConfigBullet(*bullet);
+    if (!bullet) return nullptr;
+    ConfigBullet(*bullet);
+    bullet->SetPosition(position);
     return bullet;
 }
 
