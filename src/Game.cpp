@@ -9,6 +9,7 @@ void RegisterComponents() {
     RegisterProfileComponents();
     RegisterServiceComponents();
     RegisterEffectComponents();
+    RegisterPatternComponents();
     RegisterBulletComponents();
     RegisterEnemyFrameworkComponents();
     RegisterRegularEnemyComponents();

@@ -12,6 +12,7 @@ void RegisterConfigComponents();
 void RegisterProfileComponents();
 void RegisterServiceComponents();
 void RegisterEffectComponents();
+void RegisterPatternComponents();
 void RegisterBulletComponents();
 void RegisterEnemyFrameworkComponents();
 void RegisterRegularEnemyComponents();

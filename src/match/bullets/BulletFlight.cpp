@@ -34,7 +34,8 @@ void Bullet::OnFiringToward() {
 }
 
 void Bullet::CheckLobAngle(float angle) {
-    if (angle <= 0 || angle >= 90) throw engine::ContentError(fmt::format("a shot cannot be lobbed at {} degrees", angle));
+    if (angle <= 0 || angle >= 90)
+        throw engine::ContentError(fmt::format("a shot cannot be lobbed at {} degrees", angle));
 }
 
 void Bullet::FireCannonSetup(Vec3 target, float angle, bool isMovePhysic) {

@@ -15,7 +15,9 @@
 namespace game {
 
 void RegisterBulletComponents() {
-    engine::Register<Bullet, BulletTrail, Bullet13, Bullet16, BulletCircleExplode, BulletFireBall, BulletFireBurn, BulletMiniBoss14, BulletTornado, BulletDroneChain, BulletDroneIce, BulletDroneSniper, BulletDroneMissile, BulletEarthBlast, BulletLaser, BulletOrb>();
+    engine::Register<Bullet, BulletTrail, Bullet13, Bullet16, BulletCircleExplode, BulletFireBall, BulletFireBurn,
+                     BulletMiniBoss14, BulletTornado, BulletDroneIce, BulletDroneSniper, BulletDroneMissile,
+                     BulletEarthBlast, BulletLaser, BulletOrb>();
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ void SPRaycast::EachFrame() {
     for (const std::string& layer : m_LayerMask) layers |= engine::Layers::Mask({layer});
     const auto hit = engine::Physics::Linecast(m_StartPos->Position(), m_EndPos->Position(), layers);
     if (!hit) return;
-    if (const auto victim = hit->collider->GetComponent<ITakenDamage>()) victim->OnHit(GetDamage(), {}, DamageType2::BULLET);
+    if (const auto victim = hit->collider->GetComponent<ITakenDamage>())
+        victim->OnHit(GetDamage(), {}, DamageType2::BULLET);
 }
 
 }  // namespace game

@@ -38,7 +38,9 @@ void SpCharsingShot::Describe(Fields<SpCharsingShot>& fields) {
     fields("m_TimeCharseEnd", &SpCharsingShot::m_TimeCharseEnd);
 }
 
-void SpCharsingShot::Launch(Bullet& bullet) { bullet.OnSetupFireCharse(GetFireDirection(), m_TimeCharseStart, m_TimeCharseEnd); }
+void SpCharsingShot::Launch(Bullet& bullet) {
+    bullet.OnSetupFireCharse(GetFireDirection(), m_TimeCharseStart, m_TimeCharseEnd);
+}
 
 void SPChasingRocket::Launch(Bullet& bullet) {
     bullet.SetExplosive(kRocketSplash);

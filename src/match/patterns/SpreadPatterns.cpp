@@ -49,7 +49,8 @@ Routine SpNWayShot::FireFans() {
         const Vec3 position = GetFirePos();
         if (StartsNewVolley(shot)) co_await engine::Seconds(m_FireRate);
         const float stray = engine::Random::Range(-m_RoundAngle, m_RoundAngle);
-        const Ref<Bullet> bullet = FireAt(position, direction, m_CenterAngle + WayOffset(shot) * m_BetweenAngle + stray);
+        const Ref<Bullet> bullet =
+            FireAt(position, direction, m_CenterAngle + WayOffset(shot) * m_BetweenAngle + stray);
         if (!bullet) break;
         bullet->SetTurnAngle(m_TurnAngle);
         bullet->SetBounceWallTime(m_BounceWallTime);

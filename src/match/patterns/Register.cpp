@@ -1,0 +1,15 @@
+#include "Game.h"
+#include "match/patterns/SPRaycast.h"
+#include "match/patterns/SalvoPatterns.h"
+#include "match/patterns/SpCannonRandomShot.h"
+#include "match/patterns/SpreadPatterns.h"
+
+namespace game {
+
+void RegisterPatternComponents() {
+    engine::Register<SpNWayShot, SPSpiralNwayShot, SpLinearShot, SPCircleShot, SPHoleCircleShot,
+                     ShootPattern_SmallMelee, SPSpiderShoot, SpCannonShot, SpCannonRandomShot, SpCharsingShot,
+                     SPChasingRocket, SPRaycast>();
+}
+
+}  // namespace game
