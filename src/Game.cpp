@@ -8,6 +8,7 @@ void RegisterComponents() {
     RegisterConfigComponents();
     RegisterProfileComponents();
     RegisterServiceComponents();
+    RegisterWeaponComponents();
     RegisterEffectComponents();
     RegisterPatternComponents();
     RegisterBulletComponents();

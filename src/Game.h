@@ -11,6 +11,7 @@ void RegisterDevComponents();
 void RegisterConfigComponents();
 void RegisterProfileComponents();
 void RegisterServiceComponents();
+void RegisterWeaponComponents();
 void RegisterEffectComponents();
 void RegisterPatternComponents();
 void RegisterBulletComponents();

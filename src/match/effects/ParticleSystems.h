@@ -22,4 +22,15 @@ private:
     std::vector<Ref<engine::ParticleEmitter>> particleSystems;
 };
 
+/// Tells another object what the particles of its own object hit.
+class ParticleCollisionChecker : public Component {
+public:
+    static void Describe(Fields<ParticleCollisionChecker>& fields);
+
+private:
+    void WhenParticleHit(Object& other) override;
+
+    Ref<Object> m_MessageReceive;
+};
+
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ private:
     std::vector<engine::Sprite> m_SpriteList;
     Ref<Object> m_StartTrans;
     Ref<Object> m_EndTrans;
+    engine::RandomStream m_Flicker;
 };
 
 }  // namespace game

@@ -14,9 +14,10 @@ protected:
     explicit HeroPattern(CharacterType sound) : m_Sound(sound) {}
 
     virtual Routine Shot() = 0;
-    /// Launches one bullet and reports it; empty when the pool has none.
+    /// Empty when the pool has no such bullet.
     Ref<Bullet> Launch(Vec3 position, Vec3 direction);
-    void PlayShotSound() const;
+    /// Reports a bullet, with a bang.
+    void Announce();
 
 private:
     CharacterType m_Sound;
@@ -125,6 +126,8 @@ public:
 private:
     Routine Shot() override;
     bool FireBeam();
+    /// Where the first wall cuts it off, or else its full length.
+    Vec3 BeamEnd(Vec3 start, Vec3 direction) const;
 
     float m_LaserLength = 8;
     std::vector<std::string> m_LayerMask;  ///< The layers that stop it.
