@@ -26,6 +26,7 @@ void Bullet::Describe(Fields<Bullet>& fields) {
     fields("m_TargetType", &Bullet::m_TargetType);
     fields("m_Collider", &Bullet::m_Collider);
     fields("m_EnableDestroy", &Bullet::m_EnableDestroy);
+    fields.Operation("Destroy", &Bullet::Destroy);
 }
 
 Ref<Bullet> Bullet::Spawn(std::string_view name, Vec3 position) {

@@ -17,7 +17,7 @@ namespace game {
 void RegisterBulletComponents() {
     engine::Register<Bullet, BulletTrail, Bullet13, Bullet16, BulletCircleExplode, BulletFireBall, BulletFireBurn,
                      BulletMiniBoss14, BulletTornado, BulletDroneIce, BulletDroneSniper, BulletDroneMissile,
-                     BulletEarthBlast, BulletLaser, BulletOrb>();
+                     BulletDroneChain, BulletEarthBlast, BulletLaser, BulletOrb>();
 }
 
 }  // namespace game

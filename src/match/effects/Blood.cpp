@@ -3,11 +3,11 @@
 #include "core/GameManager.h"
 #include "core/SimplePool.h"
 #include "engine/base/Random.h"
-#include "engine/scene/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Tween.h"
+#include "engine/scene/World.h"
 
 namespace game {
 namespace {

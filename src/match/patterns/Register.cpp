@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "match/patterns/HeroPatterns.h"
 #include "match/patterns/SPRaycast.h"
 #include "match/patterns/SalvoPatterns.h"
 #include "match/patterns/SpCannonRandomShot.h"
@@ -7,6 +8,8 @@
 namespace game {
 
 void RegisterPatternComponents() {
+    engine::Register<SPStraightShoot, SPDoubleShoot, SPWeaponRifle, SPWeaponCannon, SPWeapon_Shotgun,
+                     SPWeapon_Shotgun_LightBall, SPConeShoot, SPWeapon_Uzi, SPLaserShoot>();
     engine::Register<SpNWayShot, SPSpiralNwayShot, SpLinearShot, SPCircleShot, SPHoleCircleShot,
                      ShootPattern_SmallMelee, SPSpiderShoot, SpCannonShot, SpCannonRandomShot, SpCharsingShot,
                      SPChasingRocket, SPRaycast>();

@@ -65,8 +65,9 @@ std::shared_ptr<BulletInfo> Weapon::DescribeBullets(const WeaponConfigData& conf
 
 void Weapon::InitSubWeapons(const WeaponConfigData& config) {
     for (size_t i = 0; i < m_SubWeapons.size(); ++i) {
-        const WeaponConfigData* row =
-            i < config.subWeaponIDs.size() ? GameData::Instance()->GetWeaponConfigData(config.subWeaponIDs[i]) : nullptr;
+        const WeaponConfigData* row = i < config.subWeaponIDs.size()
+                                          ? GameData::Instance()->GetWeaponConfigData(config.subWeaponIDs[i])
+                                          : nullptr;
         if (!row) {
             Log::Warning("Sub-weapon {} of \"{}\" has no row in the weapon tables, and stays unarmed", i, config.name);
             continue;
