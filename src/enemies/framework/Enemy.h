@@ -28,7 +28,7 @@ struct Stroll {
 
 /// The base of every enemy, mini-boss and boss. It is taken from a pool, sent into action by `BattleCry`, and goes back
 /// five seconds after its death. A class fills in the hooks of the states that it uses, mostly from the strolls and the
-/// timed attack below.
+/// timed attack below. Unless its template names others, it uses the children "Attacks", "HealthBar" and "Model".
 class Enemy : public Creature {
 public:
     static const State<Enemy> EnemyWaitState, EnemyDelayState, EnemyControlState, EnemyChaseState, EnemyPatrolState,

@@ -72,7 +72,9 @@ void EAB_CannonShot::Describe(Fields<EAB_CannonShot>& fields) {
 }
 
 void EAB_CannonShot::PreAttack() {
-    if (warningzone) warningzone->SetActive(true);
+    if (!warningzone) return;
+    warningzone->SetPosition(engine::Flat(m_Target));
+    warningzone->SetActive(true);
 }
 
 void EAB_CannonShot::Attack() {
