@@ -5,11 +5,11 @@ namespace game {
 namespace {
 
 Movement ReadMovement(const TableRow& row) {
-    row.ValidateDecimal("AccelSpeed");
     return {
         .moveSpeed = row.Decimal("MoveSpeed", 0),
         .minSpeed = row.Decimal("MinSpeed", 0),
         .maxSpeed = row.Decimal("MaxSpeed", 0),
+        .accel = row.Decimal("AccelSpeed", 0),
     };
 }
 

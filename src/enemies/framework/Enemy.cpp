@@ -48,7 +48,8 @@ void Enemy::WhenCreated() {
     m_IngameType = IngameType::ENEMY;
     if (!m_AttackBehavior) m_AttackBehavior = GetObject().Child("Attacks");
     if (!m_HealthBarPos) m_HealthBarPos = GetObject().Child("HealthBar");
-    if (const Ref<Object> model = GetObject().Child("Model"); model && m_MeshRenderers.empty()) m_MeshRenderers = {model};
+    if (const Ref<Object> model = GetObject().Child("Model"); model && m_MeshRenderers.empty())
+        m_MeshRenderers = {model};
     // The attacks are handed the animator before the first activation looks for it.
     InitAnimator();
     Creature::WhenCreated();

@@ -38,7 +38,7 @@ void Enemy32::OnChaseExecute() {
 }
 
 void Enemy32::OnAttackStart() {
-    AIDisableToMove();
+    Halt();
     IsRun = false;
     StartTimedAttack(kAttackTime);
 }
