@@ -45,7 +45,11 @@ Sprite SpriteManager::GetWeaponItemSprite(std::string_view name) const { return 
 
 Sprite SpriteManager::GetEquipmentItemSprite(std::string_view name, EquipmentType et, int rank) const {
     switch (et) {
-        case EquipmentType::WEAPON: return GetWeaponItemSprite(fmt::format("{}_{}", name, rank));
+        case EquipmentType::WEAPON: {
+            // A weapon that looks the same at every rank has one picture, without the suffix.
+            const Sprite ranked = GetWeaponItemSprite(fmt::format("{}_{}", name, rank));
+            return ranked ? ranked : GetWeaponItemSprite(name);
+        }
         case EquipmentType::HELMET:
         case EquipmentType::ARMOR:
         case EquipmentType::WING:

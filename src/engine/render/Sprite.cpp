@@ -5,6 +5,7 @@
 
 #include "engine/render/ImageFile.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteSets.h"
 #include "engine/scene/Data.h"
 #include "engine/scene/World.h"
 
@@ -39,7 +40,7 @@ std::shared_ptr<ImageFile> ReadOnce(std::string_view path, const Reader& read) {
 
 Sprite Sprite::Find(std::string_view path) {
     return Sprite(ReadOnce(path, [&] {
-        auto svg = Content::Read(fmt::format("{}/{}.svg", kContentFolder, path));
+        auto svg = Use<SpriteSets>().ReadSvg(path);
         return svg ? ImageFile::FromSvg(std::string(path), std::move(*svg)) : nullptr;
     }));
 }

@@ -23,6 +23,21 @@ std::vector<Object*> NearestMatches(Object& scope, std::string_view path) {
     return matches;
 }
 
+/// A folder's files without their extensions, with the members of its sets in place of those, in name order.
+std::vector<std::string> EntryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& file : Content::List(folder)) {
+        if (file.ends_with(".set.json")) {
+            const Data set = Data::FromFile(folder + "/" + file);
+            for (const auto& [name, member] : set.Members()) names.emplace_back(name);
+        } else {
+            names.push_back(file.substr(0, file.find('.')));
+        }
+    }
+    std::ranges::sort(names, ComesBefore);
+    return names;
+}
+
 }  // namespace
 
 Data Data::FromFile(std::string_view path) {
@@ -89,9 +104,7 @@ void Data::AppendFolder(std::vector<Data>& items, std::string_view contentFolder
         for (const std::string& path : Templates::List(folder)) append(path);
         return;
     }
-    for (const std::string& file : Content::List(fmt::format("{}/{}", contentFolder, folder))) {
-        append(folder + "/" + file.substr(0, file.find('.')));
-    }
+    for (const std::string& name : EntryNames(fmt::format("{}/{}", contentFolder, folder))) append(folder + "/" + name);
 }
 
 std::vector<std::pair<std::string_view, Data>> Data::Members() const {
