@@ -49,6 +49,7 @@ void NavAgent::SetDestination(Vec3 destination) {
 void NavAgent::Warp(Vec3 position) {
     SetPosition(WithY(NavMesh::Nearest(position, Navigation::kReach).value_or(position), position.y));
     m_Corners.clear();
+    m_Velocity = kZero;
 }
 
 bool NavAgent::JoinCrowd(Navigation& navigation) {
@@ -89,7 +90,11 @@ Vec3 NavAgent::WantedVelocity(Vec3 position) {
     while (HasPath()) {
         const Vec3 offset = Flat(m_Corners.front() - position);
         const float left = Length(offset) - (m_Corners.size() == 1 ? m_StoppingDistance : 0);
-        if (left > kArrival) return m_IsStopped ? kZero : Normalized(offset) * std::min(m_Speed, left / Time::Delta());
+        if (left > kArrival) {
+            // No faster than it can brake from, with half its strength to spare, or it would swing past the corner.
+            const float speed = std::min({m_Speed, left / Time::Delta(), std::sqrt(m_Acceleration * left)});
+            return m_IsStopped ? kZero : Normalized(offset) * speed;
+        }
         m_Corners.erase(m_Corners.begin());
     }
     return kZero;

@@ -41,6 +41,8 @@ void RigidBody::Sleep() {
     m_Velocity = m_Force = kZero;
     m_IsAsleep = true;
     m_WasDisturbed = false;
+    // A volume that is made or moved later would start awake.
+    Use<PhysicsWorld>().SyncColliders();
     if (Volume* volume = LooseVolume()) volume->SetAsleep(true);
 }
 

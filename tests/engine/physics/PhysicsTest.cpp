@@ -32,6 +32,13 @@ struct ContactLog : Component {
     std::function<void(Collider&)> onEnter;
 };
 
+struct Bell : Component {
+    static void Describe(Fields<Bell>& fields) { fields.Operation("Ring", &Bell::Ring); }
+    void Ring() { ++rings; }
+
+    int rings = 0;
+};
+
 /// A floor with a block in its middle, a thin wall at x = 6, and beyond that an island.
 class SmallRoomTest : public WorldTest {
 protected:
@@ -154,6 +161,26 @@ TEST_F(SmallRoomTest, ThrownLootComesToAnExactRestEvenWhilePressedDown) {
     EXPECT_GT(loot->Position().x, -4.7f);
 }
 
+TEST_F(SmallRoomTest, ABodyPutToSleepInTheAirFallsOnceItIsMoved) {
+    const Ref<RigidBody> loot = Loot({-5, 3, 5});
+    loot->Sleep();
+    RunFor(1);
+    EXPECT_EQ(loot->Position().y, 3);
+    loot->Teleport({-5, 3, 0});
+    RunFor(2);
+    EXPECT_NEAR(loot->Position().y, 0.25f, 0.02f);
+}
+
+TEST_F(SmallRoomTest, ATagTriggerCallsItsOperationForThatTagAlone) {
+    Register<Bell>();
+    const Ref<Object> plate = Put("Plate", {-5, 1, 5}, R"({ "layer": "Sensor", "sphere": { "trigger": true },
+        "components": { "Bell": {}, "TagTrigger": { "tag": "Enemy", "onEnter": "Ring" } } })");
+    Foe({-5, 1, 5});
+    Foe({-5, 1, 5})->SetTag("Enemy");
+    Tick(3);
+    EXPECT_EQ(plate->GetComponent<Bell>()->rings, 1);
+}
+
 TEST_F(SmallRoomTest, RaysHitTriggersInOrderAndSkipWhatTheyStartIn) {
     const Ref<Object> foe = Foe({4, 1, 0});
     const auto hits = Physics::RaycastAll({{0, 1, 0}, {2, 0, 0}});
@@ -220,6 +247,20 @@ TEST_F(SmallRoomTest, AnAgentFollowsCodeSurvivesANewMeshAndIgnoresOrdersWhileOff
     agent->SetEnabled(true);
     RunFor(1);
     EXPECT_LT(Distance(agent->Position(), {-5, 0, 5}), 0.1f);
+}
+
+TEST_F(SmallRoomTest, ASluggishAgentBrakesForItsDestinationAndStandsStillAfterAWarp) {
+    const Ref<NavAgent> agent = Walker({-5, 0, -5});
+    agent->SetAcceleration(8);
+    agent->SetDestination({-5, 0, 5});
+    RunFor(5);
+    EXPECT_LT(Distance(agent->Position(), {-5, 0, 5}), 0.2f);
+
+    agent->SetDestination({-5, 0, -5});
+    RunFor(1);
+    agent->Warp({3, 0, 5});
+    RunFor(1);
+    EXPECT_LT(Distance(agent->Position(), {3, 0, 5}), 0.01f);
 }
 
 TEST_F(SmallRoomTest, AHugeShoveIsShortAndEndsAtTheWall) {
