@@ -5,16 +5,39 @@
 #include "core/BigNumber.h"
 #include "core/Engine.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace game {
 
-/// Shows the health of whatever the hero aims at.
+/// Shows the health of whatever the hero aims at, on one panel for bosses and another for the rest. It also keeps the
+/// health that the bodies of a many-bodied boss share.
 class InGameHealthBarManager : public Component {
 public:
-    // TODO(#11)
-    static Ref<InGameHealthBarManager> Instance() { return nullptr; }
-    void FillBossPool(BigNumber) {}
-    void DrainBossPool(BigNumber) {}
-    std::optional<float> BossPoolPercentage() const { return std::nullopt; }
+    static void Describe(Fields<InGameHealthBarManager>& fields);
+    static Ref<InGameHealthBarManager> Instance() { return instance; }
+
+    /// Does nothing while the pool still holds health.
+    void FillBossPool(BigNumber health);
+    void DrainBossPool(BigNumber damage);
+    /// Empty until the pool has been filled in this room.
+    std::optional<float> BossPoolPercentage() const;
+    /// Runs by itself whenever a new room begins.
+    void EmptyBossPool() { m_MaxBossHpCache = m_CurrentBossHpCache = 0; }
+
+private:
+    void WhenCreated() override;
+    void EachFrame() override;
+
+    static inline Ref<InGameHealthBarManager> instance;
+
+    Ref<Object> m_BossHealthBarPanel;
+    Ref<Object> m_BossImageBar;
+    Ref<Object> m_IGOHealthBarPanel;
+    Ref<engine::Image> m_IGOImageBar;
+    BigNumber m_MaxBossHpCache;
+    BigNumber m_CurrentBossHpCache;
 };
 
 }  // namespace game

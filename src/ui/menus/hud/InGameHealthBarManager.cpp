@@ -1,0 +1,40 @@
+#include "ui/menus/hud/InGameHealthBarManager.h"
+
+#include "core/EventManager.h"
+#include "enemies/framework/Boss.h"
+#include "engine/ui/Image.h"
+#include "match/flow/IngameManager.h"
+#include "match/hero/Character.h"
+
+namespace game {
+
+void InGameHealthBarManager::Describe(Fields<InGameHealthBarManager>& fields) {
+    fields("m_BossHealthBarPanel", &InGameHealthBarManager::m_BossHealthBarPanel);
+    fields("m_BossImageBar", &InGameHealthBarManager::m_BossImageBar);
+    fields("m_IGOHealthBarPanel", &InGameHealthBarManager::m_IGOHealthBarPanel);
+    fields("m_IGOImageBar", &InGameHealthBarManager::m_IGOImageBar);
+}
+
+void InGameHealthBarManager::WhenCreated() {
+    instance = this;
+    EventManager::StartListening(Keys::TransitionStage, this, &InGameHealthBarManager::EmptyBossPool);
+}
+
+void InGameHealthBarManager::EachFrame() {
+    // TODO(#11)
+}
+
+void InGameHealthBarManager::FillBossPool(BigNumber health) {
+    if (m_CurrentBossHpCache <= 0) m_MaxBossHpCache = m_CurrentBossHpCache = health;
+}
+
+void InGameHealthBarManager::DrainBossPool(BigNumber damage) {
+    m_CurrentBossHpCache = (m_CurrentBossHpCache - damage).max(0);
+}
+
+std::optional<float> InGameHealthBarManager::BossPoolPercentage() const {
+    if (m_MaxBossHpCache <= 0) return std::nullopt;
+    return (m_CurrentBossHpCache * 100 / m_MaxBossHpCache).ToFloat();
+}
+
+}  // namespace game
