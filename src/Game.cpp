@@ -8,6 +8,16 @@ void RegisterComponents() {
     RegisterConfigComponents();
     RegisterProfileComponents();
     RegisterServiceComponents();
+    RegisterMainMenuComponents();
+    RegisterMapComponents();
+    RegisterWidgetComponents();
+    RegisterHeroWidgetComponents();
+    RegisterInventoryComponents();
+    RegisterCraftingComponents();
+    RegisterQuestComponents();
+    RegisterShopComponents();
+    RegisterLevelPopupComponents();
+    RegisterBoxComponents();
     RegisterWeaponComponents();
     RegisterEffectComponents();
     RegisterPatternComponents();

@@ -22,6 +22,11 @@ void PopupTutorial::Describe(Fields<PopupTutorial>& fields) {
 
 void PopupTutorial::WhenStarted() { GameManager::Instance()->SetTutorialMode(true); }
 
+void PopupTutorial::EachFrame() {
+    // Its button has gone with a closing popup, and nothing else could end the hint. It stays open for next time.
+    if (!CurrentTut || !CurrentTut->IsActive()) Dismiss();
+}
+
 void PopupTutorial::WhenDestroyed() {
     UICanvas::WhenDestroyed();
     if (const auto game = GameManager::Instance()) game->SetTutorialMode(false);
@@ -47,7 +52,10 @@ void PopupTutorial::OnComplete() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     const TutorialType hint = CurrentTut->GetComponent<TutorialElement>()->m_TutorialID;
     if (hint != TutorialType::InventoryUpgrade || profile.ugrd >= kGuidedUpgrades) profile.SetTutorialPassed(hint);
+    Dismiss();
+}
 
+void PopupTutorial::Dismiss() {
     if (Pointer) Pointer->Destroy();
     if (canvas) canvas->DestroyComponent();
     GetObject().Destroy();

@@ -19,7 +19,9 @@ public:
 
 private:
     void WhenStarted() override;
+    void EachFrame() override;
     void WhenDestroyed() override;
+    void Dismiss();
 
     Ref<Object> Pointer;
     Ref<Object> CurrentTut;

@@ -34,7 +34,7 @@ bool PlayerProfile::WinLevelByWorld(int level) {
     return isFirstWin;
 }
 
-int PlayerProfile::GetSelectedWorld() { return wld = std::min(wld, GameData::WORLD_ENABLED); }
+int PlayerProfile::GetSelectedWorld() { return wld = std::clamp(wld, 1, GameData::WORLD_ENABLED); }
 
 void PlayerProfile::SetWorld(int world) {
     if (world > GameData::WORLD_ENABLED) return;

@@ -1,0 +1,10 @@
+#include "Game.h"
+#include "engine/scene/Registry.h"
+#include "ui/menus/heroes/MiniCharacterStudio.h"
+#include "ui/menus/heroes/UICharacterProfile.h"
+
+namespace game {
+
+void RegisterHeroWidgetComponents() { engine::Register<MiniCharacterStudio,UICharacterProfile>(); }
+
+}  // namespace game
