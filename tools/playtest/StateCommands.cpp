@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "engine/scene/Object.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
@@ -40,11 +41,23 @@ void PrintProfile(Playtest& test, const Line&) {
     test.Print(profile.ToJsonString());
 }
 
+void GoToMenu(Playtest& test, const Line&) {
+    const auto isSettled = [] {
+        const auto game = game::GameManager::Instance();
+        return game && !game->m_CurrentSceneName.empty() && !game->IsChangingScene();
+    };
+    constexpr double kLongestChange = 10;
+    test.WaitUntil(isSettled, kLongestChange);
+    game::GameManager::Instance()->ChangeToMainMenu();
+    test.Run("until PanelDashboard\ngone PopupLoading\ngone LoadingStart");
+}
+
 }  // namespace
 
 Commands StateCommands() {
     return {
         {"hash", "prints a hash of every active object's name and place", PrintHash},
+        {"menu", "goes to the main menu from wherever the game is", GoToMenu},
         {"profile", "prints the live profile's text, on one line", PrintProfile},
     };
 }

@@ -5,6 +5,6 @@
 
 namespace game {
 
-void RegisterHeroWidgetComponents() { engine::Register<MiniCharacterStudio,UICharacterProfile>(); }
+void RegisterHeroWidgetComponents() { engine::Register<MiniCharacterStudio, UICharacterProfile>(); }
 
 }  // namespace game

@@ -27,6 +27,7 @@ void BottomTabItem::Describe(Fields<BottomTabItem>& fields) {
     fields("id", &BottomTabItem::id);
     fields("target1", &BottomTabItem::target1);
     fields("scroll", &BottomTabItem::scroll);
+    fields("m_Highlight", &BottomTabItem::m_Highlight);
     fields("imgIcon", &BottomTabItem::imgIcon);
     fields("txtTextTitle", &BottomTabItem::txtTextTitle);
     fields("m_NotifyIcon", &BottomTabItem::m_NotifyIcon);
@@ -71,6 +72,7 @@ void BottomTabItem::ScaleSelf() { Animate(vectorSelect, true); }
 
 void BottomTabItem::Animate(Vec2 size, bool isSelected) {
     btnSelect->SetInteractable(!isSelected);
+    m_Highlight->SetActive(isSelected);
     Tween::KillAll(rect);
     Tween::Value(rect, rect->SizeDelta(), size, kChangeTime, [tab = rect](Vec2 now) { tab->SetSizeDelta(now); });
     Tween::Scale(imgIcon, isSelected ? kSelectedIconScale : 1, kChangeTime);

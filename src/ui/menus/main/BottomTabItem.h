@@ -40,6 +40,7 @@ private:
     Ref<Object> imgIcon;
     Ref<engine::Text> txtTextTitle;
     Ref<Object> m_NotifyIcon;
+    Ref<Object> m_Highlight;
 
     Ref<engine::Button> btnSelect;
     Ref<engine::RectTransform> rect;

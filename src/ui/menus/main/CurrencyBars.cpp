@@ -28,15 +28,11 @@ void UIEnergyBar::UpdateTimeToNextAdd() {
     if (isRefilling) m_TextTimeToNextAdd->SetText(profile.GetTimeToNextAddEnergy());
 }
 
-void UIGoldBar::Describe(Fields<UIGoldBar>& fields) {
-    fields("m_TextGold", &UIGoldBar::m_TextGold);
-}
+void UIGoldBar::Describe(Fields<UIGoldBar>& fields) { fields("m_TextGold", &UIGoldBar::m_TextGold); }
 
 void UIGoldBar::EachFrame() { m_TextGold->SetText(ProfileManager::MyProfile().GetGold().ToString3()); }
 
-void UIDustBar::Describe(Fields<UIDustBar>& fields) {
-    fields("m_TextDust", &UIDustBar::m_TextDust);
-}
+void UIDustBar::Describe(Fields<UIDustBar>& fields) { fields("m_TextDust", &UIDustBar::m_TextDust); }
 
 void UIDustBar::EachFrame() { m_TextDust->SetText(std::to_string(ProfileManager::MyProfile().GetTotalGadium())); }
 

@@ -14,6 +14,9 @@
 
 namespace game {
 
-void RegisterMainMenuComponents() { engine::Register<BottomTabController,BottomTabItem,ButtonVIP,UIDustBar,UIEnergyBar,UIGoldBar,HUDManager,MenuController,PanelDashboard,PanelMainButton,PanelMainMenu,ScrollRectEx,ScrollSnap>(); }
+void RegisterMainMenuComponents() {
+    engine::Register<BottomTabController, BottomTabItem, ButtonVIP, UIDustBar, UIEnergyBar, UIGoldBar, HUDManager,
+                     MenuController, PanelDashboard, PanelMainButton, PanelMainMenu, ScrollRectEx, ScrollSnap>();
+}
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "ui/menus/map/CamWorld.h"
 
-
 namespace game {
 
 void CamWorld::Describe(Fields<CamWorld>& fields) {

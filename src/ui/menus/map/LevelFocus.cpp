@@ -6,9 +6,7 @@
 
 namespace game {
 
-void LevelFocus::Describe(Fields<LevelFocus>& fields) {
-    fields("m_ScrollRect", &LevelFocus::m_ScrollRect);
-}
+void LevelFocus::Describe(Fields<LevelFocus>& fields) { fields("m_ScrollRect", &LevelFocus::m_ScrollRect); }
 
 void LevelFocus::EachFrame() {
     if (!m_UIWorldLevel || std::exchange(did, true)) return;

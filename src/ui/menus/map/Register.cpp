@@ -10,6 +10,8 @@
 
 namespace game {
 
-void RegisterMapComponents() { engine::Register<CamWorld,HeroDrawer,LevelFocus,UISelectHero,UISelectWorld,UILevel,UIStar,UIWorldLevel>(); }
+void RegisterMapComponents() {
+    engine::Register<CamWorld, HeroDrawer, LevelFocus, UISelectHero, UISelectWorld, UILevel, UIStar, UIWorldLevel>();
+}
 
 }  // namespace game

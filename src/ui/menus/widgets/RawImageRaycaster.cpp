@@ -24,7 +24,8 @@ void RawImageRaycaster::EachFrame() {
 }
 
 void RawImageRaycaster::RotateObject() {
-    const Vec2 pointer = engine::Use<engine::Screen>().ScreenToCanvasPlane(engine::Use<engine::Input>().PointerPosition());
+    const Vec2 pointer =
+        engine::Use<engine::Screen>().ScreenToCanvasPlane(engine::Use<engine::Input>().PointerPosition());
     const Vec2 way = pointer - Vec2(m_Source->Position());
     const Quat target = engine::AngleAxis(std::atan2(way.y, way.x) * engine::kRadToDeg, engine::kForward);
     m_Source->SetRotation(engine::Lerp(m_Source->Rotation(), target, engine::Clamp01(Time::Delta() * kRollSpeed)));

@@ -7,6 +7,9 @@
 
 namespace game {
 
-void RegisterWidgetComponents() { engine::Register<LayoutFixCellSize,UIDropdownTemplate,UIScrollView,RawImageRaycaster,ScrollSnapRect,UIToolTip>(); }
+void RegisterWidgetComponents() {
+    engine::Register<LayoutFixCellSize, UIDropdownTemplate, UIScrollView, RawImageRaycaster, ScrollSnapRect,
+                     UIToolTip>();
+}
 
 }  // namespace game

@@ -40,10 +40,10 @@ void UIButtonBox::Describe(Fields<UIButtonBox>& fields) {
     fields("m_PanelOpen", &UIButtonBox::m_PanelOpen);
     fields("m_PanelOpenByGem", &UIButtonBox::m_PanelOpenByGem);
     fields("IsShowAmount", &UIButtonBox::IsShowAmount);
-    fields("m_PopupBox", &UIButtonBox::m_PopupBox);
 }
 
 void UIButtonBox::WhenStarted() {
+    m_PopupBox = GetComponentInParent<PopupBox>();
     GUIManager::AddClickEvent(m_Button, [this] {
         // A popup that is fading out still takes taps, but could not show what they paid for.
         if (!m_PopupBox->IsClosing) OpenBox();

@@ -124,7 +124,9 @@ void PopupBox::UpdateUIBoxNormal() {
     m_ButtonNormalX10Inside->SetInteractable(profile.nb >= kBatchSize);
 }
 
-void PopupBox::UpdateUIBoxEpic() { m_ButtonEpicX10Inside->SetInteractable(ProfileManager::MyProfile().eb >= kBatchSize); }
+void PopupBox::UpdateUIBoxEpic() {
+    m_ButtonEpicX10Inside->SetInteractable(ProfileManager::MyProfile().eb >= kBatchSize);
+}
 
 void PopupBox::SetupVideoBox(BoxType type) {
     if (type == BoxType::VIDEO) IsOpenEndGame = m_OwesVideoBox = true;

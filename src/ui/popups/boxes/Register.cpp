@@ -5,6 +5,8 @@
 
 namespace game {
 
-void RegisterBoxComponents() { engine::Register<UIButtonBoxEpic,UIButtonBoxLegend,UIButtonBoxNormal,UIButtonBoxVideo,UIButtonX10,PopupBox>(); }
+void RegisterBoxComponents() {
+    engine::Register<UIButtonBoxEpic, UIButtonBoxLegend, UIButtonBoxNormal, UIButtonBoxVideo, UIButtonX10, PopupBox>();
+}
 
 }  // namespace game

@@ -5,6 +5,6 @@
 
 namespace game {
 
-void RegisterLevelPopupComponents() { engine::Register<PopupSelectLevel,PopupSelectWorld>(); }
+void RegisterLevelPopupComponents() { engine::Register<PopupSelectLevel, PopupSelectWorld>(); }
 
 }  // namespace game
