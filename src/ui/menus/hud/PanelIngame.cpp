@@ -1,0 +1,11 @@
+#include "ui/menus/hud/PanelIngame.h"
+
+namespace game {
+
+// TODO(#11)
+void PanelIngame::WhenCreated() {}
+void PanelIngame::WhenStarted() {}
+void PanelIngame::EachFrame() {}
+void PanelIngame::WhenAppPaused(bool) {}
+
+}  // namespace game
