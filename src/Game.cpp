@@ -25,6 +25,7 @@ void RegisterComponents() {
     RegisterEnemyFrameworkComponents();
     RegisterRegularEnemyComponents();
     RegisterMiniBossComponents();
+    RegisterBossComponents();
 }
 
 }  // namespace game

@@ -28,5 +28,6 @@ void RegisterBulletComponents();
 void RegisterEnemyFrameworkComponents();
 void RegisterRegularEnemyComponents();
 void RegisterMiniBossComponents();
+void RegisterBossComponents();
 
 }  // namespace game

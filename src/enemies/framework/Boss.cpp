@@ -1,10 +1,44 @@
 #include "enemies/framework/Boss.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "match/effects/CameraShaker.h"
+
 namespace game {
+namespace {
+
+constexpr Vec3 kSwingCentre{0, 1, 0.5f};
+constexpr Vec3 kSwingSize{1, 2, 2};
+
+}  // namespace
 
 void Boss::Describe(Fields<Boss>& fields) {
     fields.Inherit<Enemy>();
     fields("m_BossHpStage", &Boss::m_BossHpStage);
+}
+
+void Boss::BattleCry() {
+    Enemy::BattleCry();
+    if (m_BattleScale) SetScale(*m_BattleScale);
+}
+
+void Boss::ShakeCamera() { engine::Camera::Main()->GetComponent<CameraShaker>()->Shake(); }
+
+void Boss::StartStrollAround(Vec3 centre, const Stroll& stroll) {
+    AIDisableToMove();
+    m_TargetingPos = engine::WithY(AIRandomNavmeshLocation(centre, stroll.radius, stroll.minDistance), centre.y);
+    m_TrackingTime = stroll.time;
+    m_IsMoving = true;
+}
+
+void Boss::ReachOut(engine::BoxCollider& box) {
+    box.SetCenter(kSwingCentre);
+    box.SetSize(kSwingSize);
+}
+
+void Boss::DrawBack(engine::BoxCollider& box, Vec3 size) {
+    box.SetCenter(engine::kUp);
+    box.SetSize(size);
 }
 
 void Boss::InitData() {

@@ -7,6 +7,7 @@
 #include "core/GameTypes.h"
 #include "core/StateMachine.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Tween.h"
 #include "match/combat/Creature.h"
 
 namespace game {
@@ -24,6 +25,14 @@ struct Stroll {
     float minDistance;                                    ///< or at least this far when walls cut the way short.
     float time = std::numeric_limits<float>::infinity();  ///< Its limit; for a pause stroll, the rest at its end.
     float arrival = 0.1f;                                 ///< How near counts as there.
+};
+
+/// A leap along an arc.
+struct Jump {
+    float height;
+    float duration;
+    engine::Ease ease = engine::Ease::Linear;
+    float delay = 0;
 };
 
 /// The base of every enemy, mini-boss and boss. It is taken from a pool, sent into action by `BattleCry`, and goes back
@@ -126,7 +135,7 @@ protected:
     virtual void OnHealingStart() {}
     virtual void OnHealingExecute() {}
     virtual void OnHealingExit() {}
-    virtual void OnDyingStart() {}
+    virtual void OnDyingStart();
     virtual void OnDyingExecute();
     virtual void OnDyingExit() {}
     virtual void OnDeadStart();
@@ -156,6 +165,8 @@ protected:
     void ActiveAttack(int index) { SetAttackActive(index, true); }
     void DeactiveAttack(int index) { SetAttackActive(index, false); }
     bool IsHitWall(Vec3 target) const;
+    /// As far as it gets on the straight way there.
+    Vec3 CutAtWall(Vec3 target) const;
     bool IsHitWallTrigger(Vec3 target) const;
     virtual bool IsCanFireThroughWall(Vec3 target) const { return IsHitWall(target) && IsHitWallTrigger(target); }
     void SaveHpCheck() { m_HpSaved = m_HP; }
@@ -220,6 +231,16 @@ protected:
     void StartTurning(Vec3 target);
     /// Spends this frame on that turn; false once its time is below 0.
     bool IsStillTurning(float rotateSpeed = kTurnSpeed);
+    /// The same, following the hero.
+    bool IsStillAiming(float rotateSpeed = kTurnSpeed);
+    /// The same, and it starts to walk as the turn ends.
+    bool IsStillTurningToWalk(float rotateSpeed = kTurnSpeed);
+    /// Once it is that near its target it stands, and `m_TrackingTime` runs down; true when that is over.
+    bool HasRested(float within = kArrived);
+    /// Leaps to `m_TargetingPos`. Its death ends the leap, with no landing.
+    engine::Tween StartJump(const Jump& jump);
+    /// A charge's hit, twice as hard as a touch, if that is the hero.
+    void Ram(Collider& other);
     /// Sets the trigger once, whose animation fires the shot, and waits the time out.
     void StartTimedAttack(float time);
     bool TimedAttack(std::string_view trigger);
@@ -289,6 +310,7 @@ private:
     int m_LevelFromDifficulty = 1;
     std::vector<int> m_ChainID;
     float m_StrollArrival = kArrived;
+    engine::Tween m_Jump;
     float m_UpRangeTime = 0;
     float m_PushingBackTime = 0.5f;
     float m_PushBackForce = 1;

@@ -115,6 +115,8 @@ void Enemy::Bleed() const {
     IngameManager::Instance()->PutEffect(isMachine ? "BloodExMachine" : "BloodEx", Position());
 }
 
+void Enemy::OnDyingStart() { m_Jump.Kill(); }
+
 void Enemy::OnDyingExecute() {
     if (CountDown(m_DyingTime)) ChangeState(EnemyDeadState);
 }

@@ -1,8 +1,12 @@
+#include "config/StatConfig.h"
+#include "core/Keys.h"
 #include "enemies/framework/Enemy.h"
+#include "engine/physics/Collider.h"
 
 namespace game {
 namespace {
 
+constexpr int kRamFactor = 2;
 constexpr Stroll kGuardStroll{.radius = 3, .minDistance = 1, .time = 2};
 
 }  // namespace
@@ -101,6 +105,36 @@ bool Enemy::IsStillTurning(float rotateSpeed) {
     CountDown(m_TurningTime);
     TurnToward(m_TargetingPos, rotateSpeed);
     return true;
+}
+
+bool Enemy::IsStillAiming(float rotateSpeed) {
+    if (m_TurningTime >= 0) m_TargetingPos = GetTargetPlayer();
+    return IsStillTurning(rotateSpeed);
+}
+
+bool Enemy::IsStillTurningToWalk(float rotateSpeed) {
+    if (!IsStillTurning(rotateSpeed)) return false;
+    if (m_TurningTime <= 0) m_IsMoving = true;
+    return true;
+}
+
+bool Enemy::HasRested(float within) {
+    if (!HasArrived(within)) return false;
+    m_IsMoving = false;
+    return CountDown(m_TrackingTime);
+}
+
+engine::Tween Enemy::StartJump(const Jump& jump) {
+    // An agent would draw it back onto the mesh, short of where its state waits for it.
+    AIDisableToMove();
+    m_Jump.Kill();
+    m_Jump = engine::Tween::Jump(GetObject(), m_TargetingPos, jump.height, jump.duration);
+    return m_Jump.Eased(jump.ease).Delayed(jump.delay);
+}
+
+void Enemy::Ram(Collider& other) {
+    if (IsDead() || !other.HasTag(Keys::Tags_Player)) return;
+    if (const auto hero = other.GetComponent<ITakenDamage>()) hero->OnHit(GetDamage() * kRamFactor, {}, DamageType2::IMPACT);
 }
 
 void Enemy::StartTimedAttack(float time) {

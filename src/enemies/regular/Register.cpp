@@ -13,6 +13,9 @@
 #include "enemies/regular/gunners/Enemy31.h"
 #include "enemies/regular/gunners/Enemy4.h"
 #include "enemies/regular/gunners/Enemy8.h"
+#include "enemies/regular/jumpers/Enemy2.h"
+#include "enemies/regular/jumpers/Enemy30.h"
+#include "enemies/regular/jumpers/Jumpers.h"
 #include "enemies/regular/roamers/Enemy10.h"
 #include "enemies/regular/roamers/Enemy16.h"
 #include "enemies/regular/roamers/Enemy21.h"
@@ -35,10 +38,7 @@
 namespace game {
 
 void RegisterRegularEnemyComponents() {
-    engine::Register<Enemy0, Enemy1, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10, Enemy11, Enemy12,
-                     Enemy13, Enemy14, Enemy15, Enemy16, Enemy17, Enemy21, Enemy22, Enemy23, Enemy24, Enemy25, Enemy26,
-                     Enemy27, Enemy28, Enemy29, Enemy31, Enemy32, Enemy33, Enemy34, Enemy35, Enemy36, Enemy38, Enemy39,
-                     Enemy40, EnemyGoblinTank1, EnemyW1_Spider>();
+    engine::Register<Enemy0, Enemy1, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10, Enemy11, Enemy12, Enemy13, Enemy14, Enemy15, Enemy16, Enemy17, Enemy18, Enemy20, Enemy21, Enemy22, Enemy23, Enemy24, Enemy25, Enemy26, Enemy27, Enemy28, Enemy29, Enemy30, Enemy31, Enemy32, Enemy33, Enemy34, Enemy35, Enemy36, Enemy38, Enemy39, Enemy40, EnemyGoblinTank1, EnemyW1_Spider>();
 }
 
 }  // namespace game

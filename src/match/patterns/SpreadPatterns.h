@@ -9,6 +9,8 @@ class WayPattern : public ShootPattern {
 public:
     static void Describe(Fields<WayPattern>& fields);
 
+    void SetWayNum(int ways) { m_WayNum = ways; }
+
 protected:
     explicit WayPattern(int ways) : m_WayNum(ways) {}
 
