@@ -54,7 +54,8 @@ void Boss3::OnControlStart() {
 
 void Boss3::OnControlExecute() {
     FaceHero(kTrackSpeed);
-    if (IsReadyAttack(0)) ChangeState(++m_CurrentBehaviorIndex % kMovesPerCycle == 0 ? EnemyChaseState : EnemyAttackState);
+    if (IsReadyAttack(0))
+        ChangeState(++m_CurrentBehaviorIndex % kMovesPerCycle == 0 ? EnemyChaseState : EnemyAttackState);
 }
 
 void Boss3::OnAttackStart() {
@@ -65,7 +66,8 @@ void Boss3::OnAttackStart() {
 void Boss3::OnAttackExecute() {
     FaceHero(kTrackSpeed);
     const int shot = m_CurrentBossStage == 1 ? m_FireID1 : m_FireID2;
-    if (TimedAttack(shot == kBreath ? "IsFireBreath" : shot == kFireBall ? "IsFireBall" : "IsFire")) ChangeState(EnemyControlState);
+    if (TimedAttack(shot == kBreath ? "IsFireBreath" : shot == kFireBall ? "IsFireBall" : "IsFire"))
+        ChangeState(EnemyControlState);
 }
 
 void Boss3::OnChaseStart() {

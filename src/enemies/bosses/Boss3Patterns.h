@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// A breath of fire. Its flames are colliding particles from an emitter on its own object, and they hurt the hero alone.
+/// A breath of fire. Its flames are colliding particles from an emitter on its own object, and they hurt the hero
+/// alone.
 class Boss3Sp5 : public ShootPattern {
 public:
     static void Describe(Fields<Boss3Sp5>& fields);

@@ -6,8 +6,6 @@
 
 namespace game {
 
-void RegisterBossComponents() {
-    engine::Register<Boss1, Boss2, Boss3, Boss3Sp5, Boss3Sp7>();
-}
+void RegisterBossComponents() { engine::Register<Boss1, Boss2, Boss3, Boss3Sp5, Boss3Sp7>(); }
 
 }  // namespace game

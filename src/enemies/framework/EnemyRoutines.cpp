@@ -134,7 +134,8 @@ engine::Tween Enemy::StartJump(const Jump& jump) {
 
 void Enemy::Ram(Collider& other) {
     if (IsDead() || !other.HasTag(Keys::Tags_Player)) return;
-    if (const auto hero = other.GetComponent<ITakenDamage>()) hero->OnHit(GetDamage() * kRamFactor, {}, DamageType2::IMPACT);
+    if (const auto hero = other.GetComponent<ITakenDamage>())
+        hero->OnHit(GetDamage() * kRamFactor, {}, DamageType2::IMPACT);
 }
 
 void Enemy::StartTimedAttack(float time) {

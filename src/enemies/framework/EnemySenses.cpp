@@ -35,7 +35,9 @@ void Enemy::SetAttackActive(int index, bool isActive) {
 
 bool Enemy::IsHitWall(Vec3 target) const { return Utilss::IsHitWall(Position(), target); }
 
-Vec3 Enemy::CutAtWall(Vec3 target) const { return IsHitWall(target) ? Utilss::GetHitPointWall(Position(), target) : target; }
+Vec3 Enemy::CutAtWall(Vec3 target) const {
+    return IsHitWall(target) ? Utilss::GetHitPointWall(Position(), target) : target;
+}
 
 bool Enemy::IsHitWallTrigger(Vec3 target) const { return Utilss::IsHitWallTrigger(Position(), target); }
 

@@ -12,7 +12,8 @@ constexpr Stroll kStroll{.radius = 5, .minDistance = 4, .time = 0.5f};
 void MiniBoss14::OnRandomMoveStart() { StartSlideStroll(kStroll); }
 
 void MiniBoss14::OnRandomMoveExecute() {
-    if (PauseStroll()) ChangeState(IsPlayerInRangeDetect() && IsReadyAttack(0) ? EnemyAttackState : EnemyMoveRandomState);
+    if (PauseStroll())
+        ChangeState(IsPlayerInRangeDetect() && IsReadyAttack(0) ? EnemyAttackState : EnemyMoveRandomState);
 }
 
 void MiniBoss14::OnAttackStart() {

@@ -22,7 +22,9 @@
 namespace game {
 
 void RegisterMiniBossComponents() {
-    engine::Register<MiniBoss1, MiniBoss2, MiniBoss3, MiniBoss4, MiniBoss5, MiniBoss6, MiniBoss7, MiniBoss7Sp2, MiniBoss7Sp3, MiniBoss8, MiniBoss8Sp3, MiniBoss9, MiniBoss10, MiniBoss11, MiniBoss12, MiniBoss13, MiniBoss14, MiniBoss14Sp1, MiniBoss14Sp2, MiniBoss15, MiniBoss16, MiniBoss17, MiniBoss18>();
+    engine::Register<MiniBoss1, MiniBoss2, MiniBoss3, MiniBoss4, MiniBoss5, MiniBoss6, MiniBoss7, MiniBoss7Sp2,
+                     MiniBoss7Sp3, MiniBoss8, MiniBoss8Sp3, MiniBoss9, MiniBoss10, MiniBoss11, MiniBoss12, MiniBoss13,
+                     MiniBoss14, MiniBoss14Sp1, MiniBoss14Sp2, MiniBoss15, MiniBoss16, MiniBoss17, MiniBoss18>();
 }
 
 }  // namespace game

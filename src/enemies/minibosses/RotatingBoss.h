@@ -24,7 +24,9 @@ protected:
     void Event_Attack() override { Fire(m_AttackID); }
 
     void NextAttack() { m_AttackID = (m_AttackID + 1) % kAttackCount; }
-    std::string_view NumberedTrigger() const { return std::array{"IsAttack1", "IsAttack2", "IsAttack3"}.at(m_AttackID); }
+    std::string_view NumberedTrigger() const {
+        return std::array{"IsAttack1", "IsAttack2", "IsAttack3"}.at(m_AttackID);
+    }
 
     int m_AttackID = 0;
 };

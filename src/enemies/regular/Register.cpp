@@ -38,7 +38,10 @@
 namespace game {
 
 void RegisterRegularEnemyComponents() {
-    engine::Register<Enemy0, Enemy1, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10, Enemy11, Enemy12, Enemy13, Enemy14, Enemy15, Enemy16, Enemy17, Enemy18, Enemy20, Enemy21, Enemy22, Enemy23, Enemy24, Enemy25, Enemy26, Enemy27, Enemy28, Enemy29, Enemy30, Enemy31, Enemy32, Enemy33, Enemy34, Enemy35, Enemy36, Enemy38, Enemy39, Enemy40, EnemyGoblinTank1, EnemyW1_Spider>();
+    engine::Register<Enemy0, Enemy1, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10, Enemy11,
+                     Enemy12, Enemy13, Enemy14, Enemy15, Enemy16, Enemy17, Enemy18, Enemy20, Enemy21, Enemy22, Enemy23,
+                     Enemy24, Enemy25, Enemy26, Enemy27, Enemy28, Enemy29, Enemy30, Enemy31, Enemy32, Enemy33, Enemy34,
+                     Enemy35, Enemy36, Enemy38, Enemy39, Enemy40, EnemyGoblinTank1, EnemyW1_Spider>();
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@ constexpr Stroll kStroll{.radius = 6, .minDistance = 5, .time = 0.3f};
 
 }  // namespace
 
-void Enemy30::OnControlStart() { ChangeState(engine::Random::Range(0, 2) == 0 ? EnemyMoveRandomState : EnemyChaseState); }
+void Enemy30::OnControlStart() {
+    ChangeState(engine::Random::Range(0, 2) == 0 ? EnemyMoveRandomState : EnemyChaseState);
+}
 
 void Enemy30::OnChaseStart() {
     Halt();
