@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "match/effects/CameraShaker.h"
+#include "match/effects/BattleCamera.h"
 
 namespace game {
 namespace {
