@@ -8,6 +8,7 @@
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
@@ -55,6 +56,7 @@ void PopupBox::Inner::Describe(Fields<Inner>& fields) {
     fields("panel", &Inner::panel);
     fields("box", &Inner::box);
     fields("back", &Inner::back);
+    fields("hint", &Inner::hint);
     fields("list", &Inner::list);
     fields("listX10", &Inner::listX10);
 }
@@ -106,6 +108,7 @@ void PopupBox::EachFrame() {
     UpdateLegendaryBoxContent();
     UpdateUIBoxNormal();
     UpdateUIBoxEpic();
+    for (const Inner& inner : m_Inners) inner.hint->SetActive(!Blocker->IsActive() && inner.list->ChildCount() == 0);
 }
 
 void PopupBox::UpdateLegendaryBoxContent() {
@@ -212,6 +215,7 @@ void PopupBox::CreateSpriteByItem(const std::shared_ptr<ItemPackage>& ip, Object
     engine::Tween::Scale(tile, 1, kTileTime).Eased(engine::Ease::InOutQuad);
     engine::Tween::Fade(group, 1, kTileTime);
     tile->GetComponent<UIItemReward>()->Setup(ip);
+    if (const auto view = container.GetComponentInParent<engine::ScrollView>()) view->SetVerticalPosition(0);
 }
 
 void PopupBox::OnClosePanel() {

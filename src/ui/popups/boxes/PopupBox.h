@@ -56,6 +56,7 @@ private:
         Ref<Object> panel;
         Ref<engine::Animator> box;
         Ref<engine::Button> back;
+        Ref<Object> hint;  ///< Says what the box holds, while the list is empty.
         Ref<Object> list;
         Ref<Object> listX10;  ///< Only for the kinds that open by ten.
     };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/Engine.h"
+#include "playtest/Playtest.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+
+namespace game {
+
+/// The real game, played by script lines. It waits at the title, so that a test can shape the player before "menu".
+class MenuTest : public testing::Test {
+protected:
+    MenuTest() {
+        Log::SetPrintLevel(engine::LogLevel::Off);
+        Play("until StartMenu");
+        for (const auto& hint : engine::EnumEntries<TutorialType>()) {
+            Profile().SetTutorialPassed(static_cast<TutorialType>(hint.value));
+        }
+        // Or the calendar would open over the menu.
+        Profile().ClaimDailyGift(Profile().CDGI);
+        Profile().STID = Profile().SID = "";
+    }
+
+    static PlayerProfile& Profile() { return ProfileManager::MyProfile(); }
+    static bool IsShown(std::string_view name) { return Object::Find(name); }
+
+    /// Lines are parted by ";", and whatever each sets moving comes to rest before the next.
+    void Play(std::string_view lines) {
+        for (size_t start = 0; start < lines.size();) {
+            const size_t end = std::min(lines.find(';', start), lines.size());
+            m_Game.Run(lines.substr(start, end - start));
+            m_Game.Wait(0.6);
+            start = end + 1;
+        }
+    }
+
+    playtest::Playtest m_Game;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "core/GameManager.h"
+#include "support/MenuTest.h"
+#include "ui/menus/map/UILevel.h"
+
+namespace game {
+namespace {
+
+class LevelMapTest : public MenuTest {
+protected:
+    static LevelStatus StatusOf(std::string_view node) { return Object::Find(node)->GetComponent<UILevel>()->Status(); }
+    static bool IsStarting() { return GameManager::Instance()->IsChangingScene(); }
+    static LevelDifficulty Difficulty() { return GameManager::Instance()->GetDifType(); }
+};
+
+TEST_F(LevelMapTest, OpensOnTheNextLevelAndGatesTheDifficulties) {
+    Profile().lv = 25;
+    Profile().IncreaseStarByLevel(25, LevelDifficulty::NORMAL);
+    Profile().IncreaseStarByLevel(25, LevelDifficulty::CRAZY);
+    Play("menu; tap BtnBattle; expect Node6 Level 26");
+    EXPECT_EQ(StatusOf("Node5"), LevelStatus::PASS);
+    EXPECT_EQ(StatusOf("Node6"), LevelStatus::SELECTING);
+    EXPECT_EQ(StatusOf("Node7"), LevelStatus::LOCKED);
+
+    Play("tap BtnCrazy; expect PopupMessage Beat this level on Hard first.; tap OK");
+    EXPECT_EQ(Difficulty(), LevelDifficulty::NORMAL);
+    Play("tap Node5");
+    EXPECT_EQ(Difficulty(), LevelDifficulty::CRAZY);
+    EXPECT_EQ(StatusOf("Node6"), LevelStatus::UNLOCKED);
+
+    Play("tap BtnHard; tap Node5");
+    EXPECT_TRUE(IsStarting());
+    EXPECT_EQ(Profile().GetMatchData().lv, 25);
+}
+
+TEST_F(LevelMapTest, OnlyThePlayersTapOnAPlayableLevelStartsAMatch) {
+    Profile().lv = 2;
+    Play("menu; tap BtnBattle; tap BtnWorld; back");
+    EXPECT_FALSE(IsStarting()) << "the selected level was selected again from code";
+    Play("tap Node4\ntap Node4");
+    EXPECT_FALSE(IsStarting()) << "a double tap on a locked level";
+
+    Profile().ConsumeEnergy(91);
+    Play("tap BtnPlay");
+    EXPECT_FALSE(IsStarting());
+}
+
+TEST_F(LevelMapTest, AnotherWorldSelectsItsOwnNextLevel) {
+    Profile().lv = 25;
+    Play("menu; tap BtnBattle; tap BtnWorld; tap BtnLeft; tap BtnSelect; expect Node20 Level 20");
+    EXPECT_EQ(StatusOf("Node20"), LevelStatus::SELECTING);
+
+    // Left by the back key, with the last selected level in the other world.
+    Play("tap BtnWorld; tap BtnRight; back; expect WorldName Lava World");
+    EXPECT_EQ(Profile().slv, 26);
+
+    Play("tap BtnWorld; tap BtnRight; tap BtnSelect");
+    EXPECT_TRUE(IsShown("PopupSelectWorld")) << "world 3 is locked";
+    EXPECT_EQ(Profile().wld, 2);
+}
+
+TEST_F(LevelMapTest, ADamagedWorldNumberShowsTheFirstWorld) {
+    Play("menu");
+    Profile().wld = -3;
+    Play("tap BtnBattle; expect Node1 Level 1");
+}
+
+TEST_F(LevelMapTest, TheShortcutOpensAMapThatWorksEachTime) {
+    Play("menu; tap BtnLevelSelect; back; gone PopupSelectLevel 0; tap BtnLevelSelect; tap PopupSelectLevel/BtnClose");
+    EXPECT_FALSE(IsShown("PopupSelectLevel"));
+}
+
+TEST_F(LevelMapTest, HintsLeadToTheNextLevelAndNeverOutliveTheMap) {
+    Profile().lv = 1;
+    std::erase(Profile().tut, TutorialType::BattleSelectLevel);
+    std::erase(Profile().tut, TutorialType::BattleEnter);
+    Play("menu; tap BtnBattle\nback");
+    EXPECT_FALSE(IsShown("PopupTutorial"));
+
+    Play("tap BtnBattle; until Node2/Pointer 0; tap Node2; until BtnPlay/Pointer 0; tap BtnPlay");
+    EXPECT_TRUE(IsStarting());
+    EXPECT_TRUE(Profile().IsTutorialPassed(TutorialType::BattleEnter));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "core/EventManager.h"
+#include "core/GUIManager.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "support/MenuTest.h"
+#include "ui/menus/main/MenuController.h"
+#include "ui/menus/main/PanelDashboard.h"
+#include "ui/menus/main/ScrollRectEx.h"
+#include "ui/menus/widgets/ScrollSnapRect.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+
+class MainMenuTest : public MenuTest {
+protected:
+    static int Page() { return MenuController::Instance()->m_CurrentPageMenu; }
+    static float XOf(std::string_view name) { return Object::Find(name)->Position().x; }
+    static Vec2 SizeOf(std::string_view name) { return engine::RectTransform::Of(*Object::Find(name)).Size(); }
+};
+
+TEST_F(MainMenuTest, TabsSwipesAndEventsTurnThePages) {
+    Play("menu");
+    EXPECT_NEAR(XOf("PanelDashboard"), 0, 0.01);
+    EXPECT_EQ(SizeOf("TabBattle"), Vec2(240, 182.8f));
+    EXPECT_EQ(SizeOf("TabShop"), Vec2(180, 182.8f));
+
+    Play("drag World1 -35 0");
+    EXPECT_EQ(Page(), kDashboardPage) << "too short a swipe";
+    Play("drag World1 -400 0");
+    EXPECT_EQ(Page(), kInventoryPage);
+    EXPECT_NEAR(XOf("PanelInventory"), 0, 0.01);
+    EXPECT_EQ(Object::FindComponent<PanelDashboard>()->tabState, TabState::InActive);
+
+    Play("tap TabQuests; drag PanelQuest 400 0");
+    EXPECT_EQ(Page(), kQuestPage);
+    EXPECT_NEAR(XOf("PanelQuest"), 0, 0.01);
+
+    Play("tap TabBattle; tap BtnBox; tap BtnGem");
+    EXPECT_EQ(Page(), kShopPage);
+    EXPECT_FALSE(IsShown("PopupBox"));
+}
+
+TEST_F(MainMenuTest, ASwipeThatIsCutOffLiftsTheBlocker) {
+    Play("menu");
+    const auto strip = Object::FindComponent<ScrollRectEx>();
+    strip->WhenDragBegan({.delta = {30, 0}});
+    EXPECT_TRUE(IsShown("SwipeBlocker"));
+    strip->SetActive(false);
+    EXPECT_FALSE(IsShown("SwipeBlocker"));
+}
+
+TEST_F(MainMenuTest, TheCurrencyBarFollowsTheProfile) {
+    Play("menu; expect BtnEnergy 100/100");
+    EXPECT_FALSE(IsShown("Countdown"));
+    Profile().AddGold(BigNumber(9999) - Profile().GetGold());
+    Profile().AddGem(7 - Profile().GetGem());
+    Profile().ConsumeEnergy(1);
+    Play("expect BtnGold 9999; expect BtnGem 7; expect BtnEnergy 99/100; until BtnEnergy/Countdown 0");
+}
+
+TEST_F(MainMenuTest, TheDashboardGatesItsModesAndCountsItsChecks) {
+    Profile().lv = 4;
+    Play("menu; tap BtnEndless; expect PopupMessage Pass level 15 to unlock");
+    EXPECT_EQ(Prefs::GetInt("ShowPopupInMenu"), 0);
+
+    Profile().lv = 15;
+    Play("menu; tap BtnBossMode; expect PopupMessage Pass level 16 to unlock");
+    EXPECT_FALSE(IsShown("EndlessLock"));
+    EXPECT_EQ(Prefs::GetInt("ShowPopupInMenu"), 1);
+}
+
+TEST_F(MainMenuTest, ANewWorldIsAnnouncedOnceAndNeverAfterTheLast) {
+    Profile().lv = 19;
+    Play("menu");
+    Profile().lv = 20;
+    Prefs::SetInt(Keys::key_first_pass_world, 1);
+    Play("menu; expect NewName Lava World; tap BtnContinue; expect WorldLevel Level 20/40; menu");
+    EXPECT_EQ(Profile().wld, 2);
+    EXPECT_FALSE(IsShown("PopupSelectWorld"));
+
+    Profile().wld = 5;
+    Prefs::SetInt(Keys::key_first_pass_world, 1);
+    Play("menu; expect WorldName Ice River");
+    EXPECT_FALSE(IsShown("PopupSelectWorld"));
+    EXPECT_EQ(Prefs::GetInt(Keys::key_first_pass_world), 1);
+}
+
+TEST_F(MainMenuTest, AToolTipStaysOnTheScreen) {
+    const engine::Rect screen = engine::Use<engine::Screen>().CanvasArea();
+    GUIManager::Instance()->ShowToast(Vec3(screen.max, 0));
+    const engine::Rect tip = engine::RectTransform::Of(*Object::Find("ToolTip")).WorldArea();
+    EXPECT_LT(engine::Distance(tip.max, screen.max), 0.001f);
+}
+
+TEST_F(MainMenuTest, ASnappingViewComesToRestOnAPage) {
+    engine::Content::Put("templates/Snap.json", R"({ "rect": { "size": [750, 300] }, "canvas": { "order": 900 },
+        "scroll": { "horizontal": true, "edges": "Free" }, "components": { "ScrollSnapRect": {} }, "children": {
+          "Strip": { "rect": { "size": 300 }, "children": {
+            "A": { "rect": { "size": 200 }, "image": {} }, "B": { "base": "#A" }, "C": { "base": "#A" } } } } })");
+    Play("show Snap");
+    engine::Content::DropOverlays();
+    const auto view = Object::FindComponent<ScrollSnapRect>();
+    view->Setup();
+    auto& strip = engine::RectTransform::Of(*Object::Find("Strip"));
+    EXPECT_EQ(strip.AnchoredPosition(), Vec2(-375, 0));
+
+    Play("drag Snap -200 0; wait 1");
+    EXPECT_EQ(strip.AnchoredPosition(), Vec2(-625, 0));
+    view->LerpToPage(7);
+    Play("wait 1");
+    EXPECT_EQ(strip.AnchoredPosition(), Vec2(-875, 0));
+    EXPECT_NEAR(Object::Find("B")->LocalScale().x, 0.5f, 0.001f);
+}
+
+}  // namespace
+}  // namespace game
