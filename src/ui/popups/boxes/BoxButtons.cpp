@@ -83,18 +83,18 @@ void UIButtonBoxNormal::Describe(Fields<UIButtonBoxNormal>& fields) {
     fields("m_TxtTimeRefill", &UIButtonBoxNormal::m_TxtTimeRefill);
 }
 
-void UIButtonBoxNormal::EachFrame() {
+void UIButtonBoxNormal::UpdateUIBox() {
     if (m_TxtTimeRefill) m_TxtTimeRefill->SetText(Profile().GetLootBoxVideoCoolDown());
     ShowStock(Profile().nb);
 }
 
 void UIButtonBoxNormal::OpenBox() { OpenHeldOrBought(BoxType::NORMAL, kNormalPrice); }
 
-void UIButtonBoxEpic::EachFrame() { ShowStock(Profile().eb); }
+void UIButtonBoxEpic::UpdateUIBox() { ShowStock(Profile().eb); }
 
 void UIButtonBoxEpic::OpenBox() { OpenHeldOrBought(BoxType::EPIC, kEpicPrice); }
 
-void UIButtonBoxLegend::EachFrame() {
+void UIButtonBoxLegend::UpdateUIBox() {
     m_TextAmount->SetActive(Profile().lb > 0);
     m_TextAmount->SetText(fmt::format("x{}", Profile().lb));
     m_Button->SetInteractable(Profile().CanOpenLegendBox());
@@ -112,7 +112,7 @@ void UIButtonBoxVideo::Describe(Fields<UIButtonBoxVideo>& fields) {
     fields("m_TxtTimeRefill", &UIButtonBoxVideo::m_TxtTimeRefill);
 }
 
-void UIButtonBoxVideo::EachFrame() {
+void UIButtonBoxVideo::UpdateBoxUI() {
     m_TxtTimeRefill->SetText(Profile().GetLootBoxVideoCoolDown());
     m_Button->SetInteractable(Profile().IsGoodToWatchLootBoxVideo());
 }

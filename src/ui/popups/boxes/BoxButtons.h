@@ -46,7 +46,8 @@ public:
     void OpenBox() override;
 
 private:
-    void EachFrame() override;
+    void EachFrame() override { UpdateUIBox(); }
+    void UpdateUIBox();
 
     Ref<engine::Text> m_TxtTimeRefill;  ///< Optional.
 };
@@ -57,7 +58,8 @@ public:
     void OpenBox() override;
 
 private:
-    void EachFrame() override;
+    void EachFrame() override { UpdateUIBox(); }
+    void UpdateUIBox();
 };
 
 /// Opens a legend box, for one that is held or for keys.
@@ -66,7 +68,8 @@ public:
     void OpenBox() override;
 
 private:
-    void EachFrame() override;
+    void EachFrame() override { UpdateUIBox(); }
+    void UpdateUIBox();
 };
 
 /// Opens a normal box for a video.
@@ -78,7 +81,8 @@ public:
     void OnWatchSuccess();
 
 private:
-    void EachFrame() override;
+    void EachFrame() override { UpdateBoxUI(); }
+    void UpdateBoxUI();
 
     Ref<engine::Text> m_TxtTimeRefill;
 };

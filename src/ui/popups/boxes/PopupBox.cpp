@@ -219,6 +219,7 @@ void PopupBox::CreateSpriteByItem(const std::shared_ptr<ItemPackage>& ip, Object
 }
 
 void PopupBox::OnClosePanel() {
+    if (m_CurrentCoroutine) Log::Info("StopCoroutine");
     StopRoutine(m_CurrentCoroutine);
     for (const Inner& inner : m_Inners) {
         for (const auto& container : {inner.list, inner.listX10}) {
