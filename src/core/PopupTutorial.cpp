@@ -1,6 +1,8 @@
 #include "core/PopupTutorial.h"
 
 #include "core/GameManager.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "profile/PlayerProfile.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kTargetSortingOrder = 21;
 constexpr int kGuidedUpgrades = 3;
+constexpr float kHandLength = 2;  ///< World units.
 
 }  // namespace
 
@@ -37,6 +40,9 @@ void PopupTutorial::Setup(Ref<Object> parent) {
     Pointer->SetParent(parent, engine::Keep::Local);
     Pointer->SetLocalPosition(engine::kZero);
     Pointer->SetLocalRotation(engine::kNoRotation);
+    // Near the foot of the screen the hand comes from above.
+    const float room = parent->Position().y - engine::Use<engine::Screen>().CanvasArea().min.y;
+    if (room < kHandLength) Pointer->SetLocalScale({1, -1, 1});
 
     canvas = parent->GetComponent<engine::Canvas>();
     if (!canvas) canvas = parent->AddComponent<engine::Canvas>();

@@ -76,7 +76,7 @@ TEST_F(LevelMapTest, HintsLeadToTheNextLevelAndNeverOutliveTheMap) {
     Play("menu; tap BtnBattle\nback");
     EXPECT_FALSE(IsShown("PopupTutorial"));
 
-    Play("tap BtnBattle; until Node2/Pointer 0; tap Node2; until BtnPlay/Pointer 0; tap BtnPlay");
+    Play("tap BtnBattle; until Node2/Pointer 0; drag Node2 0 -900; tap Node2; until BtnPlay/Pointer 0; tap BtnPlay");
     EXPECT_TRUE(IsStarting());
     EXPECT_TRUE(Profile().IsTutorialPassed(TutorialType::BattleEnter));
 }

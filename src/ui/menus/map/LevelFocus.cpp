@@ -1,6 +1,7 @@
 #include "ui/menus/map/LevelFocus.h"
 
 #include "core/GUIManager.h"
+#include "core/GameManager.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/menus/map/UIWorldLevel.h"
 
@@ -9,7 +10,9 @@ namespace game {
 void LevelFocus::Describe(Fields<LevelFocus>& fields) { fields("m_ScrollRect", &LevelFocus::m_ScrollRect); }
 
 void LevelFocus::EachFrame() {
-    if (!m_UIWorldLevel || std::exchange(did, true)) return;
+    // A hint holds the map still: a drag on its node could carry that off the screen, and the player would be stuck.
+    if (!m_UIWorldLevel || (did && !GameManager::Instance()->GetTutorialMode())) return;
+    did = true;
     const bool isFirstOpening = GUIManager::Instance()->IsShowHighestLevel();
     const int level = isFirstOpening ? m_UIWorldLevel->NextLevel() : m_UIWorldLevel->LastSelectedLevel();
 
