@@ -18,6 +18,7 @@ void RegisterComponents() {
     RegisterShopComponents();
     RegisterLevelPopupComponents();
     RegisterBoxComponents();
+    RegisterHeroComponents();
     RegisterWeaponComponents();
     RegisterEffectComponents();
     RegisterPatternComponents();

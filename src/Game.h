@@ -21,6 +21,7 @@ void RegisterQuestComponents();
 void RegisterShopComponents();
 void RegisterLevelPopupComponents();
 void RegisterBoxComponents();
+void RegisterHeroComponents();
 void RegisterWeaponComponents();
 void RegisterEffectComponents();
 void RegisterPatternComponents();

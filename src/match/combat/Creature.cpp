@@ -96,12 +96,16 @@ void Creature::OnRunning() {
 void Creature::Flash(Color color) {
     m_IsShowEffect = true;
     m_TakeDamageEffectDuration = kFlashTime;
+    SetGlow(color);
+}
+
+void Creature::SetGlow(Color color) {
     for (const auto& model : m_MeshRenderers) engine::Tint::Of(*model).SetFlash(color);
 }
 
 void Creature::OnDisableEffect() {
     m_IsShowEffect = false;
-    for (const auto& model : m_MeshRenderers) engine::Tint::Of(*model).SetFlash(engine::kClear);
+    SetGlow(engine::kClear);
 }
 
 int Creature::ApplyBuff(const std::shared_ptr<Buff>& buff) {

@@ -110,6 +110,8 @@ protected:
     virtual void OnShowEffect() { Flash(m_ShaderDamaged); }
     virtual void OnDisableEffect();
     void Flash(Color color);
+    /// Lights its models up until further notice.
+    void SetGlow(Color color);
     void UpdateSpeedToAnimation(float rate);
 
     Ref<engine::RigidBody> m_Rigidbody;

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float kShakeTime = 0.25f;
 
-/// Not std::clamp: a room that is shorter than the view gives bounds that cross.
-float Limit(float value, float min, float max) { return value < min ? min : std::min(value, max); }
+/// Unlike `std::clamp`, safe for a room so short that its bounds cross.
+float Within(float value, float min, float max) { return value < min ? min : std::min(value, max); }
 
 }  // namespace
 
@@ -17,12 +17,14 @@ void CameraFollower::Describe(Fields<CameraFollower>& fields) {
     fields("CamZOffeset", &CameraFollower::CamZOffeset);
     fields("minX", &CameraFollower::minX);
     fields("maxX", &CameraFollower::maxX);
+    fields("minZ", &CameraFollower::minZ);
+    fields("maxZ", &CameraFollower::maxZ);
 }
 
 void CameraFollower::EachStep() {
     if (!target) return;
-    const Vec3 aim = target->Position();
-    const Vec3 wanted{Limit(aim.x, minX, maxX), Position().y, Limit(aim.z - CamZOffeset, minZ, maxZ)};
+    const Vec3 followed = target->Position();
+    const Vec3 wanted{Within(followed.x, minX, maxX), Position().y, Within(followed.z - CamZOffeset, minZ, maxZ)};
     SetPosition(engine::Lerp(Position(), wanted, Time::Delta() * helpCameraFollowFaster));
 }
 
@@ -37,12 +39,12 @@ void CameraShaker::Shake() { shakeDuration = kShakeTime; }
 void CameraShaker::EachFrame() {
     if (shakeDuration <= 0 || !camTransform) {
         shakeDuration = 0;
-    } else if (Time::Delta() > 0) {
-        // In a pause the follower stands still, and the jolts would carry the camera off.
-        camTransform->SetPosition(camTransform->Position() +
-                                  engine::Flat(engine::Random::InsideUnitSphere()) * shakeAmount);
-        shakeDuration -= Time::Delta() * decreaseFactor;
+        return;
     }
+    // In a pause the shake would never run out, and nothing would pull the camera back.
+    if (Time::Delta() == 0) return;
+    camTransform->SetPosition(camTransform->Position() + engine::Flat(engine::Random::InsideUnitSphere() * shakeAmount));
+    shakeDuration -= Time::Delta() * decreaseFactor;
 }
 
 }  // namespace game

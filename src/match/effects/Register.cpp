@@ -1,6 +1,8 @@
 #include "Game.h"
+#include "match/effects/BattleCamera.h"
 #include "match/effects/Blood.h"
 #include "match/effects/Effect.h"
+#include "match/effects/EffectTarget.h"
 #include "match/effects/EffectTextDamaged.h"
 #include "match/effects/Lifetimes.h"
 #include "match/effects/Motions.h"
@@ -12,6 +14,7 @@ namespace game {
 
 void RegisterEffectComponents() {
     engine::Register<Effect, EffectBind, EffectBlood, EffectTextDamaged, Blood, BloodScaller>();
+    engine::Register<EffectTarget, CameraFollower, CameraShaker>();
     engine::Register<ThunderEffect, OrbAura, ParticleSystems, ParticleCollisionChecker>();
     engine::Register<FloatTween, ScaleTween, FxRotate, Rotate, LineEffect, DirectionalLightShader>();
     engine::Register<SelfDestruct, AutoDestroy, AnimationTrigger>();

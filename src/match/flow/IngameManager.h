@@ -2,12 +2,19 @@
 
 #include "core/BigNumber.h"
 #include "core/Engine.h"
+#include "core/GameTypes.h"
 #include "core/IngameTypes.h"
 
 namespace game {
 
 class Character;
+class Courier;
+class Creature;
+class Drone;
 class Enemy;
+class GearData;
+class ItemPackage;
+struct CourierDataConfig;
 class MatchData;
 
 /// Runs the match of a battle scene.
@@ -29,6 +36,25 @@ public:
     void AddInstageEXP(int) {}
     void ExecuteEnemyDeadDrop(Enemy&) {}
     void MarkKill(int) {}
+    void PassRoom() {}
+    void PendingLose() {}
+    void ShowHeroHP() {}
+    void SetTargetPosition(Vec3) {}
+    void SetCharacterIngameLevel(int) {}
+    void SaveCharacterHPPercent(int) {}
+    void SaveCharacterShieldPercent(int) {}
+    int GetCurrentLevel() const { return 5; }
+    Ref<Object> GetRoomGate() const { return nullptr; }
+    Ref<Object> GetNearestUnSpawnedPoint(const Object&) const { return nullptr; }
+    Ref<Courier> SpawnCourier(CourierDataConfig&) { return nullptr; }
+    Ref<Drone> GetDrone(int) { return nullptr; }
+    Ref<Drone> GetDroneByName(int, std::string_view) { return nullptr; }
+    void PutPowerUpEffect(Ref<Creature>, Vec3) {}
+    void AddGearData(int) {}
+    void AddInstageEarningItem(const ItemPackage&) {}
+    BigNumber AddInstageEarningItem(ItemType, BigNumber amount) { return amount; }
+    static std::shared_ptr<GearData> MakeMatchGear(int) { return nullptr; }
+    bool IsClearRoom = false;
 
     // The borders of the current room: x, then z.
     float m_MapMinX = 0;

@@ -3,6 +3,10 @@
 namespace game {
 
 // TODO(#11)
+void PanelIngame::UpdateIngameLevel() {}
+void PanelIngame::AddGearItem(const GearData&) {}
+void PanelIngame::SetGold(BigNumber) {}
+void PanelIngame::SetFood(BigNumber) {}
 void PanelIngame::WhenCreated() {}
 void PanelIngame::WhenStarted() {}
 void PanelIngame::EachFrame() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "match/hero/Character.h"
+
+namespace game {
+
+/// A combat pet that hovers round the hero.
+class Drone : public Creature {
+public:
+    void BindCharacter(Ref<Character>, std::optional<DronePoint>) {}  // TODO(#13)
+};
+
+}  // namespace game
