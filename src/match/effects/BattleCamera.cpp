@@ -43,7 +43,8 @@ void CameraShaker::EachFrame() {
     }
     // In a pause the shake would never run out, and nothing would pull the camera back.
     if (Time::Delta() == 0) return;
-    camTransform->SetPosition(camTransform->Position() + engine::Flat(engine::Random::InsideUnitSphere() * shakeAmount));
+    camTransform->SetPosition(camTransform->Position() +
+                              engine::Flat(engine::Random::InsideUnitSphere() * shakeAmount));
     shakeDuration -= Time::Delta() * decreaseFactor;
 }
 

@@ -237,8 +237,8 @@ private:
     Movement m_OverchargeMovement;
     int m_EnergyPoint = 0;
     int m_IngameLevel = 0;
-    float m_EneryChargeTime = 1;  ///< Seconds gathered towards the next point.
-    float m_OverchargeTime = 0;   ///< Seconds left.
+    float m_EneryChargeTime = 1;    ///< Seconds gathered towards the next point.
+    float m_OverchargeTime = 0;     ///< Seconds left.
     float m_OverchargeROFTime = 4;  ///< Multiplies the rate of fire.
     bool IsOvercharge = false;
 };

@@ -42,7 +42,8 @@ void Character::InitWeapon(Template prefab, std::shared_ptr<WeaponData> weaponDa
     SetIngameLevel(0);
 }
 
-void Character::InitTwinWeapons(Template prefab, std::shared_ptr<WeaponData> weaponData, const WeaponConfigData& config) {
+void Character::InitTwinWeapons(Template prefab, std::shared_ptr<WeaponData> weaponData,
+                                const WeaponConfigData& config) {
     m_WeaponData = std::move(weaponData);
     for (const auto& mount : {m_WeaponHolderPoint1, m_WeaponHolderPoint2}) MountWeapon(prefab, *mount, 0, config);
     InitAttackRange(config.attackRange);

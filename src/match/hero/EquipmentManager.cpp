@@ -32,7 +32,8 @@ void EquipmentManager::WhenCreated() {
     for (const Template& wing : m_WingPrefabs) {
         if (wing) m_WingPrefabDic.emplace(DeviceIDOf(wing), wing);
     }
-    for (const Template& weapon : m_WeaponPrefabs) m_WeaponConfigs.push_back({DeviceIDOf(weapon), weapon->Name(), weapon});
+    for (const Template& weapon : m_WeaponPrefabs)
+        m_WeaponConfigs.push_back({DeviceIDOf(weapon), weapon->Name(), weapon});
     AddOutfits(m_IngameLarzEquipmentPrefabs);
     AddOutfits(m_IngameHankEquipmentPrefabs);
     AddOutfits(m_IngameFenrirEquipmentPrefabs);

@@ -13,7 +13,8 @@ class Drone;
 class HeroHealthBar;
 struct CourierDataConfig;
 
-/// The person playing, in a battle scene: builds the hero from the profile, steers him by the joystick, and revives him.
+/// The person playing, in a battle scene: builds the hero from the profile, steers him by the joystick, and revives
+/// him.
 class Player : public Component {
 public:
     static void Describe(Fields<Player>& fields);
