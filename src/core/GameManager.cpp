@@ -133,6 +133,10 @@ void GameManager::ChangeToMainMenu() {
     });
 }
 
+void GameManager::PauseGame() {
+    if (!IsChanging) Time::SetScale(0);
+}
+
 void GameManager::Restart() { engine::Scenes::Load(Keys::Scene_Campaign); }
 
 MatchData& GameManager::PayForMatch(GameMode mode) {

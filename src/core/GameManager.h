@@ -43,7 +43,8 @@ public:
     void StartEndlessBattle();
     void StartBossBattle();
 
-    void PauseGame() { Time::SetScale(0); }
+    /// Not during a scene change, which runs on scaled time and would never end.
+    void PauseGame();
     void ResumeGame() { Time::SetScale(1); }
     /// Never: a pause stops time and nothing else.
     bool IsPauseGame() const { return false; }

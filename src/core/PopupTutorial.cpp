@@ -32,7 +32,9 @@ void PopupTutorial::EachFrame() {
 
 void PopupTutorial::WhenDestroyed() {
     UICanvas::WhenDestroyed();
-    if (const auto game = GameManager::Instance()) game->SetTutorialMode(false);
+    // The tap that ended this hint may have opened the next.
+    const auto other = Object::FindComponent<PopupTutorial>();
+    if (const auto game = GameManager::Instance()) game->SetTutorialMode(other && other != this);
 }
 
 void PopupTutorial::Setup(Ref<Object> parent) {

@@ -109,6 +109,13 @@ TEST_F(SceneFlowTest, ChangesOneSceneAtATimeBehindTheLoadingPopup) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(SceneFlowTest, APauseBehindTheLoadingPopupDoesNotStopTheChange) {
+    game->ChangeScene("MainSceneTest");
+    game->PauseGame();
+    EXPECT_TRUE(RunUntilScene("MainSceneTest"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(SceneFlowTest, AFaultyCallbackDoesNotLeaveTheLoadingPopupUp) {
     game->ChangeScene("MainSceneTest", [] { throw std::runtime_error("broken"); });
     RunFor(2);

@@ -1,8 +1,10 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameManager.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "profile/TutorialManager.h"
 #include "support/MenuTest.h"
 #include "ui/menus/main/MenuController.h"
 #include "ui/menus/main/PanelDashboard.h"
@@ -86,6 +88,18 @@ TEST_F(MainMenuTest, ANewWorldIsAnnouncedOnceAndNeverAfterTheLast) {
     Play("menu; expect WorldName Ice River");
     EXPECT_FALSE(IsShown("PopupSelectWorld"));
     EXPECT_EQ(Prefs::GetInt(Keys::key_first_pass_world), 1);
+}
+
+TEST_F(MainMenuTest, AHintThatFollowsAnotherAtOnceKeepsTheTutorialModeOn) {
+    Profile().lv = 1;
+    std::erase(Profile().tut, TutorialType::DashBoard);
+    std::erase(Profile().tut, TutorialType::Battle);
+    Play("menu; tap TabShop");
+    TutorialManager::Instance()->TryTriggerTutorial(TutorialType::DashBoard);
+    Play("wait 0; tap TabBattle; until BtnBattle/Pointer 0");
+    EXPECT_TRUE(GameManager::Instance()->GetTutorialMode());
+    Play("tap BtnBattle");
+    EXPECT_FALSE(GameManager::Instance()->GetTutorialMode());
 }
 
 TEST_F(MainMenuTest, AToolTipStaysOnTheScreen) {
