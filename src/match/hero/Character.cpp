@@ -17,6 +17,7 @@ namespace {
 constexpr float kAimingRotateSpeed = 15;
 constexpr float kFreeRotateSpeed = 60;
 constexpr float kAimTolerance = 10;  ///< Degrees.
+constexpr float kTurnSnap = 1;       ///< Degrees.
 constexpr float kPointerSight = 50;  ///< How far off an enemy is still pointed at.
 constexpr float kPointerDistance = 7;
 constexpr Vec3 kOutOfSight{1000, 1000, 1000};
@@ -172,8 +173,9 @@ void Character::OnControlExecute() {
 
 void Character::TurnTowards(Vec3 direction) {
     const Quat wanted = engine::LookRotation(direction);
-    SetRotation(engine::Slerp(Rotation(), wanted, Time::Delta() * m_RotateSpeed));
-    // The angles are not wrapped: he holds his fire until his turn has crossed north.
+    const Quat turned = engine::Slerp(Rotation(), wanted, Time::Delta() * m_RotateSpeed);
+    // The angles below are not wrapped, so a turn that only ever neared north from the left would never count as aimed.
+    SetRotation(engine::Angle(turned, wanted) < kTurnSnap ? wanted : turned);
     IsAimingToTarget = std::abs(engine::ToEuler(wanted).y - GetObject().EulerAngles().y) < kAimTolerance;
 }
 
