@@ -58,6 +58,19 @@ TEST_F(LevelMapTest, AnotherWorldSelectsItsOwnNextLevel) {
     EXPECT_EQ(Profile().wld, 2);
 }
 
+TEST_F(LevelMapTest, TheDrawerChoosesAnOwnedHeroAndThePreviewFollows) {
+    Profile().UnlockCharacter(CharacterType::ADA, false);
+    Play("menu; tap BtnBattle; tap BtnHeroes; tap Heroes/Fenrir");
+    EXPECT_EQ(Profile().sldc, CharacterType::LARZ);
+    EXPECT_EQ(Object::Find("HandL")->ChildCount(), 0);
+
+    Play("tap Heroes/Ada; tap Heroes/Ada; back; tap BtnBattle; gone Heroes 0");
+    EXPECT_EQ(Profile().sldc, CharacterType::ADA);
+    EXPECT_EQ(Object::Find("HeroRoot")->ChildCount(), 1);
+    EXPECT_EQ(Object::Find("HandR")->ChildCount(), 1);
+    EXPECT_EQ(Object::Find("HandL")->ChildCount(), 1);
+}
+
 TEST_F(LevelMapTest, ADamagedWorldNumberShowsTheFirstWorld) {
     Play("menu");
     Profile().wld = -3;
