@@ -21,7 +21,20 @@ void InGameHealthBarManager::WhenCreated() {
 }
 
 void InGameHealthBarManager::EachFrame() {
-    // TODO(#11)
+    const auto match = IngameManager::Instance();
+    const auto hero = match ? match->CurrentCharacter() : nullptr;
+    if (!hero) return;
+
+    const Ref<Object> aimedAt = hero->TargetedDestructibleObject();
+    const auto target = aimedAt ? aimedAt->GetComponent<IngameObject>() : nullptr;
+    const auto boss = target.As<Boss>();
+    m_BossHealthBarPanel->SetActive(boss != nullptr);
+    m_IGOHealthBarPanel->SetActive(target && !boss);
+    if (boss) {
+        m_BossImageBar->SetLocalScale({engine::Clamp01(boss->GetBossCurrentHpPercentage() / 100), 1, 1});
+    } else if (target) {
+        m_IGOImageBar->SetFillAmount(target->GetCurrentHpPercentage() / 100);
+    }
 }
 
 void InGameHealthBarManager::FillBossPool(BigNumber health) {

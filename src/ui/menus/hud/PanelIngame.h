@@ -57,7 +57,7 @@ public:
 private:
     void WhenCreated() override;
     void WhenStarted() override;
-    void EachFrame() override;
+    void AfterFrame() override;
     void WhenAppPaused(bool isPaused) override;
 
     Routine ActiveGear();
@@ -79,6 +79,8 @@ private:
     Ref<engine::Text> m_TextGearLevel;
     Ref<engine::Text> m_TextGearDetails;
     Ref<UIIngameReward> m_UIIngameReward;
+
+    bool m_PopupOwnsBackKey = false;  ///< As of the last frame's end.
 };
 
 }  // namespace game

@@ -1,0 +1,26 @@
+#include "ui/popups/match/PopupLoseLevel.h"
+
+#include "core/GameManager.h"
+#include "match/flow/IngameManager.h"
+
+namespace game {
+
+void PopupLoseLevel::Describe(Fields<PopupLoseLevel>& fields) {
+fields.Inherit<MatchResultPopup>();
+fields.Operation("OnHome", &PopupLoseLevel::OnHome);
+}
+
+void PopupLoseLevel::WhenCreated() {
+    m_ID = UIID::POPUP_LOSE_LEVEL;
+    Init(false);
+}
+
+void PopupLoseLevel::Setup() {
+    const IngameManager& match = *IngameManager::Instance();
+    const bool isEndless = GameManager::Instance()->GetGameMode() == GameMode::ENDLESS;
+    ShowResult(isEndless ? match.GetCurrentEndlessStage() : match.GetCurrentLevel(), match.GetInstageEXP());
+}
+
+void PopupLoseLevel::OnHome() { GameManager::Instance()->ChangeToMainMenu(); }
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "ui/popups/match/PopupPause.h"
+
+#include "config/GameData.h"
+#include "core/GUIManager.h"
+#include "core/GameManager.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "match/flow/IngameManager.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kLevelText = 160;
+constexpr int kStageText = 182;
+constexpr int kEndlessText = 304;
+
+std::string CampaignTitle() {
+    PlayerProfile& profile = ProfileManager::MyProfile();
+    const std::string difficulty = GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().df);
+    return fmt::format("{} {} - {}", GameText(kLevelText), profile.slv, engine::ToUpper(difficulty));
+}
+
+}  // namespace
+
+void PopupPause::Describe(Fields<PopupPause>& fields) {
+fields.Inherit<UICanvas>();
+fields("m_ButtonResume", &PopupPause::m_ButtonResume);
+fields("m_ButtonHome", &PopupPause::m_ButtonHome);
+fields("m_ButtonSound", &PopupPause::m_ButtonSound);
+fields("m_ButtonMusic", &PopupPause::m_ButtonMusic);
+fields("m_ButtonVibrate", &PopupPause::m_ButtonVibrate);
+fields("m_TextLevel", &PopupPause::m_TextLevel);
+fields("m_TextRoom", &PopupPause::m_TextRoom);
+fields.Operation("Win", &PopupPause::Win);
+}
+
+void PopupPause::WhenCreated() {
+    Init(false);
+    GUIManager::AddClickEvent(m_ButtonHome, this, &PopupPause::OnHome);
+    GUIManager::AddClickEvent(m_ButtonResume, this, &PopupPause::OnClose);
+    m_ButtonSound->onValueChanged.Add(this, [this](bool) { OnChangeSound(); });
+    m_ButtonMusic->onValueChanged.Add(this, [this](bool) { OnChangeMusic(); });
+    m_ButtonVibrate->onValueChanged.Add(this, [this](bool) { OnChangeVibrate(); });
+}
+
+void PopupPause::Setup() {
+    const GameMode mode = GameManager::Instance()->GetGameMode();
+    if (mode == GameMode::ENDLESS) m_TextLevel->SetText(GameText(kEndlessText));
+    if (mode == GameMode::CAMPAIGN) m_TextLevel->SetText(CampaignTitle());
+
+    const IngameManager& match = *IngameManager::Instance();
+    const std::string room = mode == GameMode::CAMPAIGN ? match.GetCurrentRoomProgress() : std::to_string(match.GetCurrentEndlessStage());
+    m_TextRoom->SetText(fmt::format("{} {}", GameText(kStageText), room));
+    UpdateSoundButton();
+    UpdateMusicButton();
+    UpdateVibrateButton();
+}
+
+// Not `WhenEnabled`: a popup that is opened again while it fades out has never been inactive.
+void PopupPause::OnStartOpen() {
+    UICanvas::OnStartOpen();
+    GameManager::Instance()->PauseGame();
+    IngameManager::Instance()->Pause();
+}
+
+void PopupPause::OnClose() {
+    if (IsClosing) return;
+    UICanvas::OnClose();
+    OnResume();
+}
+
+void PopupPause::OnResume() {
+    GameManager::Instance()->ResumeGame();
+    IngameManager::Instance()->Resume();
+}
+
+void PopupPause::OnHome() {
+    IngameManager::Instance()->SetMatchDone(true);
+    GameManager::Instance()->ChangeToMainMenu();
+}
+
+void PopupPause::Win() { IngameManager::Instance()->WinLevel(); }
+
+void PopupPause::OnChangeSound() { GameManager::SetSoundState(m_ButtonSound->IsOn()); }
+
+void PopupPause::OnChangeMusic() { GameManager::SetMusicState(m_ButtonMusic->IsOn()); }
+
+void PopupPause::OnChangeVibrate() { GameManager::SetVibrateState(m_ButtonVibrate->IsOn()); }
+
+void PopupPause::UpdateSoundButton() { m_ButtonSound->SetOn(GameManager::GetSoundState() == 1); }
+
+void PopupPause::UpdateMusicButton() { m_ButtonMusic->SetOn(GameManager::GetMusicState() == 1); }
+
+void PopupPause::UpdateVibrateButton() { m_ButtonVibrate->SetOn(GameManager::GetVibrateState() == 1); }
+
+}  // namespace game
