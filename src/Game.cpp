@@ -19,6 +19,11 @@ void RegisterComponents() {
     RegisterLevelPopupComponents();
     RegisterBoxComponents();
     RegisterHeroComponents();
+    RegisterRewardEffectComponents();
+    RegisterOfferComponents();
+    RegisterMatchPopupComponents();
+    RegisterStartMenuComponents();
+    RegisterHudComponents();
     RegisterWeaponComponents();
     RegisterEffectComponents();
     RegisterPatternComponents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/Engine.h"
@@ -15,6 +16,16 @@ public:
         prefab = rowTemplate;
         parent = rowParent;
         while (Count() < amount) AddNewItem();
+    }
+
+    /// Shows a row for each of the items, filled by `fill(row, item)`, and hides the spare rows.
+    template <class Items, class Fill>
+    void Show(const Items& items, Ref<Object> rowTemplate, Ref<Object> rowParent, Fill fill) {
+        Init(static_cast<int>(items.size()), rowTemplate, rowParent);
+        for (size_t i = 0; i < m_Rows.size(); ++i) {
+            m_Rows[i]->SetActive(i < items.size());
+            if (i < items.size()) std::invoke(fill, *m_Rows[i], items[i]);
+        }
     }
 
     Ref<T> AddNewItem() {

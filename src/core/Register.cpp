@@ -17,8 +17,6 @@
 #include "core/UIMainCanvas.h"
 #include "core/UINotificationManager.h"
 #include "core/UIProgressBar.h"
-#include "ui/menus/widgets/PanelReward.h"
-#include "ui/menus/widgets/UIItemReward.h"
 
 namespace game {
 
@@ -28,7 +26,6 @@ void RegisterCoreComponents() {
                      PopupTutorial>();
     engine::Register<UIFlashButton, UIGameText, UIIngameNotification, UIMainCanvas, UINotificationManager,
                      UIProgressBar>();
-    engine::Register<PanelReward, UIItemReward>();  // TODO(#11): register these with their own folder.
 }
 
 }  // namespace game

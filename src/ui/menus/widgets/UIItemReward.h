@@ -1,28 +1,27 @@
 #pragma once
 
+
 #include "config/ItemPackage.h"
-#include "core/SpriteManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "ui/menus/widgets/UIItem.h"
 
 namespace game {
 
-/// A tile that shows one bundle of a reward.
-class UIItemReward : public Component {
-public:
-    static void Describe(Fields<UIItemReward>& fields) {
-        fields("m_Icon", &UIItemReward::m_Icon);
-        fields("m_Amount", &UIItemReward::m_Amount);
-    }
 
-    // TODO(#11): equipment, recipes and tags. This much serves the achievement banner.
-    void Setup(const std::shared_ptr<ItemPackage>& reward) {
-        m_Icon->SetSprite(SpriteManager::Instance()->GetItemSprite(reward->it));
-        m_Amount->SetText(std::to_string(reward->GetAmount()));
-    }
+/// A tile that shows one bundle of a reward: equipment as its own tile, anything else as an icon and an amount.
+class UIItemReward : public UIItem {
+public:
+    static void Describe(Fields<UIItemReward>& fields);
+    static engine::Sprite GetSpriteByID(const ItemPackage& ip);
+
+    void Setup(const ItemPackage& ip);
+    void Setup(const std::shared_ptr<ItemPackage>& ip) { Setup(*ip); }
+    void OnOpenPrivilegeSenior();
 
 private:
-    Ref<engine::Image> m_Icon;
+    void SetupEquipment(const EquipmentConfigData& config);
+    void SetupItem(const ItemPackage& ip);
+    void SetPictureInset(float inset);
+
     Ref<engine::Text> m_Amount;
 };
 

@@ -64,7 +64,7 @@ void PopupRevive::ShowRooms() {
         pip->SetInteger("state", room < current ? kRoomPassed : room == current ? kRoomCurrent : kRoomAhead);
         ++room;
     }
-    m_TextReviveDescription->SetText(current == total ? GameText(kLastRoomText) : GameText(kRoomsLeftText, total - current));
+    m_TextReviveDescription->SetText(current == total ? GameText(kLastRoomText) : engine::Format(GameText(kRoomsLeftText), total - current));
 }
 
 void PopupRevive::WhenEnabled() {
