@@ -51,7 +51,7 @@ void UIGear::Setup(int gearID, int /*level*/, int slotID, Tapped onClick) {
 }
 
 void UIGear::ShowPicture(int gearID) {
-    const auto* config = GameData::Instance()->GetGearDataConfig(gearID);
+    const auto* config = GameData::Instance()->GetGearConfigData(gearID);
     m_ImageGear->SetSprite(config ? SpriteManager::Instance()->GetGearSprite(config->GetGearSpriteName()) : m_NonGearSprite);
 }
 
