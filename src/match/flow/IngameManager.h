@@ -16,6 +16,7 @@ class GearData;
 class ItemPackage;
 struct CourierDataConfig;
 class MatchData;
+class Player;
 
 /// Runs the match of a battle scene.
 class IngameManager : public Component {
@@ -54,7 +55,22 @@ public:
     void AddInstageEarningItem(const ItemPackage&) {}
     BigNumber AddInstageEarningItem(ItemType, BigNumber amount) { return amount; }
     static std::shared_ptr<GearData> MakeMatchGear(int) { return nullptr; }
+    Ref<Player> GetPlayer() const { return nullptr; }
+    int GetInstageEXP() const { return 0; }
+    std::string GetCurrentRoomProgress() const { return "2/5"; }
+    int GetCurrentRoomID() const { return 2; }
+    int GetTotalRoom() const { return 5; }
+    void WinLevel() {}
+    void LoseLevel() {}
+    void Revive() {}
+    void Pause() { IsPause = true; }
+    void Resume() { IsPause = false; }
+    void SetMatchDone(bool) {}
     bool IsClearRoom = false;
+    bool IsPause = false;
+    bool IsEndGame = false;
+    bool IsFirstPass = false;
+    int m_CharLevel = 0;
 
     // The borders of the current room: x, then z.
     float m_MapMinX = 0;

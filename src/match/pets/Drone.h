@@ -10,6 +10,8 @@ namespace game {
 class Drone : public Creature {
 public:
     void BindCharacter(Ref<Character>, std::optional<DronePoint>) {}  // TODO(#13)
+
+    int m_DroneID = 0;
 };
 
 }  // namespace game

@@ -27,11 +27,11 @@ constexpr float kLevelSwapTime = 0.5f;
 }  // namespace
 
 void UICharacterProfile::Describe(Fields<UICharacterProfile>& fields) {
-fields("m_ImageAvatar", &UICharacterProfile::m_ImageAvatar);
-fields("m_HightLightProgress", &UICharacterProfile::m_HightLightProgress);
-fields("m_TextLevel", &UICharacterProfile::m_TextLevel);
-fields("m_TextCharacterName", &UICharacterProfile::m_TextCharacterName);
-fields("m_UIEXPProgress", &UICharacterProfile::m_UIEXPProgress);
+    fields("m_ImageAvatar", &UICharacterProfile::m_ImageAvatar);
+    fields("m_HightLightProgress", &UICharacterProfile::m_HightLightProgress);
+    fields("m_TextLevel", &UICharacterProfile::m_TextLevel);
+    fields("m_TextCharacterName", &UICharacterProfile::m_TextCharacterName);
+    fields("m_UIEXPProgress", &UICharacterProfile::m_UIEXPProgress);
 }
 
 void UICharacterProfile::WhenStarted() {
@@ -58,14 +58,16 @@ void UICharacterProfile::SetupEndGame(CharacterType ct, bool isLevelUp) {
     if (!isLevelUp) return;
 
     m_UIEXPProgress->SetProgress(1);
-    if (const auto hero = ProfileManager::MyProfile().GetCharacterProfile(ct)) m_UIEXPProgress->SetTextProgress(hero->GetCurrentEXPProgressString2());
+    if (const auto hero = ProfileManager::MyProfile().GetCharacterProfile(ct))
+        m_UIEXPProgress->SetTextProgress(hero->GetCurrentEXPProgressString2());
     m_TextLevel->SetText(std::to_string(IngameManager::Instance()->m_CharLevel));
 }
 
 void UICharacterProfile::ShowExperience() {
     const auto hero = ProfileManager::MyProfile().GetCharacterProfile(m_CharacterType);
     m_UIEXPProgress->SetProgress(hero ? hero->GetCurrentEXPProgress() : 0);
-    m_UIEXPProgress->SetTextProgress(hero ? hero->GetCurrentEXPProgressString() : fmt::format("0/{}", GameData::Instance()->GetLevelRequireEXP(2)));
+    m_UIEXPProgress->SetTextProgress(hero ? hero->GetCurrentEXPProgressString()
+                                          : fmt::format("0/{}", GameData::Instance()->GetLevelRequireEXP(2)));
 }
 
 void UICharacterProfile::ShowLevel() {

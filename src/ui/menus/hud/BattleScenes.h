@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "core/GameTypes.h"
 
 namespace game {
-
 
 /// The name of the scene in which that mode is played.
 const char* BattleSceneOf(GameMode mode);

@@ -6,8 +6,8 @@
 namespace game {
 
 void HeroHealthBar::Describe(Fields<HeroHealthBar>& fields) {
-fields("m_HPBar", &HeroHealthBar::m_HPBar);
-fields("m_ShieldBar", &HeroHealthBar::m_ShieldBar);
+    fields("m_HPBar", &HeroHealthBar::m_HPBar);
+    fields("m_ShieldBar", &HeroHealthBar::m_ShieldBar);
 }
 
 void HeroHealthBar::Setup(Ref<Character> character) {

@@ -10,23 +10,22 @@ constexpr float kCountsPerSecond = 2;
 }  // namespace
 
 void PanelDirection::Describe(Fields<PanelDirection>& fields) {
-fields("m_DirectionIcon", &PanelDirection::m_DirectionIcon);
-fields("m_Center", &PanelDirection::m_Center);
-fields("m_TopLeft", &PanelDirection::m_TopLeft);
-fields("m_TopRight", &PanelDirection::m_TopRight);
-fields("m_BottomLeft", &PanelDirection::m_BottomLeft);
+    fields("m_DirectionIcon", &PanelDirection::m_DirectionIcon);
+    fields("m_Center", &PanelDirection::m_Center);
+    fields("m_TopLeft", &PanelDirection::m_TopLeft);
+    fields("m_TopRight", &PanelDirection::m_TopRight);
+    fields("m_BottomLeft", &PanelDirection::m_BottomLeft);
 }
 
 void PanelDirection::SetDirection(Vec3 direction, float distance) {
     const Vec3 point = m_Center->Position() + engine::Normalized(Vec3(direction.x, direction.z, 0)) * distance;
     const Vec3 topLeft = m_TopLeft->Position();
     m_DirectionIcon->SetPosition({glm::clamp(point.x, topLeft.x, m_TopRight->Position().x),
-        glm::clamp(point.y, m_BottomLeft->Position().y, topLeft.y), m_DirectionIcon->Position().z});
+                                  glm::clamp(point.y, m_BottomLeft->Position().y, topLeft.y),
+                                  m_DirectionIcon->Position().z});
 }
 
-void UIInstageGold::Describe(Fields<UIInstageGold>& fields) {
-fields("m_TextGold", &UIInstageGold::m_TextGold);
-}
+void UIInstageGold::Describe(Fields<UIInstageGold>& fields) { fields("m_TextGold", &UIInstageGold::m_TextGold); }
 
 void UIInstageGold::WhenCreated() { m_TextGold->SetText("0"); }
 
@@ -43,10 +42,10 @@ void UIInstageGold::EachFrame() {
 }
 
 void UIRoom::Describe(Fields<UIRoom>& fields) {
-fields("Intro", &UIRoom::Intro);
-fields("Kills", &UIRoom::Kills);
-fields("Wave", &UIRoom::Wave);
-fields("Room", &UIRoom::Room);
+    fields("Intro", &UIRoom::Intro);
+    fields("Kills", &UIRoom::Kills);
+    fields("Wave", &UIRoom::Wave);
+    fields("Room", &UIRoom::Room);
 }
 
 void UIRoom::SetText() {
@@ -57,8 +56,8 @@ void UIRoom::SetText() {
 }
 
 void UIEffectGold::Describe(Fields<UIEffectGold>& fields) {
-fields.Inherit<Effect>();
-fields("m_TextGold", &UIEffectGold::m_TextGold);
+    fields.Inherit<Effect>();
+    fields("m_TextGold", &UIEffectGold::m_TextGold);
 }
 
 void UIEffectGold::SetupAmount(BigNumber amount) { m_TextGold->SetText(amount.ToString3()); }

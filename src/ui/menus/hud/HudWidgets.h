@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/BigNumber.h"
 #include "match/effects/Effect.h"
 
@@ -9,7 +8,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
 
 /// An arrow that stays within a part of the screen and points the way to something outside it.
 class PanelDirection : public Component {

@@ -44,23 +44,23 @@ bool IsMatchUnderWay() {
 }  // namespace
 
 void PanelIngame::Describe(Fields<PanelIngame>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_TextCurrentRoom", &PanelIngame::m_TextCurrentRoom);
-fields("m_UIPlayer", &PanelIngame::m_UIPlayer);
-fields("m_TimeScaleSlider", &PanelIngame::m_TimeScaleSlider);
-fields("m_LevelPoints", &PanelIngame::m_LevelPoints);
-fields("m_PanelDirection", &PanelIngame::m_PanelDirection);
-fields("m_UIInstageGold", &PanelIngame::m_UIInstageGold);
-fields("m_UIInstageFood", &PanelIngame::m_UIInstageFood);
-fields("m_Wall", &PanelIngame::m_Wall);
-fields("m_ButtonPause", &PanelIngame::m_ButtonPause);
-fields("m_BloodEffect", &PanelIngame::m_BloodEffect);
-fields("m_ActiveGearAnimator", &PanelIngame::m_ActiveGearAnimator);
-fields("m_UIGear", &PanelIngame::m_UIGear);
-fields("m_TextGearLevel", &PanelIngame::m_TextGearLevel);
-fields("m_TextGearDetails", &PanelIngame::m_TextGearDetails);
-fields("m_UIIngameReward", &PanelIngame::m_UIIngameReward);
-fields.Operation("OnTimeScaleSliderChange", &PanelIngame::OnTimeScaleSliderChange);
+    fields.Inherit<UICanvas>();
+    fields("m_TextCurrentRoom", &PanelIngame::m_TextCurrentRoom);
+    fields("m_UIPlayer", &PanelIngame::m_UIPlayer);
+    fields("m_TimeScaleSlider", &PanelIngame::m_TimeScaleSlider);
+    fields("m_LevelPoints", &PanelIngame::m_LevelPoints);
+    fields("m_PanelDirection", &PanelIngame::m_PanelDirection);
+    fields("m_UIInstageGold", &PanelIngame::m_UIInstageGold);
+    fields("m_UIInstageFood", &PanelIngame::m_UIInstageFood);
+    fields("m_Wall", &PanelIngame::m_Wall);
+    fields("m_ButtonPause", &PanelIngame::m_ButtonPause);
+    fields("m_BloodEffect", &PanelIngame::m_BloodEffect);
+    fields("m_ActiveGearAnimator", &PanelIngame::m_ActiveGearAnimator);
+    fields("m_UIGear", &PanelIngame::m_UIGear);
+    fields("m_TextGearLevel", &PanelIngame::m_TextGearLevel);
+    fields("m_TextGearDetails", &PanelIngame::m_TextGearDetails);
+    fields("m_UIIngameReward", &PanelIngame::m_UIIngameReward);
+    fields.Operation("OnTimeScaleSliderChange", &PanelIngame::OnTimeScaleSliderChange);
 }
 
 void PanelIngame::WhenCreated() {
@@ -95,7 +95,9 @@ void PanelIngame::ShowPause() {
 
 void PanelIngame::OnTimeScaleSliderChange() { Time::SetScale(m_TimeScaleSlider->Value()); }
 
-void PanelIngame::SetCurrentRoom(int room, int maxRoom) { m_TextCurrentRoom->SetText(fmt::format("{}/{}", room, maxRoom)); }
+void PanelIngame::SetCurrentRoom(int room, int maxRoom) {
+    m_TextCurrentRoom->SetText(fmt::format("{}/{}", room, maxRoom));
+}
 
 void PanelIngame::SetEndlessRoom(int room) { m_TextCurrentRoom->SetText(std::to_string(room)); }
 

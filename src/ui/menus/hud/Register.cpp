@@ -10,6 +10,9 @@
 
 namespace game {
 
-void RegisterHudComponents() { engine::Register<PanelIngame, UI_Player, UIDroneIcon, UIIngameGear, UIIngameReward, HeroHealthBar, InGameHealthBar, InGameHealthBarManager, PanelDirection, UIInstageGold, UIRoom, UIEffectGold>(); }
+void RegisterHudComponents() {
+    engine::Register<PanelIngame, UI_Player, UIDroneIcon, UIIngameGear, UIIngameReward, HeroHealthBar, InGameHealthBar,
+                     InGameHealthBarManager, PanelDirection, UIInstageGold, UIRoom, UIEffectGold>();
+}
 
 }  // namespace game

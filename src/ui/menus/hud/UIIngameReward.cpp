@@ -19,10 +19,10 @@ constexpr float kStayTime = 2;
 }  // namespace
 
 void UIIngameReward::Describe(Fields<UIIngameReward>& fields) {
-fields("m_UIEquipmentItem", &UIIngameReward::m_UIEquipmentItem);
-fields("m_ImageReward", &UIIngameReward::m_ImageReward);
-fields("m_RewardAnimator", &UIIngameReward::m_RewardAnimator);
-fields("m_TextAmount", &UIIngameReward::m_TextAmount);
+    fields("m_UIEquipmentItem", &UIIngameReward::m_UIEquipmentItem);
+    fields("m_ImageReward", &UIIngameReward::m_ImageReward);
+    fields("m_RewardAnimator", &UIIngameReward::m_RewardAnimator);
+    fields("m_TextAmount", &UIIngameReward::m_TextAmount);
 }
 
 void UIIngameReward::ShowReward(ItemType itemType, int countFrom, int countTo) {

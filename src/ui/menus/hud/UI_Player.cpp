@@ -22,9 +22,9 @@ std::string Whole(float value) { return fmt::format("{:.0f}", std::round(std::ma
 }  // namespace
 
 void UIDroneIcon::Describe(Fields<UIDroneIcon>& fields) {
-fields("m_ImageDrone", &UIDroneIcon::m_ImageDrone);
-fields("m_ImageDroneType", &UIDroneIcon::m_ImageDroneType);
-fields("m_SpriteDroneType", &UIDroneIcon::m_SpriteDroneType);
+    fields("m_ImageDrone", &UIDroneIcon::m_ImageDrone);
+    fields("m_ImageDroneType", &UIDroneIcon::m_ImageDroneType);
+    fields("m_SpriteDroneType", &UIDroneIcon::m_SpriteDroneType);
 }
 
 void UIDroneIcon::Setup(Sprite sprite, DroneType type) {
@@ -33,21 +33,20 @@ void UIDroneIcon::Setup(Sprite sprite, DroneType type) {
     m_ImageDrone->SetSprite(std::move(sprite));
 }
 
-void UIIngameGear::Describe(Fields<UIIngameGear>& fields) {
-fields("m_ImageGear", &UIIngameGear::m_ImageGear);
-}
+void UIIngameGear::Describe(Fields<UIIngameGear>& fields) { fields("m_ImageGear", &UIIngameGear::m_ImageGear); }
 
 void UIIngameGear::Setup(const GearData& gear) {
-    if (const auto* config = gear.GetGearDataConfig()) m_ImageGear->SetSprite(SpriteManager::Instance()->GetGearSprite(config->GetGearSpriteName()));
+    if (const auto* config = gear.GetGearDataConfig())
+        m_ImageGear->SetSprite(SpriteManager::Instance()->GetGearSprite(config->GetGearSpriteName()));
 }
 
 void UI_Player::Describe(Fields<UI_Player>& fields) {
-fields("m_ImageAvatar", &UI_Player::m_ImageAvatar);
-fields("m_HealthBar", &UI_Player::m_HealthBar);
-fields("m_ShieldBar", &UI_Player::m_ShieldBar);
-fields("m_UIDroneIcons", &UI_Player::m_UIDroneIcons);
-fields("m_UIIngameGearParent", &UI_Player::m_UIIngameGearParent);
-fields("m_UIIngameGearPrefab", &UI_Player::m_UIIngameGearPrefab);
+    fields("m_ImageAvatar", &UI_Player::m_ImageAvatar);
+    fields("m_HealthBar", &UI_Player::m_HealthBar);
+    fields("m_ShieldBar", &UI_Player::m_ShieldBar);
+    fields("m_UIDroneIcons", &UI_Player::m_UIDroneIcons);
+    fields("m_UIIngameGearParent", &UI_Player::m_UIIngameGearParent);
+    fields("m_UIIngameGearPrefab", &UI_Player::m_UIIngameGearPrefab);
 }
 
 Ref<Character> UI_Player::MyCharacter() {
@@ -81,8 +80,9 @@ void UI_Player::FollowHero(const Character& hero) {
 void UI_Player::UpdateDroneIcon() {
     for (size_t place = 0; const auto& drone : MyCharacter()->GetUsingDrones()) {
         const auto icon = m_UIDroneIcons.at(place++);
-        if (const auto* config = GameData::Instance()->GetDroneConfigData(drone->GetDroneID())) {
-            icon->Setup(SpriteManager::Instance()->GetDroneIconSprite(config->GetDroneIconSpriteName()), config->m_DroneType);
+        if (const auto* config = GameData::Instance()->GetDroneConfigData(drone->m_DroneID)) {
+            icon->Setup(SpriteManager::Instance()->GetDroneIconSprite(config->GetDroneIconSpriteName()),
+                        config->m_DroneType);
         }
     }
 }

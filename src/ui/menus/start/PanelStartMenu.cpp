@@ -34,14 +34,14 @@ void WhenSceneActivated(std::string scene, std::optional<GameMode> battle) {
 }  // namespace
 
 void PanelStartMenu::Describe(Fields<PanelStartMenu>& fields) {
-fields("m_TextLoadingPer", &PanelStartMenu::m_TextLoadingPer);
-fields("m_ImageLoadingBar", &PanelStartMenu::m_ImageLoadingBar);
-fields("m_ImageFade", &PanelStartMenu::m_ImageFade);
-fields("m_PanelLoading", &PanelStartMenu::m_PanelLoading);
-fields("m_PanelTapToStart", &PanelStartMenu::m_PanelTapToStart);
-fields("m_PanelContinue", &PanelStartMenu::m_PanelContinue);
-fields.Operation("OnContinue", &PanelStartMenu::OnContinue);
-fields.Operation("OnCancelPreviousMatch", &PanelStartMenu::OnCancelPreviousMatch);
+    fields("m_TextLoadingPer", &PanelStartMenu::m_TextLoadingPer);
+    fields("m_ImageLoadingBar", &PanelStartMenu::m_ImageLoadingBar);
+    fields("m_ImageFade", &PanelStartMenu::m_ImageFade);
+    fields("m_PanelLoading", &PanelStartMenu::m_PanelLoading);
+    fields("m_PanelTapToStart", &PanelStartMenu::m_PanelTapToStart);
+    fields("m_PanelContinue", &PanelStartMenu::m_PanelContinue);
+    fields.Operation("OnContinue", &PanelStartMenu::OnContinue);
+    fields.Operation("OnCancelPreviousMatch", &PanelStartMenu::OnCancelPreviousMatch);
 }
 
 void PanelStartMenu::WhenStarted() {

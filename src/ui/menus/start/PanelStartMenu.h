@@ -12,7 +12,6 @@ class Text;
 
 namespace game {
 
-
 /// The title screen. A tap leads to the main menu, or for a new player straight into the first level; an interrupted
 /// match is offered first. It loads the next scene itself, behind its own bar and fade.
 class PanelStartMenu : public Component {

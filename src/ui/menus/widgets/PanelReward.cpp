@@ -16,22 +16,23 @@ constexpr float kStartScale = 3;
 }  // namespace
 
 void PanelReward::Describe(Fields<PanelReward>& fields) {
-fields("ItemReward", &PanelReward::ItemReward);
-fields("Parent", &PanelReward::Parent);
-fields("Back", &PanelReward::Back);
-fields("OK", &PanelReward::OK);
-fields("OKFailure", &PanelReward::OKFailure);
-fields("Title", &PanelReward::Title);
-fields("m_VIPPoint", &PanelReward::m_VIPPoint);
-fields("m_VIPPanel", &PanelReward::m_VIPPanel);
-fields("PanelSuccess", &PanelReward::PanelSuccess);
-fields("PanelFailure", &PanelReward::PanelFailure);
+    fields("ItemReward", &PanelReward::ItemReward);
+    fields("Parent", &PanelReward::Parent);
+    fields("Back", &PanelReward::Back);
+    fields("OK", &PanelReward::OK);
+    fields("OKFailure", &PanelReward::OKFailure);
+    fields("Title", &PanelReward::Title);
+    fields("m_VIPPoint", &PanelReward::m_VIPPoint);
+    fields("m_VIPPanel", &PanelReward::m_VIPPanel);
+    fields("PanelSuccess", &PanelReward::PanelSuccess);
+    fields("PanelFailure", &PanelReward::PanelFailure);
 }
 
 void PanelReward::SetTitle(std::string_view title) { Title->SetText(title); }
 
 void PanelReward::StartShow(ItemPackages ipkg, bool isSuccess, int VIP) {
-    for (const auto& button : {Back, OK, OKFailure}) GUIManager::AddClickEvent(button, [this] { GetObject().Destroy(); });
+    for (const auto& button : {Back, OK, OKFailure})
+        GUIManager::AddClickEvent(button, [this] { GetObject().Destroy(); });
     if (!isSuccess) return PanelFailure->SetActive(true);
 
     PanelSuccess->SetActive(true);

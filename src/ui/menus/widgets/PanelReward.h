@@ -12,7 +12,6 @@ class Text;
 
 namespace game {
 
-
 /// Shows what the player has just been given, item by item. Any of its buttons destroys it.
 class PanelReward : public Component {
 public:

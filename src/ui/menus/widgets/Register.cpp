@@ -2,12 +2,12 @@
 #include "engine/scene/Registry.h"
 #include "ui/menus/widgets/LayoutHelpers.h"
 #include "ui/menus/widgets/PanelReward.h"
+#include "ui/menus/widgets/RawImageRaycaster.h"
+#include "ui/menus/widgets/ScrollSnapRect.h"
 #include "ui/menus/widgets/UIEndGameHeroDetails.h"
 #include "ui/menus/widgets/UIEndgameRewards.h"
 #include "ui/menus/widgets/UIGear.h"
 #include "ui/menus/widgets/UIItemReward.h"
-#include "ui/menus/widgets/RawImageRaycaster.h"
-#include "ui/menus/widgets/ScrollSnapRect.h"
 #include "ui/menus/widgets/UIToolTip.h"
 
 namespace game {
@@ -15,7 +15,8 @@ namespace game {
 void RegisterWidgetComponents() {
     engine::Register<LayoutFixCellSize, UIDropdownTemplate, UIScrollView, RawImageRaycaster, ScrollSnapRect,
                      UIToolTip>();
-engine::Register<UIItem, UIGear, UIItemReward, PanelReward, UIEndgameReward, UIEndgameRewards, UIEndGameHeroDetails>();
+    engine::Register<UIItem, UIGear, UIItemReward, PanelReward, UIEndgameReward, UIEndgameRewards,
+                     UIEndGameHeroDetails>();
 }
 
 }  // namespace game

@@ -18,12 +18,12 @@ constexpr int kSteps = 100;
 }  // namespace
 
 void UIEndGameHeroDetails::Describe(Fields<UIEndGameHeroDetails>& fields) {
-fields("m_TextHeroName", &UIEndGameHeroDetails::m_TextHeroName);
-fields("m_TextStageEXP", &UIEndGameHeroDetails::m_TextStageEXP);
-fields("m_TextLevel", &UIEndGameHeroDetails::m_TextLevel);
-fields("m_UIEXPProgressPrevious", &UIEndGameHeroDetails::m_UIEXPProgressPrevious);
-fields("m_UIEXPProgressCurrent", &UIEndGameHeroDetails::m_UIEXPProgressCurrent);
-fields("m_ImageAvatar", &UIEndGameHeroDetails::m_ImageAvatar);
+    fields("m_TextHeroName", &UIEndGameHeroDetails::m_TextHeroName);
+    fields("m_TextStageEXP", &UIEndGameHeroDetails::m_TextStageEXP);
+    fields("m_TextLevel", &UIEndGameHeroDetails::m_TextLevel);
+    fields("m_UIEXPProgressPrevious", &UIEndGameHeroDetails::m_UIEXPProgressPrevious);
+    fields("m_UIEXPProgressCurrent", &UIEndGameHeroDetails::m_UIEXPProgressCurrent);
+    fields("m_ImageAvatar", &UIEndGameHeroDetails::m_ImageAvatar);
 }
 
 void UIEndGameHeroDetails::Setup(CharacterType characterType, int inStageEXP) {
@@ -38,7 +38,8 @@ void UIEndGameHeroDetails::Setup(CharacterType characterType, int inStageEXP) {
 
 void UIEndGameHeroDetails::ShowLevel(int level) {
     m_TextLevel->SetText(std::to_string(level));
-    m_UIEXPProgressPrevious->SetTextProgress(fmt::format("{}/{}", m_CharacterProfileData->m_PreviousEXP, GameData::Instance()->GetLevelRequireEXP(level + 1)));
+    m_UIEXPProgressPrevious->SetTextProgress(fmt::format("{}/{}", m_CharacterProfileData->m_PreviousEXP,
+                                                         GameData::Instance()->GetLevelRequireEXP(level + 1)));
 }
 
 Routine UIEndGameHeroDetails::CountExperience() {

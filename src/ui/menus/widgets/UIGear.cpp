@@ -12,13 +12,13 @@
 namespace game {
 
 void UIGear::Describe(Fields<UIGear>& fields) {
-fields("m_ImageGear", &UIGear::m_ImageGear);
-fields("m_ImageGearBorder", &UIGear::m_ImageGearBorder);
-fields("m_PanelLock", &UIGear::m_PanelLock);
-fields("m_ButtonClick", &UIGear::m_ButtonClick);
-fields("m_TextLevel", &UIGear::m_TextLevel);
-fields("m_Animator", &UIGear::m_Animator);
-fields("m_NonGearSprite", &UIGear::m_NonGearSprite);
+    fields("m_ImageGear", &UIGear::m_ImageGear);
+    fields("m_ImageGearBorder", &UIGear::m_ImageGearBorder);
+    fields("m_PanelLock", &UIGear::m_PanelLock);
+    fields("m_ButtonClick", &UIGear::m_ButtonClick);
+    fields("m_TextLevel", &UIGear::m_TextLevel);
+    fields("m_Animator", &UIGear::m_Animator);
+    fields("m_NonGearSprite", &UIGear::m_NonGearSprite);
 }
 
 void UIGear::WhenCreated() {
@@ -52,7 +52,8 @@ void UIGear::Setup(int gearID, int /*level*/, int slotID, Tapped onClick) {
 
 void UIGear::ShowPicture(int gearID) {
     const auto* config = GameData::Instance()->GetGearConfigData(gearID);
-    m_ImageGear->SetSprite(config ? SpriteManager::Instance()->GetGearSprite(config->GetGearSpriteName()) : m_NonGearSprite);
+    m_ImageGear->SetSprite(config ? SpriteManager::Instance()->GetGearSprite(config->GetGearSpriteName())
+                                  : m_NonGearSprite);
 }
 
 void UIGear::SetTriggerAnimator(std::string_view trigger) { m_Animator->SetTrigger(trigger); }

@@ -17,26 +17,27 @@ constexpr Vec3 kToolTipOffset{0, 0.8f, 0};
 }  // namespace
 
 void UIItem::Describe(Fields<UIItem>& fields) {
-fields("m_ImageItem", &UIItem::m_ImageItem);
-fields("m_ImageRarity", &UIItem::m_ImageRarity);
-fields("m_ImageHeroIcon", &UIItem::m_ImageHeroIcon);
-fields("m_TextID", &UIItem::m_TextID);
-fields("m_TextLevel", &UIItem::m_TextLevel);
-fields("m_PanelStar", &UIItem::m_PanelStar);
-fields("m_Stars", &UIItem::m_Stars);
-fields("m_RaritySprites", &UIItem::m_RaritySprites);
-fields("m_SelectedTick", &UIItem::m_SelectedTick);
-fields("m_PanelDeactive", &UIItem::m_PanelDeactive);
-fields("m_ContentParent", &UIItem::m_ContentParent);
-fields("m_FlashImage", &UIItem::m_FlashImage);
-fields.Operation("OnClick", &UIItem::OnClick);
+    fields("m_ImageItem", &UIItem::m_ImageItem);
+    fields("m_ImageRarity", &UIItem::m_ImageRarity);
+    fields("m_ImageHeroIcon", &UIItem::m_ImageHeroIcon);
+    fields("m_TextID", &UIItem::m_TextID);
+    fields("m_TextLevel", &UIItem::m_TextLevel);
+    fields("m_PanelStar", &UIItem::m_PanelStar);
+    fields("m_Stars", &UIItem::m_Stars);
+    fields("m_RaritySprites", &UIItem::m_RaritySprites);
+    fields("m_SelectedTick", &UIItem::m_SelectedTick);
+    fields("m_PanelDeactive", &UIItem::m_PanelDeactive);
+    fields("m_ContentParent", &UIItem::m_ContentParent);
+    fields("m_FlashImage", &UIItem::m_FlashImage);
+    fields.Operation("OnClick", &UIItem::OnClick);
 }
 
 void UIItem::ShowIfPresent(Ref<Object> part, bool isShown) {
     if (part) part->SetActive(isShown);
 }
 
-void UIItem::Setup(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType, int level, int rank) {
+void UIItem::Setup(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity,
+                   CharacterType characterType, int level, int rank) {
     Fill(inventoryID, deviceID, equipmentType, rarity, characterType, level, rank);
     ShowIfPresent(m_PanelStar, true);
     ActiveItem(true);
@@ -46,7 +47,8 @@ void UIItem::SetupUnowned(const EquipmentConfigData& config) {
     Setup(kUnowned, config.id, config.GetEquipmentType(), config.GetRarity(), config.GetCharacterType(), 1, 1);
 }
 
-void UIItem::SetupOnFuse(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType, int level, int rank) {
+void UIItem::SetupOnFuse(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity,
+                         CharacterType characterType, int level, int rank) {
     Fill(inventoryID, deviceID, equipmentType, rarity, characterType, level, rank);
     const Ref<Object> star = m_Stars.at(rank - 1);
     star->SetLocalScale(kNewStarScale);
@@ -55,7 +57,8 @@ void UIItem::SetupOnFuse(int inventoryID, int deviceID, EquipmentType equipmentT
     engine::Tween::LocalRotate(star, engine::kNoRotation, kNewStarTime);
 }
 
-void UIItem::Fill(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType, int level, int rank) {
+void UIItem::Fill(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity,
+                  CharacterType characterType, int level, int rank) {
     m_InventoryID = inventoryID;
     m_DeviceID = deviceID;
     m_EquipmentType = equipmentType;

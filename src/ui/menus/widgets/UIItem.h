@@ -14,7 +14,6 @@ class Text;
 
 namespace game {
 
-
 struct EquipmentConfigData;
 
 /// The tile of a piece of equipment: its picture on the frame of its rarity, with its level, stars and hero.
@@ -24,11 +23,13 @@ public:
 
     static void Describe(Fields<UIItem>& fields);
 
-    void Setup(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType, int level, int rank);
+    void Setup(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType,
+               int level, int rank);
     /// As the item comes new: at level 1 and rank 1.
     void SetupUnowned(const EquipmentConfigData& config);
     /// The newest star spins in.
-    void SetupOnFuse(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType, int level, int rank);
+    void SetupOnFuse(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity,
+                     CharacterType characterType, int level, int rank);
     void UpdateImage();
 
     /// One that is not active lies under a grey cover.
@@ -60,7 +61,8 @@ protected:
     std::vector<engine::Sprite> m_RaritySprites;  ///< From common to legend.
 
 private:
-    void Fill(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType, int level, int rank);
+    void Fill(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType,
+              int level, int rank);
 
     Ref<Object> m_SelectedTick, m_PanelDeactive, m_ContentParent, m_FlashImage;
 };

@@ -15,9 +15,9 @@ constexpr float kIconInset = 20;
 }  // namespace
 
 void UIItemReward::Describe(Fields<UIItemReward>& fields) {
-fields.Inherit<UIItem>();
-fields("m_Amount", &UIItemReward::m_Amount);
-fields.Operation("OnOpenPrivilegeSenior", &UIItemReward::OnOpenPrivilegeSenior);
+    fields.Inherit<UIItem>();
+    fields("m_Amount", &UIItemReward::m_Amount);
+    fields.Operation("OnOpenPrivilegeSenior", &UIItemReward::OnOpenPrivilegeSenior);
 }
 
 Sprite UIItemReward::GetSpriteByID(const ItemPackage& ip) {

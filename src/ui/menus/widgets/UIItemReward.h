@@ -1,11 +1,9 @@
 #pragma once
 
-
 #include "config/ItemPackage.h"
 #include "ui/menus/widgets/UIItem.h"
 
 namespace game {
-
 
 /// A tile that shows one bundle of a reward: equipment as its own tile, anything else as an icon and an amount.
 class UIItemReward : public UIItem {

@@ -20,17 +20,18 @@ constexpr int kStageText = 182;
 }  // namespace
 
 void MatchResultPopup::Describe(Fields<MatchResultPopup>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_TextLevel", &MatchResultPopup::m_TextLevel);
-fields("m_TextEXP", &MatchResultPopup::m_TextEXP);
-fields("m_UICharacterProfile", &MatchResultPopup::m_UICharacterProfile);
-fields("m_UIEndgameRewards", &MatchResultPopup::m_UIEndgameRewards);
-fields.Operation("OnReplay", &MatchResultPopup::OnReplay);
+    fields.Inherit<UICanvas>();
+    fields("m_TextLevel", &MatchResultPopup::m_TextLevel);
+    fields("m_TextEXP", &MatchResultPopup::m_TextEXP);
+    fields("m_UICharacterProfile", &MatchResultPopup::m_UICharacterProfile);
+    fields("m_UIEndgameRewards", &MatchResultPopup::m_UIEndgameRewards);
+    fields.Operation("OnReplay", &MatchResultPopup::OnReplay);
 }
 
 void MatchResultPopup::ShowResult(int level, int exp) {
     if (const GameMode mode = GameManager::Instance()->GetGameMode(); mode != GameMode::BOSS) {
-        m_TextLevel->SetText(fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageText : kLevelText), level));
+        m_TextLevel->SetText(
+            fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageText : kLevelText), level));
     }
     const PlayerProfile& profile = ProfileManager::MyProfile();
     const CharacterType hero = profile.GetSelectedCharacterType();

@@ -42,13 +42,13 @@ ItemPackages RollBundle() {
 }  // namespace
 
 void PopupEndgameReward::Describe(Fields<PopupEndgameReward>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_UIRewards", &PopupEndgameReward::m_UIRewards);
-fields("m_PanelButton", &PopupEndgameReward::m_PanelButton);
-fields("m_ButtonWatch", &PopupEndgameReward::m_ButtonWatch);
-fields("m_ButtonSkip", &PopupEndgameReward::m_ButtonSkip);
-fields("m_ButtonClaim", &PopupEndgameReward::m_ButtonClaim);
-fields("m_TextDescription", &PopupEndgameReward::m_TextDescription);
+    fields.Inherit<UICanvas>();
+    fields("m_UIRewards", &PopupEndgameReward::m_UIRewards);
+    fields("m_PanelButton", &PopupEndgameReward::m_PanelButton);
+    fields("m_ButtonWatch", &PopupEndgameReward::m_ButtonWatch);
+    fields("m_ButtonSkip", &PopupEndgameReward::m_ButtonSkip);
+    fields("m_ButtonClaim", &PopupEndgameReward::m_ButtonClaim);
+    fields("m_TextDescription", &PopupEndgameReward::m_TextDescription);
 }
 
 void PopupEndgameReward::WhenCreated() {
@@ -76,7 +76,8 @@ void PopupEndgameReward::SetGranted(bool isGranted) {
 
 void PopupEndgameReward::OnWatchVideo() {
     if (IsClosing) return;
-    RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::END_GAME_REWARD, this, [this] { OnWatchVideoSuccess(); });
+    RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::END_GAME_REWARD, this,
+                                                [this] { OnWatchVideoSuccess(); });
 }
 
 void PopupEndgameReward::OnWatchVideoSuccess() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "config/ItemPackage.h"
 #include "core/UICanvas.h"
 

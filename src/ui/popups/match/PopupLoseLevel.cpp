@@ -6,8 +6,8 @@
 namespace game {
 
 void PopupLoseLevel::Describe(Fields<PopupLoseLevel>& fields) {
-fields.Inherit<MatchResultPopup>();
-fields.Operation("OnHome", &PopupLoseLevel::OnHome);
+    fields.Inherit<MatchResultPopup>();
+    fields.Operation("OnHome", &PopupLoseLevel::OnHome);
 }
 
 void PopupLoseLevel::WhenCreated() {

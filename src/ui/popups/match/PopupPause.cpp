@@ -26,15 +26,15 @@ std::string CampaignTitle() {
 }  // namespace
 
 void PopupPause::Describe(Fields<PopupPause>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_ButtonResume", &PopupPause::m_ButtonResume);
-fields("m_ButtonHome", &PopupPause::m_ButtonHome);
-fields("m_ButtonSound", &PopupPause::m_ButtonSound);
-fields("m_ButtonMusic", &PopupPause::m_ButtonMusic);
-fields("m_ButtonVibrate", &PopupPause::m_ButtonVibrate);
-fields("m_TextLevel", &PopupPause::m_TextLevel);
-fields("m_TextRoom", &PopupPause::m_TextRoom);
-fields.Operation("Win", &PopupPause::Win);
+    fields.Inherit<UICanvas>();
+    fields("m_ButtonResume", &PopupPause::m_ButtonResume);
+    fields("m_ButtonHome", &PopupPause::m_ButtonHome);
+    fields("m_ButtonSound", &PopupPause::m_ButtonSound);
+    fields("m_ButtonMusic", &PopupPause::m_ButtonMusic);
+    fields("m_ButtonVibrate", &PopupPause::m_ButtonVibrate);
+    fields("m_TextLevel", &PopupPause::m_TextLevel);
+    fields("m_TextRoom", &PopupPause::m_TextRoom);
+    fields.Operation("Win", &PopupPause::Win);
 }
 
 void PopupPause::WhenCreated() {
@@ -52,7 +52,8 @@ void PopupPause::Setup() {
     if (mode == GameMode::CAMPAIGN) m_TextLevel->SetText(CampaignTitle());
 
     const IngameManager& match = *IngameManager::Instance();
-    const std::string room = mode == GameMode::CAMPAIGN ? match.GetCurrentRoomProgress() : std::to_string(match.GetCurrentEndlessStage());
+    const std::string room =
+        mode == GameMode::CAMPAIGN ? match.GetCurrentRoomProgress() : std::to_string(match.GetCurrentEndlessStage());
     m_TextRoom->SetText(fmt::format("{} {}", GameText(kStageText), room));
     UpdateSoundButton();
     UpdateMusicButton();

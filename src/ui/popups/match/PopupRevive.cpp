@@ -27,16 +27,16 @@ constexpr int kRoomAhead = -1, kRoomPassed = 0, kRoomCurrent = 1;
 }  // namespace
 
 void PopupRevive::Describe(Fields<PopupRevive>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_PanelConsumeButton", &PopupRevive::m_PanelConsumeButton);
-fields("m_ButtonGemRevive", &PopupRevive::m_ButtonGemRevive);
-fields("m_ButtonWatchRevive", &PopupRevive::m_ButtonWatchRevive);
-fields("m_ButtonFreeRevive", &PopupRevive::m_ButtonFreeRevive);
-fields("m_ButtonSkip", &PopupRevive::m_ButtonSkip);
-fields("m_TextReviveTime", &PopupRevive::m_TextReviveTime);
-fields("m_TextReviveDescription", &PopupRevive::m_TextReviveDescription);
-fields("m_ImageTimeCircle", &PopupRevive::m_ImageTimeCircle);
-fields("m_UIStagePointAnimators", &PopupRevive::m_UIStagePointAnimators);
+    fields.Inherit<UICanvas>();
+    fields("m_PanelConsumeButton", &PopupRevive::m_PanelConsumeButton);
+    fields("m_ButtonGemRevive", &PopupRevive::m_ButtonGemRevive);
+    fields("m_ButtonWatchRevive", &PopupRevive::m_ButtonWatchRevive);
+    fields("m_ButtonFreeRevive", &PopupRevive::m_ButtonFreeRevive);
+    fields("m_ButtonSkip", &PopupRevive::m_ButtonSkip);
+    fields("m_TextReviveTime", &PopupRevive::m_TextReviveTime);
+    fields("m_TextReviveDescription", &PopupRevive::m_TextReviveDescription);
+    fields("m_ImageTimeCircle", &PopupRevive::m_ImageTimeCircle);
+    fields("m_UIStagePointAnimators", &PopupRevive::m_UIStagePointAnimators);
 }
 
 void PopupRevive::WhenCreated() {
@@ -64,7 +64,8 @@ void PopupRevive::ShowRooms() {
         pip->SetInteger("state", room < current ? kRoomPassed : room == current ? kRoomCurrent : kRoomAhead);
         ++room;
     }
-    m_TextReviveDescription->SetText(current == total ? GameText(kLastRoomText) : engine::Format(GameText(kRoomsLeftText), total - current));
+    m_TextReviveDescription->SetText(current == total ? GameText(kLastRoomText)
+                                                      : engine::Format(GameText(kRoomsLeftText), total - current));
 }
 
 void PopupRevive::WhenEnabled() {
@@ -107,7 +108,8 @@ void PopupRevive::OnGemRevive() {
 void PopupRevive::OnWatchRevive() {
     if (IsClosing) return;
     IsPauseTime = true;
-    RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::REVIVE, this, [this] { OnWatchReviveSuccess(); }, [this] { IsPauseTime = false; });
+    RewardAdsManager::Instance()->ShowRewardAds(
+        WatchVideoRewardType::REVIVE, this, [this] { OnWatchReviveSuccess(); }, [this] { IsPauseTime = false; });
 }
 
 void PopupRevive::Revive() {

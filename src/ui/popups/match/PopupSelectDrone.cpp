@@ -12,10 +12,10 @@
 namespace game {
 
 void UIDronePickup::Describe(Fields<UIDronePickup>& fields) {
-fields("m_ButtonSelect", &UIDronePickup::m_ButtonSelect);
-fields("m_ImageDrone", &UIDronePickup::m_ImageDrone);
-fields("m_TextName", &UIDronePickup::m_TextName);
-fields("m_TextDescription", &UIDronePickup::m_TextDescription);
+    fields("m_ButtonSelect", &UIDronePickup::m_ButtonSelect);
+    fields("m_ImageDrone", &UIDronePickup::m_ImageDrone);
+    fields("m_TextName", &UIDronePickup::m_TextName);
+    fields("m_TextDescription", &UIDronePickup::m_TextDescription);
 }
 
 void UIDronePickup::WhenCreated() { GUIManager::AddClickEvent(m_ButtonSelect, this, &UIDronePickup::OnSelectDrone); }
@@ -33,9 +33,9 @@ void UIDronePickup::OnSelectDrone() {
 }
 
 void PopupSelectDrone::Describe(Fields<PopupSelectDrone>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_UIDronePickup_1", &PopupSelectDrone::m_UIDronePickup_1);
-fields("m_UIDronePickup_2", &PopupSelectDrone::m_UIDronePickup_2);
+    fields.Inherit<UICanvas>();
+    fields("m_UIDronePickup_1", &PopupSelectDrone::m_UIDronePickup_1);
+    fields("m_UIDronePickup_2", &PopupSelectDrone::m_UIDronePickup_2);
 }
 
 void PopupSelectDrone::WhenCreated() {

@@ -43,23 +43,23 @@ void Leave(std::function<void()> destination) {
 }  // namespace
 
 void PopupWinLevel::Describe(Fields<PopupWinLevel>& fields) {
-fields.Inherit<MatchResultPopup>();
-fields("m_TextTime", &PopupWinLevel::m_TextTime);
-fields("m_TextKillPer", &PopupWinLevel::m_TextKillPer);
-fields("m_TextWinningBoxTime", &PopupWinLevel::m_TextWinningBoxTime);
-fields("m_PanelButton", &PopupWinLevel::m_PanelButton);
-fields("m_ButtonNext", &PopupWinLevel::m_ButtonNext);
-fields("m_ButtonReplay", &PopupWinLevel::m_ButtonReplay);
-fields("m_ButtonHome", &PopupWinLevel::m_ButtonHome);
-fields("m_ImagePremium", &PopupWinLevel::m_ImagePremium);
-fields("m_ButtonAdsWinBox", &PopupWinLevel::m_ButtonAdsWinBox);
-fields("m_BoxPrompt", &PopupWinLevel::m_BoxPrompt);
-fields("m_ImageVideoBox", &PopupWinLevel::m_ImageVideoBox);
-fields("m_VideoBoxSprites", &PopupWinLevel::m_VideoBoxSprites);
-fields("m_PanelOpenBox", &PopupWinLevel::m_PanelOpenBox);
-fields("m_PanelTimeToNextBox", &PopupWinLevel::m_PanelTimeToNextBox);
-fields("m_FreeAds", &PopupWinLevel::m_FreeAds);
-fields("m_NonFreeAds", &PopupWinLevel::m_NonFreeAds);
+    fields.Inherit<MatchResultPopup>();
+    fields("m_TextTime", &PopupWinLevel::m_TextTime);
+    fields("m_TextKillPer", &PopupWinLevel::m_TextKillPer);
+    fields("m_TextWinningBoxTime", &PopupWinLevel::m_TextWinningBoxTime);
+    fields("m_PanelButton", &PopupWinLevel::m_PanelButton);
+    fields("m_ButtonNext", &PopupWinLevel::m_ButtonNext);
+    fields("m_ButtonReplay", &PopupWinLevel::m_ButtonReplay);
+    fields("m_ButtonHome", &PopupWinLevel::m_ButtonHome);
+    fields("m_ImagePremium", &PopupWinLevel::m_ImagePremium);
+    fields("m_ButtonAdsWinBox", &PopupWinLevel::m_ButtonAdsWinBox);
+    fields("m_BoxPrompt", &PopupWinLevel::m_BoxPrompt);
+    fields("m_ImageVideoBox", &PopupWinLevel::m_ImageVideoBox);
+    fields("m_VideoBoxSprites", &PopupWinLevel::m_VideoBoxSprites);
+    fields("m_PanelOpenBox", &PopupWinLevel::m_PanelOpenBox);
+    fields("m_PanelTimeToNextBox", &PopupWinLevel::m_PanelTimeToNextBox);
+    fields("m_FreeAds", &PopupWinLevel::m_FreeAds);
+    fields("m_NonFreeAds", &PopupWinLevel::m_NonFreeAds);
 }
 
 void PopupWinLevel::WhenCreated() {

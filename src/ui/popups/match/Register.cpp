@@ -9,6 +9,9 @@
 
 namespace game {
 
-void RegisterMatchPopupComponents() { engine::Register<PopupWinLevel, PopupLoseLevel, PopupEndgameReward, PopupPause, PopupRevive, PopupSelectDrone, UIDronePickup>(); }
+void RegisterMatchPopupComponents() {
+    engine::Register<PopupWinLevel, PopupLoseLevel, PopupEndgameReward, PopupPause, PopupRevive, PopupSelectDrone,
+                     UIDronePickup>();
+}
 
 }  // namespace game

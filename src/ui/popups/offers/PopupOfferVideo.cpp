@@ -9,8 +9,8 @@
 namespace game {
 
 void PopupOfferVideo::Describe(Fields<PopupOfferVideo>& fields) {
-fields.Inherit<UICanvas>();
-fields.Operation("OnWatchVideo", &PopupOfferVideo::OnWatchVideo);
+    fields.Inherit<UICanvas>();
+    fields.Operation("OnWatchVideo", &PopupOfferVideo::OnWatchVideo);
 }
 
 void PopupOfferVideo::OnWatchVideo() {

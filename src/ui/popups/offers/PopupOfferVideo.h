@@ -1,10 +1,8 @@
 #pragma once
 
-
 #include "core/UICanvas.h"
 
 namespace game {
-
 
 /// Offers the win popup's box for a video.
 class PopupOfferVideo : public UICanvas {

@@ -18,11 +18,11 @@ constexpr int kBoughtByVideo = 1, kBoughtByGems = 2;
 }  // namespace
 
 void PopupOutOfEnergy::Describe(Fields<PopupOutOfEnergy>& fields) {
-fields.Inherit<UICanvas>();
-fields("m_TextCurrentEnergy", &PopupOutOfEnergy::m_TextCurrentEnergy);
-fields("m_TextTimeToNextAdd", &PopupOutOfEnergy::m_TextTimeToNextAdd);
-fields("m_ButtonGem", &PopupOutOfEnergy::m_ButtonGem);
-fields("m_ButtonWatch", &PopupOutOfEnergy::m_ButtonWatch);
+    fields.Inherit<UICanvas>();
+    fields("m_TextCurrentEnergy", &PopupOutOfEnergy::m_TextCurrentEnergy);
+    fields("m_TextTimeToNextAdd", &PopupOutOfEnergy::m_TextTimeToNextAdd);
+    fields("m_ButtonGem", &PopupOutOfEnergy::m_ButtonGem);
+    fields("m_ButtonWatch", &PopupOutOfEnergy::m_ButtonWatch);
 }
 
 void PopupOutOfEnergy::WhenCreated() {
@@ -50,7 +50,8 @@ void PopupOutOfEnergy::OnBuyEnergyByGem() {
 
 void PopupOutOfEnergy::OnWatchVideo() {
     if (IsClosing) return;
-    RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::OUT_OF_ENERGY, this, [this] { OnWatchVideoSuccess(); });
+    RewardAdsManager::Instance()->ShowRewardAds(WatchVideoRewardType::OUT_OF_ENERGY, this,
+                                                [this] { OnWatchVideoSuccess(); });
 }
 
 void PopupOutOfEnergy::OnWatchVideoSuccess() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/UICanvas.h"
 
 namespace engine {
@@ -8,7 +7,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
 
 /// Sells a full refill of energy for gems, or a little of it for a video.
 class PopupOutOfEnergy : public UICanvas {

@@ -15,9 +15,7 @@ constexpr Vec3 kFlyStep{0, 0, -0.4f};
 
 }  // namespace
 
-void Flyer::Describe(Fields<Flyer>& fields) {
-fields("m_Image", &Flyer::m_Image);
-}
+void Flyer::Describe(Fields<Flyer>& fields) { fields("m_Image", &Flyer::m_Image); }
 
 void Flyer::SetSprite(const engine::Sprite& picture) { m_Image->SetSprite(picture); }
 

@@ -11,7 +11,6 @@ class Image;
 
 namespace game {
 
-
 using FlyerCallback = std::function<void()>;
 
 /// One icon of a reward: it scatters for a moment, flies to the currency bar, and goes back to its pool.
