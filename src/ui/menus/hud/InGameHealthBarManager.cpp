@@ -1,6 +1,7 @@
 #include "ui/menus/hud/InGameHealthBarManager.h"
 
 #include "core/EventManager.h"
+#include "core/GUIManager.h"
 #include "enemies/framework/Boss.h"
 #include "engine/ui/Image.h"
 #include "match/flow/IngameManager.h"
@@ -13,6 +14,14 @@ void InGameHealthBarManager::Describe(Fields<InGameHealthBarManager>& fields) {
     fields("m_BossImageBar", &InGameHealthBarManager::m_BossImageBar);
     fields("m_IGOHealthBarPanel", &InGameHealthBarManager::m_IGOHealthBarPanel);
     fields("m_IGOImageBar", &InGameHealthBarManager::m_IGOImageBar);
+}
+
+Ref<InGameHealthBarManager> InGameHealthBarManager::Instance() {
+    if (instance) return instance;
+    // A boss can enter before the HUD is first shown.
+    const auto screens = GUIManager::Instance();
+    const auto canvas = screens ? screens->GetMainCanvas() : nullptr;
+    return canvas ? canvas->GetComponentInChildren<InGameHealthBarManager>(engine::Include::Inactive) : nullptr;
 }
 
 void InGameHealthBarManager::WhenCreated() {

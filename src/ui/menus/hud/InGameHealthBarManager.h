@@ -16,7 +16,7 @@ namespace game {
 class InGameHealthBarManager : public Component {
 public:
     static void Describe(Fields<InGameHealthBarManager>& fields);
-    static Ref<InGameHealthBarManager> Instance() { return instance; }
+    static Ref<InGameHealthBarManager> Instance();
 
     /// Does nothing while the pool still holds health.
     void FillBossPool(BigNumber health);
