@@ -60,6 +60,7 @@ TEST_F(LevelMapTest, AnotherWorldSelectsItsOwnNextLevel) {
 
 TEST_F(LevelMapTest, TheDrawerChoosesAnOwnedHeroAndThePreviewFollows) {
     Profile().UnlockCharacter(CharacterType::ADA, false);
+    Profile().SelectCharacter(CharacterType::LARZ);
     Play("menu; tap BtnBattle; tap BtnHeroes; tap Heroes/Fenrir");
     EXPECT_EQ(Profile().sldc, CharacterType::LARZ);
     EXPECT_EQ(Object::Find("HandL")->ChildCount(), 0);

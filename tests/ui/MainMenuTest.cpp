@@ -114,7 +114,7 @@ TEST_F(MainMenuTest, ASnappingViewComesToRestOnAPage) {
         "scroll": { "horizontal": true, "edges": "Free" }, "components": { "ScrollSnapRect": {} }, "children": {
           "Strip": { "rect": { "size": 300 }, "children": {
             "A": { "rect": { "size": 200 }, "image": {} }, "B": { "base": "#A" }, "C": { "base": "#A" } } } } })");
-    Play("show Snap");
+    Play("menu; show Snap");
     engine::Content::DropOverlays();
     const auto view = Object::FindComponent<ScrollSnapRect>();
     view->Setup();
