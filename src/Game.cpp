@@ -24,6 +24,9 @@ void RegisterComponents() {
     RegisterMatchPopupComponents();
     RegisterStartMenuComponents();
     RegisterHudComponents();
+    RegisterFlowComponents();
+    RegisterRoomComponents();
+    RegisterItemComponents();
     RegisterWeaponComponents();
     RegisterEffectComponents();
     RegisterPatternComponents();

@@ -8,7 +8,6 @@
 #include "engine/base/Content.h"
 #include "engine/scene/Scenes.h"
 #include "match/combat/Buff.h"
-#include "match/flow/IngameManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "services/FirebaseManager.h"
@@ -26,8 +25,6 @@ TEST_F(GameManagerTest, OnlyANewMatchCostsEnergy) {
     for (const bool isNew : {true, false}) {
         profile.SetIsNewMatchData(isNew);
         engine::Scenes::Load(Keys::Scene_Campaign);
-        // TODO(#10): the scene brings its own.
-        if (!IngameManager::Instance()) Object::Create("Match")->AddComponent<IngameManager>();
         GameManager::Instance()->StartBattle();
         EXPECT_EQ(profile.GetCurrentEnergy(), energy - 10);
     }

@@ -11,7 +11,8 @@ namespace {
 
 const std::vector<Commands>& Topics() {
     static const std::vector<Commands> topics = {
-        SetupCommands(), TimeCommands(), StateCommands(), InputCommands(), ScreenCommands(), PictureCommands(),
+        SetupCommands(),  TimeCommands(),    StateCommands(), InputCommands(),
+        ScreenCommands(), PictureCommands(), MatchCommands(),
     };
     return topics;
 }

@@ -32,6 +32,7 @@ Commands StateCommands();
 Commands InputCommands();
 Commands ScreenCommands();
 Commands PictureCommands();
+Commands MatchCommands();
 
 /// Fails when there is no such verb, or the line has too few or too many arguments.
 const Command& FindCommand(const Line& line);

@@ -58,6 +58,16 @@ Vec3 PlaceOf(const Grid& grid, const std::string& name) {
     return *place;
 }
 
+/// Those of its tree, but for the ones that lie under another room.
+std::vector<Ref<GridMark>> MarksOf(const GridRoom& room) {
+    auto marks = room.GetObject().Root().GetComponentsInChildren<GridMark>(Include::Inactive);
+    std::erase_if(marks, [&](const Ref<GridMark>& mark) {
+        const auto owner = mark->GetComponentInParent<GridRoom>();
+        return owner && owner.Get() != &room;
+    });
+    return marks;
+}
+
 float WallYaw(const Grid& grid, Grid::Cell cell) {
     if (cell.row < 0) return 180;
     if (cell.row >= grid.Rows()) return 0;
@@ -74,8 +84,7 @@ void GridRoom::Describe(Fields<GridRoom>& fields) {
 
 void GridRoom::Validate() const {
     const Grid grid = GetGrid();
-    for (const auto& mark : GetObject().Root().GetComponentsInChildren<GridMark>(Include::Inactive))
-        PlaceOf(grid, mark->at);
+    for (const auto& mark : MarksOf(*this)) PlaceOf(grid, mark->at);
 }
 
 void GridRoom::WhenCreated() {
@@ -85,7 +94,7 @@ void GridRoom::WhenCreated() {
 }
 
 void GridRoom::PlaceMarks(const Grid& grid) {
-    for (const auto& mark : GetObject().Root().GetComponentsInChildren<GridMark>(Include::Inactive)) {
+    for (const auto& mark : MarksOf(*this)) {
         mark->SetPosition(PlaceOf(grid, mark->at) + mark->GetObject().LocalPosition());
     }
 }
