@@ -1,6 +1,6 @@
+#include "config/ItemPackage.h"
 #include "core/IngameEntityManager.h"
 #include "match/items/GearItem.h"
-#include "config/ItemPackage.h"
 #include "profile/GearData.h"
 #include "support/MatchTest.h"
 
@@ -86,7 +86,8 @@ TEST_F(LootTest, PiecesShareTheirWorthAndPayWhenTheHeroComesNear) {
 using StrandedLootTest = MatchTest;
 
 TEST_F(StrandedLootTest, APieceOutOfReachLeavesTheRoom) {
-    StartInRoom(R"({ "base": "Rooms/Base/Room", "room": { "rows": [".....", ".....", ".....", "~~~~~", ".....", ".....", "..S.."] } })");
+    StartInRoom(
+        R"({ "base": "Rooms/Base/Room", "room": { "rows": [".....", ".....", ".....", "~~~~~", ".....", ".....", "..S.."] } })");
     Match().DropGold(1, 5, {0, 0, 3}, "");
     RunFor(5);
     EXPECT_TRUE(IngameEntityManager::Instance()->GetIngameItems().empty());

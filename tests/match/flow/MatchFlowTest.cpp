@@ -22,7 +22,8 @@ protected:
         Match().WinLevel();
         Match().WinLevel();
         const auto& rewards = GameData::Instance()->GetPassedLevelRewards(level);
-        return (Profile().GetGold() - before).ToInt() / (*std::ranges::find(rewards, ItemType::GOLD, &ItemPackage::it))->GetAmount();
+        return (Profile().GetGold() - before).ToInt() /
+               (*std::ranges::find(rewards, ItemType::GOLD, &ItemPackage::it))->GetAmount();
     }
 };
 

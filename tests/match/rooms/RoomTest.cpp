@@ -21,12 +21,23 @@ struct SpawnCase {
 
 const SpawnCase kSpawnCases[] = {
     {"Instance", RoomWith(R"("InstanceSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2 })"), {3, 6, 8}},
-    {"Timing", RoomWith(R"("TimingSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2, "m_SpawnRate": 0.5 })"), {3, 6, 8}},
-    {"TypeTiming", RoomWith(R"("TypeTimingSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "m_EnemyPrefab": "Enemies/Enemy1", "amount": 2, "m_SpawnRate": 0.5 })"), {3, 6, 8}},
-    {"KilledCount", RoomWith(R"("KilledCountSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2 })"), {3, 6, 8}},
-    {"KilledCountShortOfKills", RoomWith(R"("KilledCountSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2, "m_SpawnRateByKill": 2 })"), {1, 1, 1}},
-    {"WavesWithOneToSpare", R"({ "base": "Rooms/Base/Waves", "let": { "pause": 0, "a": ["Enemies/Enemy0", "Enemies/Enemy1"],
-        "b": ["#Waiting", "Enemies/Enemy0", "Enemies/Enemy0"] }, "children": { "Waiting": { "base": "Enemies/Enemy3", "active": false } } })", {6, 6, 6}},
+    {"Timing",
+     RoomWith(R"("TimingSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2, "m_SpawnRate": 0.5 })"),
+     {3, 6, 8}},
+    {"TypeTiming",
+     RoomWith(
+         R"("TypeTimingSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "m_EnemyPrefab": "Enemies/Enemy1", "amount": 2, "m_SpawnRate": 0.5 })"),
+     {3, 6, 8}},
+    {"KilledCount",
+     RoomWith(R"("KilledCountSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2 })"),
+     {3, 6, 8}},
+    {"KilledCountShortOfKills",
+     RoomWith(R"("KilledCountSpawnPoint": { "enemyPrefab": "Enemies/Enemy0", "amount": 2, "m_SpawnRateByKill": 2 })"),
+     {1, 1, 1}},
+    {"WavesWithOneToSpare",
+     R"({ "base": "Rooms/Base/Waves", "let": { "pause": 0, "a": ["Enemies/Enemy0", "Enemies/Enemy1"],
+        "b": ["#Waiting", "Enemies/Enemy0", "Enemies/Enemy0"] }, "children": { "Waiting": { "base": "Enemies/Enemy3", "active": false } } })",
+     {6, 6, 6}},
 };
 
 class SpawnPointTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -41,8 +52,11 @@ TEST_P(SpawnPointTest, ItsRoomIsClearedByTheLastOfItsEnemies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindAndDifficulty, SpawnPointTest,
-                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kSpawnCases))), testing::Range(0, 3)),
-                         [](const auto& info) { return kSpawnCases[std::get<0>(info.param)].name + std::to_string(std::get<1>(info.param)); });
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kSpawnCases))),
+                                          testing::Range(0, 3)),
+                         [](const auto& info) {
+                             return kSpawnCases[std::get<0>(info.param)].name + std::to_string(std::get<1>(info.param));
+                         });
 
 using RoomTest = MatchTest;
 
