@@ -22,6 +22,7 @@ public:
     virtual bool IsOverEnemy() const { return false; }
     virtual bool IsAllSpawnDone() const;
     virtual void MarkKill(int amount);
+    int GetKillAmount() const { return m_CurrentKillAmount; }
 
     void OpenGate();
     void HideGate();
