@@ -1,0 +1,119 @@
+#include "core/GUIManager.h"
+#include "core/GameManager.h"
+#include "engine/scene/Scenes.h"
+#include "match/flow/IngameManager.h"
+#include "match/hero/Character.h"
+#include "support/MenuTest.h"
+#include "ui/menus/hud/InGameHealthBarManager.h"
+#include "ui/menus/hud/PanelIngame.h"
+#include "ui/popups/match/PopupRevive.h"
+#include "ui/popups/match/PopupWinLevel.h"
+
+namespace game {
+namespace {
+
+class MatchScreensTest : public MenuTest {
+protected:
+    MatchScreensTest() { Profile().lv = 1; }
+
+    static IngameManager& Match() { return *IngameManager::Instance(); }
+    static PanelIngame& Hud() { return *GUIManager::Instance()->GetPanelIngame(); }
+
+    void Start(std::string_view match = "CAMPAIGN 1 2 NORMAL") { Play(fmt::format("match {}", match)); }
+    void Fall() {
+        const auto isDead = [] {
+            const auto hero = Match().CurrentCharacter();
+            hero->OnDamaged(1e9, {}, {});
+            return hero->IsDead();
+        };
+        ASSERT_TRUE(m_Game.WaitUntil(isDead, 10));
+        Play("until PopupRevive");
+    }
+};
+
+TEST_F(MatchScreensTest, TheGemReviveIsPaidFirstAndEndsThePopupOnce) {
+    Start();
+    Profile().cc = 29;
+    Fall();
+    const auto popup = Object::FindComponent<PopupRevive>();
+    popup->OnGemRevive();
+    EXPECT_TRUE(Match().IsPlayerDead());
+
+    Profile().cc = 100;
+    popup->OnGemRevive();
+    popup->OnGemRevive();
+    popup->OnSkip();
+    Play("wait 0");
+    EXPECT_EQ(Profile().GetGem(), 70);
+    EXPECT_FALSE(Match().IsPlayerDead());
+    EXPECT_FALSE(IsShown("PopupLoseLevel"));
+}
+
+TEST_F(MatchScreensTest, TheCountdownLosesTheMatchAndNeitherPopupHeedsTheBackKey) {
+    Start();
+    Fall();
+    EXPECT_FALSE(IsShown("BtnSkip"));
+    Play("back; wait 4");
+    EXPECT_TRUE(IsShown("BtnSkip"));
+    Play("wait 0.2; back");
+    EXPECT_TRUE(IsShown("PopupLoseLevel"));
+    EXPECT_FALSE(IsShown("PopupRevive"));
+    EXPECT_FALSE(IsShown("PopupPause"));
+}
+
+TEST_F(MatchScreensTest, ReplayStartsTheSameModeFromItsFirstRoom) {
+    for (const auto [match, mode] : {std::pair("CAMPAIGN 1 2 NORMAL", GameMode::CAMPAIGN), std::pair("ENDLESS 1 1 NORMAL", GameMode::ENDLESS)}) {
+        Start(match);
+        Profile().GetMatchData().SetStage(2);
+        Profile().GetMatchData().SetEndlessStage(3);
+        Match().LoseLevel();
+        Play("until PopupLoseLevel; tap BtnReplay; gone PopupLoseLevel; until PanelIngame");
+        EXPECT_EQ(GameManager::Instance()->GetGameMode(), mode);
+        EXPECT_EQ(Match().GetCurrentRoomID(), 1);
+        EXPECT_EQ(Match().GetCurrentEndlessStage(), 1);
+        EXPECT_FALSE(Match().IsEndGame);
+    }
+}
+
+TEST_F(MatchScreensTest, TheFirstVideoBoxIsFreeOnceAndTheNextCostsAVideo) {
+    Start();
+    const int boxes = Profile().GetRemainingWinningBox();
+    Match().WinLevel();
+    Play("until PopupWinLevel");
+    const auto popup = Object::FindComponent<PopupWinLevel>();
+    popup->OnWatchAdsWinBox();
+    popup->OnWatchAdsWinBox();
+    Play("until PopupBox");
+    EXPECT_EQ(Profile().GetRemainingWinningBox(), boxes - 1);
+    EXPECT_FALSE(IsShown("PopupOfferVideo"));
+
+    Profile().MarkPassedFirstWatch();
+    Start();
+    Match().WinLevel();
+    Play("until PopupWinLevel; tap BtnBox; tap BtnWatch; until PopupBox");
+    EXPECT_EQ(Profile().GetRemainingWinningBox(), boxes - 2);
+}
+
+TEST_F(MatchScreensTest, TheFeedGivesEachPickUpItsTurnAndGoldCountsUp) {
+    Start();
+    Hud().SetGold(1000);
+    m_Game.Wait(0.25);
+    m_Game.Run("expect Gold 500");
+    for (const int total : {3, 5, 8}) Hud().ShowRewards(ItemType::GADIUM, 0, total);
+    m_Game.Run("wait 1\nexpect RewardFeed x8\nwait 2.6\nexpect RewardFeed x5\nwait 2.6\nexpect RewardFeed x8");
+}
+
+TEST_F(MatchScreensTest, TheBossPoolIsFilledOnceAndNeverGoesBelowEmpty) {
+    Start();
+    InGameHealthBarManager& bars = *InGameHealthBarManager::Instance();
+    EXPECT_FALSE(bars.BossPoolPercentage());
+    bars.FillBossPool(200);
+    bars.DrainBossPool(50);
+    bars.FillBossPool(200);
+    EXPECT_EQ(bars.BossPoolPercentage(), 75);
+    bars.DrainBossPool(999);
+    EXPECT_EQ(bars.BossPoolPercentage(), 0);
+}
+
+}  // namespace
+}  // namespace game
