@@ -62,7 +62,8 @@ TEST_F(MatchScreensTest, TheCountdownLosesTheMatchAndNeitherPopupHeedsTheBackKey
 }
 
 TEST_F(MatchScreensTest, ReplayStartsTheSameModeFromItsFirstRoom) {
-    for (const auto& [match, mode] : {std::pair("CAMPAIGN 1 2 NORMAL", GameMode::CAMPAIGN), std::pair("ENDLESS 1 1 NORMAL", GameMode::ENDLESS)}) {
+    for (const auto& [match, mode] :
+         {std::pair("CAMPAIGN 1 2 NORMAL", GameMode::CAMPAIGN), std::pair("ENDLESS 1 1 NORMAL", GameMode::ENDLESS)}) {
         Start(match);
         Profile().GetMatchData().SetStage(2);
         Profile().GetMatchData().SetEndlessStage(3);
