@@ -83,6 +83,10 @@ TEST_F(MainMenuTest, ANewWorldIsAnnouncedOnceAndNeverAfterTheLast) {
     EXPECT_EQ(Profile().wld, 2);
     EXPECT_FALSE(IsShown("PopupSelectWorld"));
 
+    Prefs::SetInt(Keys::key_first_pass_world, 1);
+    Play("restart; menu; expect NewName Lava World");
+    EXPECT_EQ(Profile().wld, 2) << "the game was shut before the menu could announce it";
+
     Profile().wld = 5;
     Prefs::SetInt(Keys::key_first_pass_world, 1);
     Play("menu; expect WorldName Ice River");

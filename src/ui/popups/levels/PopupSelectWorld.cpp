@@ -60,7 +60,9 @@ void PopupSelectWorld::ShowCongratulation(bool isShown) {
 void PopupSelectWorld::SetUpCongratNewWorld() {
     ShowCongratulation(true);
     PlayerProfile& profile = ProfileManager::MyProfile();
-    const int newWorld = profile.GetSelectedWorld() + 1;
+    // After a restart the dashboard has moved on to the new world already, and the one after that is still locked.
+    const int world = profile.GetSelectedWorld();
+    const int newWorld = profile.IsUnlockedWorldByID(world + 1) ? world + 1 : world;
     m_WorldName->SetText(GameData::Instance()->GetWorldNameByID(newWorld));
     for (int i = 0; i < std::ssize(m_WorldsObject); ++i) m_WorldsObject[i]->SetActive(i == newWorld - 1);
     profile.SetWorld(newWorld);
