@@ -27,6 +27,7 @@ void RegisterComponents() {
     RegisterFlowComponents();
     RegisterRoomComponents();
     RegisterItemComponents();
+    RegisterPetComponents();
     RegisterWeaponComponents();
     RegisterEffectComponents();
     RegisterPatternComponents();

@@ -30,6 +30,7 @@ void RegisterHudComponents();
 void RegisterFlowComponents();
 void RegisterRoomComponents();
 void RegisterItemComponents();
+void RegisterPetComponents();
 void RegisterWeaponComponents();
 void RegisterEffectComponents();
 void RegisterPatternComponents();

@@ -123,6 +123,7 @@ public:
     void EquipDrone(int droneID);
     void EquipDrone(int droneID, std::string_view droneName);
     const std::vector<Ref<Drone>>& GetUsingDrones() const { return m_Drones; }
+    void BindDrone(Ref<Drone> drone);
     void FreeDronePoint(DronePoint point) { m_DronePoints.push_back(point); }
     Ref<Courier> EquipCourier(CourierDataConfig& cd);
 
@@ -160,7 +161,6 @@ private:
     template <class Piece>
     Ref<Piece> Wear(Template prefab, Object& mount, std::string name, const std::shared_ptr<OutfitData>& data);
     void AddProtection(const Outfit& piece);
-    void BindDrone(Ref<Drone> drone);
     std::optional<DronePoint> GetFreeDronePoint();
 
     void ExecuteBonusStat(const StatConfig& stat);

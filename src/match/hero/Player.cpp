@@ -55,9 +55,12 @@ void Player::Revive() {
     const Vec3 position = m_Character->Position();
     const int id = m_Character->GetCharacterDataConfig()->id;
     const int level = m_Character->GetIngameLevel();
+    const std::vector<Ref<Drone>> drones = m_Character->GetUsingDrones();
     m_Character->Release();
 
     InitCharacter(id, position);
+    // In the order in which they came, so that each gets its old mount.
+    for (const auto& drone : drones) m_Character->BindDrone(drone);
     m_Character->SetIngameLevel(level);
     m_Character->SetImmunityTime(kImmunityAfterRevive);
     for (const int gearID : IngameManager::Instance()->GetMatchData().gs) {

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "match/patterns/DronePatterns.h"
 #include "match/patterns/HeroPatterns.h"
 #include "match/patterns/SPRaycast.h"
 #include "match/patterns/SalvoPatterns.h"
@@ -13,6 +14,7 @@ void RegisterPatternComponents() {
     engine::Register<SpNWayShot, SPSpiralNwayShot, SpLinearShot, SPCircleShot, SPHoleCircleShot,
                      ShootPattern_SmallMelee, SPSpiderShoot, SpCannonShot, SpCannonRandomShot, SpCharsingShot,
                      SPChasingRocket, SPRaycast>();
+    engine::Register<SPDroneAOE, SPDroneChain, SPDroneFire, SPDroneIce, SPDroneSniper>();
 }
 
 }  // namespace game
