@@ -13,7 +13,8 @@ namespace {
 constexpr float kTouchInterval = 0.75f;
 
 Ref<IngameItem> ItemOf(const Collider& volume) {
-    return volume.HasTag(Keys::Tags_Item) ? volume.GetComponent<IngameItem>() : nullptr;
+    // An inactive one was taken by the courier in this step.
+    return volume.HasTag(Keys::Tags_Item) && volume.IsActive() ? volume.GetComponent<IngameItem>() : nullptr;
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ void Character::PickUpItem(IngameItem& item) {
             ShowPickUpEffect(kLootEffect);
             break;
         case IngameItemType::MISC: OnGetMicsItem(dynamic_cast<MiscItem&>(item).m_Item); break;
-        case IngameItemType::GOLD: EarnGold(item.GetAmount(), ProfileManager::MyProfile().GetBonusGoldByPremiumMember() + engine::TruncateToInt(BonusGoldDrop)); break;
+        case IngameItemType::GOLD:
+            EarnGold(item.GetAmount(),
+                     ProfileManager::MyProfile().GetBonusGoldByPremiumMember() + engine::TruncateToInt(BonusGoldDrop));
+            break;
         case IngameItemType::FOOD: EarnFood(WithPremiumBonus(item.GetAmount())); break;
         case IngameItemType::GADIUM: EarnGadium(WithPremiumBonus(item.GetAmount())); break;
         default: break;
@@ -58,13 +61,9 @@ void Character::PickUpItem(IngameItem& item) {
     SoundManager::Instance()->PickUpItem(item.m_ItemType);
 }
 
-void Character::ShowPickUpEffect(std::string_view name) {
-    ShowEffectOn(*this, name);
-}
+void Character::ShowPickUpEffect(std::string_view name) { ShowEffectOn(*this, name); }
 
-void Character::OnGetMicsItem(const ItemPackage& package) {
-    EarnPackage(package);
-}
+void Character::OnGetMicsItem(const ItemPackage& package) { EarnPackage(package); }
 
 void Character::OnGetGearItem(const GearData& gear) {
     IngameManager::Instance()->AddGearData(gear.i);

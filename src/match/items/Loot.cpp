@@ -15,8 +15,7 @@ int WithPremiumBonus(BigNumber amount) {
 
 void EarnGold(BigNumber amount, int bonus) {
     PlayerProfile& profile = ProfileManager::MyProfile();
-    const BigNumber gold =
-        amount * (100 + profile.GetBonusGoldByVip() + bonus) / 100;
+    const BigNumber gold = amount * (100 + profile.GetBonusGoldByVip() + bonus) / 100;
     profile.AddGold(gold);
     const BigNumber total = IngameManager::Instance()->AddInstageEarningItem(ItemType::GOLD, gold);
     if (const auto panel = GUIManager::Instance()->GetPanelIngame()) panel->SetGold(total);
@@ -53,7 +52,7 @@ void EarnPackage(const ItemPackage& package) {
     IngameManager::Instance()->AddInstageEarningItem(package);
 }
 
-void ShowEffectOn(IngameObject& collector, std::string_view name) {
+void ShowEffectOn(Creature& collector, std::string_view name) {
     const Ref<Object> effect = IngameManager::Instance()->PutEffect(name, collector.Position());
     effect->SetLocalEulerAngles({-90, 0, 0});
     effect->GetComponent<Effect>()->SetFollow(&collector);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ItemPackage.h"
-#include "core/IngameObject.h"
+#include "match/combat/Creature.h"
 
 /// Pays what the hero or his courier picks up into the profile and the match's earnings.
 namespace game {
@@ -16,6 +16,6 @@ void EarnGadium(int amount);
 void EarnRecipe(RecipeType type, CharacterType hero);
 void EarnEquipment(int id, EquipmentType type);
 void EarnPackage(const ItemPackage& package);
-void ShowEffectOn(IngameObject& collector, std::string_view name);
+void ShowEffectOn(Creature& collector, std::string_view name);
 
 }  // namespace game

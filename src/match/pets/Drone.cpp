@@ -21,7 +21,8 @@ constexpr float kTurnSpeed = 200;
 const State<Drone> Drone::DroneGlobalState{nullptr, &Drone::OnRunning, nullptr, Handles::Everything};
 const State<Drone> Drone::DroneWaitState{&Drone::OnWaitStart, &Drone::OnWaitExecute, nullptr, Handles::MoveOrders};
 const State<Drone> Drone::DroneAttackState{nullptr, &Drone::OnAttackExecute, nullptr};
-const State<Drone> Drone::DronePushBackState{&Drone::OnPushBackStart, &Drone::OnPushBackExecute, &Drone::OnPushBackExit};
+const State<Drone> Drone::DronePushBackState{&Drone::OnPushBackStart, &Drone::OnPushBackExecute,
+                                             &Drone::OnPushBackExit};
 
 void Drone::Describe(Fields<Drone>& fields) {
     fields.Inherit<Creature>();
