@@ -141,3 +141,8 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes its caches for leaks of ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif

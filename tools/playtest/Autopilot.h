@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "playtest/RoomMap.h"
+
+namespace playtest {
+
+class Playtest;
+
+/// Plays a match as a careful player would, by the joystick alone: it keeps a line of fire at a safe distance, steps
+/// out of the way of whatever moves towards it, gathers the loot and takes the gate.
+class Autopilot {
+public:
+    enum class Outcome { won, fell, playing };
+
+    static Outcome Play(Playtest& test, double seconds);
+
+private:
+    using Vec3 = engine::Vec3;
+
+    struct Hazard {
+        Vec3 position;
+        Vec3 velocity;
+        float radius;
+    };
+
+    /// The joystick's axes for the next few ticks.
+    engine::Vec2 Steer();
+    void LookAround();
+    std::optional<Vec3> FightFrom(Vec3 hero) const;
+    std::optional<Vec3> NextLoot(Vec3 hero) const;
+    std::optional<Vec3> WayTo(Vec3 hero, Vec3 place) const;
+    float Danger(Vec3 hero, Vec3 end, float speed) const;
+
+    engine::Ref<engine::Tracked> m_Room;
+    std::optional<RoomMap> m_Map;
+    double m_ClearedTime = 0;
+    std::vector<Hazard> m_Hazards;
+    std::map<const void*, Vec3> m_LastSeen;  ///< Only looked up, so its order decides nothing.
+    Vec3 m_Heading;
+};
+
+}  // namespace playtest

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/rooms/Grid.h"
+
+namespace playtest {
+
+/// What the autopilot knows of a room's floor: where it can walk, and what stops a shot.
+class RoomMap {
+public:
+    using Vec3 = engine::Vec3;
+
+    explicit RoomMap(engine::Grid grid) : m_Grid(std::move(grid)) {}
+
+    bool HasLineOfFire(Vec3 from, Vec3 to) const;
+    /// The next point to head for, on the way to the nearest cell whose middle suits. Nothing when none can be reached.
+    std::optional<Vec3> WayTo(Vec3 from, const std::function<bool(Vec3)>& suits) const;
+
+private:
+    using Cell = engine::Grid::Cell;
+
+    Cell CellAt(Vec3 point) const;
+    int IndexOf(Cell cell) const { return cell.row * m_Grid.Columns() + cell.column; }
+    bool IsFloor(int column, int row) const { return m_Grid.At({column, row}) == engine::Grid::kFloor; }
+
+    engine::Grid m_Grid;
+};
+
+}  // namespace playtest
