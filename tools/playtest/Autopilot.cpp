@@ -54,11 +54,12 @@ Autopilot::Outcome Autopilot::Play(Playtest& test, double seconds) {
         [&] {
             const Ref<IngameManager> match = IngameManager::Instance();
             if (!match || !match->CurrentCharacter()) return false;
-            if (match->IsPlayerDead() || match->IsEndGame) {
-                outcome = match->IsPlayerDead() ? Outcome::fell : Outcome::won;
+            if (match->IsWon() || match->IsPlayerDead()) {
+                outcome = match->IsWon() ? Outcome::won : Outcome::fell;
                 return true;
             }
-            if (Time::Frame() % kTicksPerDecision == 0) PushStick(match->CurrentRoom() ? pilot.Steer() : engine::Vec2(0));
+            if (Time::Frame() % kTicksPerDecision == 0)
+                PushStick(match->CurrentRoom() ? pilot.Steer() : engine::Vec2(0));
             return false;
         },
         seconds);
@@ -86,7 +87,8 @@ void Autopilot::LookAround() {
             if (collider->GetComponentInParent<game::SpawnPoint>()) continue;
             const Vec3 position = m_LastSeen[collider] = Flat(collider->WorldPose().position);
             const auto before = lastSeen.find(collider);
-            Vec3 velocity = before == lastSeen.end() ? engine::kZero : (position - before->second) / (kTicksPerDecision * Time::kTick);
+            Vec3 velocity = before == lastSeen.end() ? engine::kZero
+                                                     : (position - before->second) / (kTicksPerDecision * Time::kTick);
             if (engine::Length(velocity) > kFastestHazard) velocity = engine::kZero;
             const Vec3 half = collider->WorldGeometry().halfSize;
             m_Hazards.push_back({position, velocity, std::min(half.x, half.z) + (layer & bodies ? kEnemyBerth : 0)});
@@ -127,7 +129,7 @@ std::optional<Autopilot::Vec3> Autopilot::NextLoot(Vec3 hero) const {
         if (item && item->IsActive()) places.push_back(Flat(item->Position()));
     }
     std::ranges::stable_sort(places, {}, [&](Vec3 place) { return Distance(hero, place); });
-    for (const Vec3 place : places) {
+    for (const Vec3& place : places) {
         if (const auto way = WayTo(hero, place)) return way;
     }
     return std::nullopt;
@@ -139,7 +141,8 @@ float Autopilot::Danger(Vec3 hero, Vec3 end, float speed) const {
         float worst = 0;
         for (float time = kForesightStep; time <= kForesight; time += kForesightStep) {
             const Vec3 position = engine::MoveTowards(hero, end, speed * time);
-            const float gap = Distance(position, hazard.position + hazard.velocity * time) - hazard.radius - kHeroRadius;
+            const float gap =
+                Distance(position, hazard.position + hazard.velocity * time) - hazard.radius - kHeroRadius;
             worst = std::max(worst, (1 - gap / kMargin) * (1 - time / (2 * kForesight)));
         }
         danger += worst * worst;
@@ -165,10 +168,12 @@ engine::Vec2 Autopilot::Steer() {
     const auto costOf = [&](Vec3 heading) {
         const Vec3 far = hero + heading * (speed * kForesight);
         const Vec3 end = Flat(engine::NavMesh::Raycast(hero, far).value_or(far));
-        return Danger(hero, end, speed) * kDangerWeight + Distance(heading, wanted) + Distance(heading, m_Heading) * kSteadiness;
+        return Danger(hero, end, speed) * kDangerWeight + Distance(heading, wanted) +
+               Distance(heading, m_Heading) * kSteadiness;
     };
     std::vector<Vec3> headings{wanted, engine::kZero};
-    for (int i = 0; i < kDirections; ++i) headings.push_back(engine::Euler(0, 360.0f / kDirections * i, 0) * engine::kForward);
+    for (int i = 0; i < kDirections; ++i)
+        headings.push_back(engine::Euler(0, 360.0f / kDirections * i, 0) * engine::kForward);
     std::vector<float> costs;
     std::ranges::transform(headings, std::back_inserter(costs), costOf);
     m_Heading = headings[std::ranges::min_element(costs) - costs.begin()];

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "match/flow/IngameManager.h"
+#include "playtest/Autopilot.h"
 #include "playtest/Commands.h"
 #include "playtest/Nodes.h"
 #include "playtest/Playtest.h"
@@ -12,6 +13,7 @@ namespace {
 using namespace game;
 
 constexpr double kPatience = 30;  ///< Seconds.
+constexpr double kLongestMatch = 900;
 
 template <class E>
 E Named(const std::string& name) {
@@ -52,12 +54,17 @@ void Match(Playtest& test, const Line& line) {
     if (!test.WaitUntil(hasBegun, kPatience)) throw Failure("the match did not begin");
 }
 
+void RunAutopilot(Playtest& test, const Line& line) {
+    test.Print(engine::EnumName(Autopilot::Play(test, line.Number(0, kLongestMatch))));
+}
+
 }  // namespace
 
 Commands MatchCommands() {
     return {
         {"match MODE WORLD LEVEL DIFFICULTY", "starts a match as the menus would; in BOSS mode LEVEL is the boss id",
          Match},
+        {"autopilot [SECONDS]", "plays by the joystick alone; prints won, fell or playing", RunAutopilot},
     };
 }
 

@@ -25,7 +25,7 @@ bool RoomMap::HasLineOfFire(Vec3 from, Vec3 to) const {
     const Vec3 direction = engine::Normalized(engine::Flat(to - from));
     const Vec3 side = engine::Cross(engine::kUp, direction) * kShotClearance;
     for (float along = 0, length = engine::Length(engine::Flat(to - from)) - 1; along < length; along += kSightStep) {
-        for (const Vec3 offset : {side, -side}) {
+        for (const Vec3& offset : {side, -side}) {
             const char symbol = m_Grid.At(CellAt(from + direction * along + offset));
             if (symbol == Grid::kBlock || symbol == Grid::kProp) return false;
         }
@@ -41,7 +41,8 @@ std::optional<RoomMap::Vec3> RoomMap::WayTo(Vec3 from, const std::function<bool(
         Cell cell = open.front();
         if (suits(m_Grid.Center(cell))) {
             // The farthest point of the way that lies in plain reach.
-            while (IndexOf(*cameFrom[IndexOf(cell)]) != IndexOf(start) && engine::NavMesh::Raycast(from, m_Grid.Center(cell))) {
+            while (IndexOf(*cameFrom[IndexOf(cell)]) != IndexOf(start) &&
+                   engine::NavMesh::Raycast(from, m_Grid.Center(cell))) {
                 cell = *cameFrom[IndexOf(cell)];
             }
             return m_Grid.Center(cell);

@@ -72,6 +72,7 @@ public:
 
     void SetInputMovement(Vec3 movement) { m_InputMovement = movement; }
     const Movement& GetMovement() const override { return IsOvercharge ? m_OverchargeMovement : *m_Movement; }
+    float GetAttackRange() const { return m_AttackRange; }
     /// Also drops the target.
     void PauseDetect(bool isPause, float time);
     void SetIsInCombat(bool isInCombat);
