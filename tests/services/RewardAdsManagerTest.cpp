@@ -1,9 +1,12 @@
 #include "services/RewardAdsManager.h"
 
+#include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/UICanvas.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
 #include "services/LocalAds.h"
 #include "services/LocalAnalytics.h"
 #include "services/VideoCard.h"
@@ -115,6 +118,30 @@ TEST_F(RewardedVideoTest, AVideoThatFailsRunsNeitherActionAndIsRequestedAgain) {
     RunFor(5);
     EXPECT_EQ(m_Log.Count("Request rewarded video"), 1);
     EXPECT_THAT(m_Outcomes, IsEmpty());
+}
+
+TEST_F(RewardedVideoTest, AnOfferIsDueAfterTheCooldownFromLevelEightOn) {
+    RewardAdsManager& ads = *RewardAdsManager::Instance();
+    EventManager::StartListening(Keys::CheckBonus, m_Screen, [this] { m_Outcomes.push_back("due"); });
+    ProfileManager::MyProfile().lv = 8;
+    ads.Setup(2);
+    RunFor(1.9f);
+    EXPECT_FALSE(ads.IsGoodToShowReward());
+    RunFor(3);
+    EXPECT_TRUE(ads.IsGoodToShowReward());
+    EXPECT_THAT(m_Outcomes, ElementsAre("due"));
+
+    ProfileManager::MyProfile().lv = 7;
+    EXPECT_FALSE(ads.IsGoodToShowReward());
+}
+
+TEST_F(RewardedVideoTest, AnInterstitialsActionRunsInTheFrameAfterItCloses) {
+    RewardAdsManager::Instance()->ShowInterstitial([this] { m_Outcomes.push_back("closed"); });
+    Tick(2);
+    Use<LocalAds>().events({AdEventType::InterstitialClosed});
+    EXPECT_THAT(m_Outcomes, IsEmpty());
+    Tick(2);
+    EXPECT_THAT(m_Outcomes, ElementsAre("closed"));
 }
 
 }  // namespace
