@@ -187,7 +187,7 @@ private:
 
     BigNumber ReduceDamage(BigNumber damage, DamageType2 damageType2) const;
     void TakeOnShieldAndHealth(BigNumber damage);
-    void OnShowEffect() override { Flash(HasShield ? m_ShaderShield : m_ShaderDamaged); }
+    void OnShowEffect() override;
     void OnRechargingShield(float dt);
     void OnChargingEnergy(float dt);
     void OnOvercharging(float dt);

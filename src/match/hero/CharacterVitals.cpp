@@ -86,6 +86,11 @@ void Character::TakeOnShieldAndHealth(BigNumber damage) {
     OnShowEffect();
 }
 
+void Character::OnShowEffect() {
+    // Enemies go on hitting his body, and nothing would end that flash.
+    if (!m_StateMachine.isInState(CharacterDeadState)) Flash(HasShield ? m_ShaderShield : m_ShaderDamaged);
+}
+
 void Character::Dead() {
     Creature::Dead();
     // Nothing counts the flash down from here on.

@@ -83,6 +83,27 @@ TEST_F(LootTest, PiecesShareTheirWorthAndPayWhenTheHeroComesNear) {
     EXPECT_EQ(Record().GetItemPackage(ItemType::FOOD)->GetAmount(), 6);
 }
 
+using RareLootTest = MatchTest;
+
+TEST_F(RareLootTest, WhatTheHeroWalksOverIsPaidAndListedAmongTheEarnings) {
+    {
+        // The plan: one recipe, and one piece of equipment.
+        const ScriptedRandom plan{1, 1};
+        StartInRoom();
+    }
+    const size_t owned = Profile().eqi.size();
+    for (const IngameItemType type : {RECIPE, EQUIPMENT, EQUIPMENT, GEAR})
+        Match().DropIngameItem(type, Hero().Position(), "");
+    Match().DropGadium(1, 2, Hero().Position(), "");
+    RunFor(3);
+    EXPECT_TRUE(IngameEntityManager::Instance()->GetIngameItems().empty());
+    EXPECT_EQ(Profile().eqi.size(), owned + 1);
+    EXPECT_EQ(Profile().rcp.size(), 1u);
+    EXPECT_EQ(Profile().GetTotalGadium(), 2);
+    EXPECT_THAT(Record().gs, testing::ElementsAre(3));
+    EXPECT_EQ(Match().GetInstageRewards().size(), 3u);
+}
+
 using StrandedLootTest = MatchTest;
 
 TEST_F(StrandedLootTest, APieceOutOfReachLeavesTheRoom) {

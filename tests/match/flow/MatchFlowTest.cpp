@@ -91,6 +91,22 @@ TEST_F(MatchFlowTest, ARevivedMatchCanBeResumedAndTheSecondDeathLosesIt) {
     EXPECT_FALSE(Match().IsWon());
 }
 
+TEST_F(MatchFlowTest, AHeroWhoFallsBetweenTwoRoomsIsRevivedIntoTheNext) {
+    StartLevel(2);
+    ASSERT_GT(FightRoom(), 0);
+    Match().PassRoom();
+    Match().PassRoom();
+    Match().MarkKill(1);
+    Hero().SetHP(0);
+    Hero().Dead();
+    Tick(5);
+    Match().Revive();
+    RunFor(0.6f);
+    EXPECT_EQ(Match().GetCurrentRoomID(), 2);
+    EXPECT_LT(engine::Distance(Hero().Position(), Match().CurrentRoom()->GetSpawnPos()), 0.5f);
+    EXPECT_GT(FightRoom(), 0);
+}
+
 TEST_F(MatchFlowTest, EndlessPlayGoesOnThroughTheWorldsAndKeepsItsScore) {
     Profile().InitNewEndlessMatch(EndlessDifficulty::NORMAL, GameMode::ENDLESS);
     Record().SetWorld(-3);

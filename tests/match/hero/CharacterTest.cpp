@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "enemies/framework/Enemy.h"
+#include "engine/render/Tint.h"
 #include "match/combat/Buff.h"
 #include "match/effects/BattleCamera.h"
 #include "match/effects/OrbAura.h"
@@ -89,6 +90,13 @@ TEST_F(CharacterTest, EveryOutfitInTheTablesHasItsModel) {
     for (const auto& row : GameData::Instance()->Wings().All())
         EXPECT_TRUE(models->GetWingPrefab(row->id)) << row->name;
     EXPECT_FALSE(models->GetHelmetEquipmentPrefab(51, HANK));
+}
+
+TEST_F(CharacterTest, GoesWithoutThePiecesWhoseModelsAreMissing) {
+    Make(R"({ "components": { "EquipmentManager": { "m_WeaponPrefabs": "Weapons/*" } } })");
+    Profile().EquipWing(LARZ, Profile().AddNewWing(1, 1, 1));
+    StartMatch();
+    EXPECT_EQ(Hero().GetMaxHP().ToInt(), Hero().GetCharacterDataConfig()->baseHealthPoint);
 }
 
 TEST_F(CharacterTest, IsBuiltFromTheProfileAndAWingRaisesOnlyHisMaximum) {
@@ -187,6 +195,10 @@ TEST_F(CharacterTest, IsBrieflyInvulnerableSurvivesOneKillingHitAndThenStaysDead
     EXPECT_TRUE(Match().IsEndGame);
     PickUp(IngameItemType::HEALTH, 50);
     EXPECT_TRUE(Hero().IsDead());
+
+    Hero().OnHit(1);
+    RunFor(0.5f);
+    EXPECT_EQ(engine::Tint::Of(*Hero().GetObject().Child("Model")).Flash().a, 0);
 }
 
 TEST_F(CharacterTest, AnEnemysTouchHurtsAtOnceAndThenInStepWithHisInvulnerability) {
@@ -241,6 +253,28 @@ TEST_F(CharacterTest, FiresAtATargetDueNorthFromEitherSide) {
         const auto victim = PutVictim(0, 5);
         EXPECT_TRUE(RunUntil([&] { return !victim->hits.empty(); }, 1)) << yaw;
     }
+}
+
+TEST_F(CharacterTest, ThePointerLeadsToAnEnemyOutOfRangeAndThenToTheOpenGate) {
+    StartInRoom();
+    const Ref<Object> pointer = Hero().GetObject().Child("Pointer");
+    const auto pointedAt = [&] { return engine::Flat(pointer->Position() - Hero().Position()); };
+    Tick();
+    EXPECT_FALSE(pointer->IsActive());
+
+    const auto victim = PutVictim(Hero().Position().x + 40, Hero().Position().z);
+    Tick();
+    EXPECT_TRUE(pointer->IsActive());
+    EXPECT_LT(engine::Distance(pointedAt(), Vec3(7, 0, 0)), 0.01f);
+    victim->SetPosition(Hero().Position() + Vec3(2, 0, 0));
+    Tick();
+    EXPECT_FALSE(pointer->IsActive());
+
+    victim->SetActive(false);
+    Match().MarkKill(1);
+    Tick();
+    EXPECT_TRUE(pointer->IsActive());
+    EXPECT_GT(pointedAt().z, 6.9f);
 }
 
 TEST_F(CharacterTest, OverchargeQuickensHimForTenSeconds) {

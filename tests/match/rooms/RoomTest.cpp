@@ -81,6 +81,15 @@ TEST_F(RoomTest, AMissingEnemyIsLoggedAndDoesNotKeepTheGateShut) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
+TEST_F(RoomTest, ASpawnerWaitsOnePeriodAndSendsItsEnemiesIntoAction) {
+    StartInRoom(RoomWith(R"("EnemySpawner": { "m_EnemyPrefab": "Enemies/Enemy0", "m_Amount": 2, "m_SpawnRate": 1 })"));
+    MakeHeroABystander();
+    for (const auto& [seconds, alive] : {std::pair{0.9f, 1u}, {0.3f, 2u}, {3.0f, 3u}}) {
+        RunFor(seconds);
+        EXPECT_EQ(LiveEnemies().size(), alive);
+    }
+}
+
 TEST_F(RoomTest, OnlyAnOpenGateLetsTheHeroThrough) {
     StartLevel(1);
     MakeHeroABystander();
