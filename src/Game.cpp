@@ -16,6 +16,9 @@ void RegisterComponents() {
     RegisterCraftingComponents();
     RegisterQuestComponents();
     RegisterShopComponents();
+    RegisterGiftComponents();
+    RegisterMailComponents();
+    RegisterSettingsComponents();
     RegisterLevelPopupComponents();
     RegisterBoxComponents();
     RegisterHeroComponents();

@@ -39,6 +39,10 @@ public:
     void OnBuyIAPSuccess(std::string productID);
 
     // TODO(#18): the social login, the server copy (through `LoadDataToPlayerProfile`) and profile pictures.
+    bool IsFacebookLogin() const { return false; }  // TODO(#18)
+    /// `onEnded` runs however the attempt ends.
+    void LoginFB(std::function<void()> onEnded) { onEnded(); }  // TODO(#18)
+    void LogoutFB() {}                                          // TODO(#18)
 
 private:
     /// What the player has yet to be told about a stored profile that could not be loaded.

@@ -79,6 +79,10 @@ public:
     GridLayout() { m_Align = {{0.5f, 1}, {0.5f, 1}}; }
 
     Vec2 CellSize() const { return m_Cell; }
+    void SetCellSize(Vec2 size) {
+        m_Cell = size;
+        MarkForRebuild();
+    }
     Vec2 Spacing() const { return m_Spacing; }
     /// As content sets it, or as many as there is room for.
     int Columns() const;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/OpenPopup.h"
+#include "ui/popups/offers/MemberPopups.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,6 @@ void UIItemReward::SetPictureInset(float inset) {
     engine::RectTransform::Of(m_ImageItem->GetObject()).SetOffsets(Vec2(inset), Vec2(-inset));
 }
 
-void UIItemReward::OnOpenPrivilegeSenior() { OpenPopup(UIID::POPUP_PRIVILEGE_CARD); }
+void UIItemReward::OnOpenPrivilegeSenior() { OpenPrepared<PopupPrivilegeCard>(UIID::POPUP_PRIVILEGE_CARD, true); }
 
 }  // namespace game
