@@ -10,6 +10,12 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Registry.h"
 
+namespace {
+
+void PrintError(const std::exception& error) { std::cerr << "vextors: " << error.what() << '\n'; }
+
+}  // namespace
+
 int main(int argc, char** argv) try {
     engine::AppOptions options{.device = engine::Device::Host()};
 
@@ -32,10 +38,17 @@ int main(int argc, char** argv) try {
 
     engine::Application application(options);
     engine::Window window("Vextors");
-    application.Start();
+    try {
+        application.Start();
+    } catch (const engine::ContentError& error) {
+        PrintError(error);
+        // A player who started the game from the desktop has no terminal to read.
+        window.ShowError(error.what());
+        return 1;
+    }
     engine::RunFrameLoop(application, window);
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << "vextors: " << error.what() << '\n';
+    PrintError(error);
     return 1;
 }

@@ -59,6 +59,28 @@ void ChooseLanguage() {
     Prefs::SetInt(Keys::key_first_check_language, 1);
 }
 
+/// Throws for a hero or gear that the tables lack, so that such a text fails here and not in every match.
+void CheckConfigurations(const PlayerProfile& profile) {
+    for (const auto& hero : profile.ucpd) GameData::Instance()->GetCharacterDataConfig(hero->cid);
+    for (const auto& item : profile.eqi) {
+        for (const auto& gear : item->gs) {
+            if (!gear->GetGearDataConfig()) detail::ThrowMissingKey("gear", gear->i);
+        }
+    }
+}
+
+/// The screens and the match index their tables by these numbers, and take the selected hero for owned.
+void BringIntoRange(PlayerProfile& profile) {
+    for (const auto& item : profile.eqi) {
+        profile.nivt = std::max(profile.nivt, item->id);
+        item->rk = std::max(item->rk, 1);
+        for (const auto& gear : item->gs) gear->l = std::max(gear->l, 1);
+    }
+    for (const auto& skill : profile.sds) skill->p = std::clamp(skill->p, 0, SkillData::kMaxPoints);
+    for (auto& courier : profile.cu) courier.lv = std::max(courier.lv, 1);
+    if (!profile.ucpd.empty() && !profile.IsUnlockCharacter(profile.sldc)) profile.sldc = profile.ucpd.front()->cid;
+}
+
 }  // namespace
 
 void PlayerProfile::CreateNewPlayer() {
@@ -102,7 +124,9 @@ void PlayerProfile::LoadLocalProfile() {
     m_Coin = BigNumber(ic);
     LoadLastDayChange();
 
+    BringIntoRange(*this);
     InitInventoryEquipmentItem();
+    CheckConfigurations(*this);
     LoadOnlineTimeGoals();
     LoadHeroData();
     // No screen or match can do without a hero.

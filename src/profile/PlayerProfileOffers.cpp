@@ -58,11 +58,11 @@ void PlayerProfile::ConsumeEndGameReward() {
 }
 
 void PlayerProfile::ResetGoldAdsPackage() {
-    ga = MakeLadder(kGoldLadderKey, ItemType::GOLD, GameData::GetAdsGoldList(std::min(lv, kLastLadderLevel)));
+    ga = MakeLadder(kGoldLadderKey, ItemType::GOLD, GameData::GetAdsGoldList(std::clamp(lv, 0, kLastLadderLevel)));
 }
 
 void PlayerProfile::ResetFoodAdsPackage() {
-    fa = MakeLadder(kFoodLadderKey, ItemType::FOOD, GameData::GetFoodAdsList(std::min(lv, kLastLadderLevel)));
+    fa = MakeLadder(kFoodLadderKey, ItemType::FOOD, GameData::GetFoodAdsList(std::clamp(lv, 0, kLastLadderLevel)));
 }
 
 void PlayerProfile::ResetGadiumAdsPackage() {

@@ -5,6 +5,8 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "engine/app/Platform.h"
+#include "engine/base/Content.h"
 #include "engine/storage/Prefs.h"
 
 namespace game {
@@ -43,7 +45,14 @@ void ProfileManager::WhenCreated() {
     // Against broken tables the load would throw the player's items away.
     if (!GameData::Instance()->GetLoadFailure().empty()) return;
 
-    CreateOrLoadLocalProfile();
+    try {
+        CreateOrLoadLocalProfile();
+    } catch (const engine::ContentError& error) {
+        // The gift calendar and the device's language are first read here.
+        m_LocalProfile.reset();
+        engine::Platform::QuitWithError(fmt::format("The game's data could not be loaded. {}", error.what()));
+        return;
+    }
     m_SavingMachine.Setup(kSavePeriod, [this] { SaveData(true); });
     EventManager::StartListening(Keys::UpdateRemoteConfigs, this, &ProfileManager::UpdateRemoteConfigs);
 }
@@ -110,6 +119,8 @@ bool ProfileManager::TryLoad(const std::string& text) {
     try {
         LoadDataToPlayerProfile(text);
         return true;
+    } catch (const engine::ContentError&) {
+        throw;  // No fault of the text, which must stay where it is.
     } catch (const std::exception& error) {
         const std::string key = SetAside(text);
         Log::Warning("A saved profile cannot be loaded and is kept under \"{}\": {}", key, error.what());

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/Keys.h"
+#include "engine/app/Platform.h"
 #include "engine/base/Content.h"
 #include "engine/base/File.h"
 #include "engine/base/Random.h"
@@ -137,6 +138,16 @@ TEST_F(SavingTest, AnUnreadableProfileIsKeptAndTheBackupTakesItsPlace) {
     EXPECT_EQ(Prefs::GetString("SuperFetch.unreadable.2"), unknownHelmet);
 }
 
+TEST_F(SavingTest, ABrokenCalendarEndsTheGameAndLeavesTheProfileAlone) {
+    engine::Content::Put("tables/DG_Month_2.json", "[{");
+    const std::string secondMonth = Replace(EveryRecord(), R"("cm":1)", R"("cm":2)");
+    StartFrom(secondMonth);
+    m_World->NotifyQuit();
+    EXPECT_THAT(engine::Use<engine::Device>().fatalError, HasSubstr("DG_Month_2"));
+    EXPECT_EQ(StoredText(), secondMonth);
+    EXPECT_FALSE(Prefs::HasKey("SuperFetch.unreadable"));
+}
+
 TEST_F(SavingTest, AnUnreadableMatchCostsOnlyThatMatch) {
     Prefs::SetString("mdt", R"({"lv":4,"hp":"full"})");
     StartFrom(EveryRecord());
@@ -174,6 +185,21 @@ std::string Damage(std::string text, int seed) {
     return text;
 }
 
+/// Asks what the menus and a match ask of any profile.
+void UseStats(const PlayerProfile& profile) {
+    const auto hero = profile.GetCharacterProfile(profile.sldc);
+    ASSERT_TRUE(hero);
+    hero->GetTotalAttack();
+    hero->GetTotalHP();
+    for (const auto& item : profile.eqi) EXPECT_LE(item->id, profile.nivt);
+    for (const auto& skill : profile.sds) {
+        if (const auto* config = GameData::Instance()->GetSkillConfig(skill->id)) config->GetValue(skill->p);
+    }
+    for (const auto& courier : profile.cu) {
+        if (const auto config = profile.GetCourierByID(courier.id)) config->GetCost();
+    }
+}
+
 TEST_F(SavingTest, NoDamageStopsTheStartOrLosesTheStoredText) {
     const std::string sound = EveryRecord();
     int unreadable = 0;
@@ -187,6 +213,7 @@ TEST_F(SavingTest, NoDamageStopsTheStartOrLosesTheStoredText) {
         Tick(2);
 
         ASSERT_THAT(TakeErrors(), testing::IsEmpty());
+        ASSERT_NO_THROW(UseStats(Profile()));
         const bool isSetAside = Prefs::HasKey("SuperFetch.unreadable");
         unreadable += isSetAside;
         ASSERT_EQ(Prefs::GetString(isSetAside ? "SuperFetch.unreadable" : "SuperFetch.backup"), damaged);

@@ -82,6 +82,10 @@ void Window::Draw() {
     m_Painter->Paint(interface);
 }
 
+void Window::ShowError(const std::string& message) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window.get()), message.c_str(), m_Window.get());
+}
+
 void Window::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);

@@ -25,6 +25,8 @@ public:
     void Draw();
     /// Shows the frame that was drawn last, as large as fits.
     void Present();
+    /// Waits until the player has dismissed the message. Does nothing where the desktop has no dialogs.
+    void ShowError(const std::string& message) const;
     /// These are about the frame that was drawn last.
     int DrawCalls() const;
     Bitmap ReadPixels() const;

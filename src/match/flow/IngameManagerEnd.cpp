@@ -127,9 +127,9 @@ void IngameManager::LogLoss() const {
     if (Mode() == GameMode::CAMPAIGN) LogEndLevel(0);
     if (Mode() != GameMode::ENDLESS) return;
     const auto hero = ProfileManager::MyProfile().GetCharacterProfile(CurrentCharacter()->GetCharacterType());
+    const auto weapon = hero->GetEquippedWeaponData();
     analytics->LogEndlessStage(m_CurrentEndlessStateCount, engine::TruncateToInt(m_PlayTime), hero->GetCharacterType(),
-                               hero->GetLevel(), hero->GetEquippedWeaponID(),
-                               hero->GetEquippedWeaponData()->GetLevel());
+                               hero->GetLevel(), hero->GetEquippedWeaponID(), weapon ? weapon->GetLevel() : 0);
 }
 
 void IngameManager::LogEndLevel(int result) const {

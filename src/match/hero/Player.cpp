@@ -22,6 +22,14 @@ namespace {
 constexpr float kImmunityAfterRevive = 2.5f;
 constexpr int kChainLightningDrone = 3;
 
+/// A hero whose weapon has left the inventory borrows its starting one, or it could never earn another.
+std::shared_ptr<WeaponData> WeaponOf(const CharacterProfileData& hero) {
+    if (auto worn = hero.GetEquippedWeaponData()) return worn;
+    auto borrowed = std::make_shared<WeaponData>();
+    borrowed->init(GameData::Instance()->GetCharacterBaseEquipment(hero.cid).weapon, /*level=*/1, /*rank=*/1);
+    return borrowed;
+}
+
 }  // namespace
 
 void Player::Describe(Fields<Player>& fields) { fields("m_HeroHealthBar", &Player::m_HeroHealthBar); }
@@ -29,7 +37,7 @@ void Player::Describe(Fields<Player>& fields) { fields("m_HeroHealthBar", &Playe
 void Player::InitCharacter(int selectedCharacterID, Vec3 spawnPosition) {
     const PlayerProfile& profile = ProfileManager::MyProfile();
     const auto hero = profile.GetCharacterProfile(selectedCharacterID);
-    const auto weapon = hero ? hero->GetEquippedWeaponData() : nullptr;
+    const auto weapon = hero ? WeaponOf(*hero) : nullptr;
     const Template weaponPrefab =
         weapon ? EquipmentManager::Instance()->GetWeaponEquipmentPrefab(weapon->GetEquipmentID(), weapon->GetRank())
                : nullptr;
