@@ -9,9 +9,10 @@
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
 #include "match/items/IngameItem.h"
+#include "match/items/Traps.h"
 #include "match/rooms/Room.h"
-#include "match/rooms/SpawnPoint.h"
 #include "playtest/Finger.h"
+#include "playtest/Nodes.h"
 #include "playtest/Playtest.h"
 
 namespace playtest {
@@ -37,6 +38,10 @@ constexpr float kEnemyBerth = 0.9f;
 constexpr float kDangerWeight = 6;
 constexpr float kSteadiness = 0.1f;
 
+constexpr float kHeadway = 2;
+constexpr float kTrapPatience = 3;  ///< Seconds without headway.
+constexpr float kDashTime = 1.5f;   ///< Seconds.
+
 constexpr float kNearestStand = 3.5f;
 constexpr float kShareOfRange = 0.8f;
 constexpr float kFarSight = 100;
@@ -44,6 +49,17 @@ constexpr float kLootPatience = 10;  ///< Seconds after a room is cleared.
 constexpr float kArrival = 0.4f;
 constexpr float kHalfDiagonal = 1.1f;  ///< Of a cell.
 constexpr float kGateApproach = 1.5f;
+
+/// A station's popup covers the joystick until a card is chosen.
+void TakeOfferedDrone(Playtest& test) {
+    const auto buttons = FindNodes("BtnSelect");
+    if (!buttons.empty()) Tap(test, PositionOf(*buttons.front()));
+}
+
+bool IsTrap(const engine::Collider& collider) {
+    return collider.GetComponent<game::Trap>() || collider.GetComponent<game::TrapSpike>() ||
+           collider.GetComponent<game::Teleporter>();
+}
 
 }  // namespace
 
@@ -58,8 +74,9 @@ Autopilot::Outcome Autopilot::Play(Playtest& test, double seconds) {
                 outcome = match->IsWon() ? Outcome::won : Outcome::fell;
                 return true;
             }
-            if (Time::Frame() % kTicksPerDecision == 0)
-                PushStick(match->CurrentRoom() ? pilot.Steer() : engine::Vec2(0));
+            if (Time::Frame() % kTicksPerDecision != 0) return false;
+            TakeOfferedDrone(test);
+            PushStick(match->CurrentRoom() ? pilot.Steer() : engine::Vec2(0));
             return false;
         },
         seconds);
@@ -76,15 +93,15 @@ void Autopilot::LookAround() {
     if (!match->IsClearRoom) m_ClearedTime = Time::Now();
 
     const engine::LayerMask bodies = engine::Layers::Mask({"Enemy", "FlyingEnemy"});
-    const engine::LayerMask harmful = bodies | engine::Layers::Mask({"EnemyShot", "Sensor"});
+    const engine::LayerMask harmful = bodies | engine::Layers::Mask({"EnemyShot"});
+    const bool heedsTraps = Time::Now() >= m_DashEndTime;
     const auto lastSeen = std::exchange(m_LastSeen, {});
     m_Hazards.clear();
     for (const engine::Object* root : engine::World::Current().Roots()) {
         for (const engine::Collider* collider : root->GetComponentsInChildren<engine::Collider>()) {
             const engine::LayerMask layer = 1u << collider->GetObject().Layer();
-            if (!(layer & harmful) || !collider->IsActiveAndEnabled()) continue;
-            // A spawn point's trigger has to be entered.
-            if (collider->GetComponentInParent<game::SpawnPoint>()) continue;
+            if (!collider->IsActiveAndEnabled()) continue;
+            if (!(layer & harmful) && !(heedsTraps && IsTrap(*collider))) continue;
             const Vec3 position = m_LastSeen[collider] = Flat(collider->WorldPose().position);
             const auto before = lastSeen.find(collider);
             Vec3 velocity = before == lastSeen.end() ? engine::kZero
@@ -150,6 +167,14 @@ float Autopilot::Danger(Vec3 hero, Vec3 end, float speed) const {
     return danger;
 }
 
+void Autopilot::WatchHeadway(Vec3 hero, bool isUnderWay) {
+    const bool isHeldUp = isUnderWay && Distance(hero, m_Milestone) < kHeadway;
+    if (isHeldUp && Time::Now() < m_MilestoneTime + kTrapPatience) return;
+    if (isHeldUp) m_DashEndTime = Time::Now() + kDashTime;
+    m_Milestone = hero;
+    m_MilestoneTime = Time::Now();
+}
+
 engine::Vec2 Autopilot::Steer() {
     LookAround();
     const Ref<IngameManager> match = IngameManager::Instance();
@@ -163,6 +188,7 @@ engine::Vec2 Autopilot::Steer() {
         goal = WayTo(hero, porch);
     }
     const Vec3 wanted = goal && Distance(hero, *goal) > kArrival ? Normalized(*goal - hero) : engine::kZero;
+    WatchHeadway(hero, wanted != engine::kZero);
 
     const float speed = match->CurrentCharacter()->GetMovement().GetMoveSpeed();
     const auto costOf = [&](Vec3 heading) {

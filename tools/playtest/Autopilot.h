@@ -34,6 +34,8 @@ private:
     std::optional<Vec3> FightFrom(Vec3 hero) const;
     std::optional<Vec3> NextLoot(Vec3 hero) const;
     std::optional<Vec3> WayTo(Vec3 hero, Vec3 place) const;
+    /// A trap that keeps him from getting on is dashed through.
+    void WatchHeadway(Vec3 hero, bool isUnderWay);
     float Danger(Vec3 hero, Vec3 end, float speed) const;
 
     engine::Ref<engine::Tracked> m_Room;
@@ -42,6 +44,9 @@ private:
     std::vector<Hazard> m_Hazards;
     std::map<const void*, Vec3> m_LastSeen;  ///< Only looked up, so its order decides nothing.
     Vec3 m_Heading;
+    Vec3 m_Milestone{0};  ///< Where he last made headway.
+    double m_MilestoneTime = 0;
+    double m_DashEndTime = 0;
 };
 
 }  // namespace playtest
