@@ -4,6 +4,9 @@
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
 #include "support/MenuTest.h"
+#include "core/SimplePool.h"
+#include "enemies/framework/Enemy.h"
+#include "ui/menus/hud/InGameHealthBar.h"
 #include "ui/menus/hud/InGameHealthBarManager.h"
 #include "ui/menus/hud/PanelIngame.h"
 #include "ui/popups/match/PopupRevive.h"
@@ -102,6 +105,23 @@ TEST_F(MatchScreensTest, TheFeedGivesEachPickUpItsTurnAndGoldCountsUp) {
     m_Game.Run("expect Gold 500");
     for (const int total : {3, 5, 8}) Hud().ShowRewards(ItemType::GADIUM, 0, total);
     m_Game.Run("wait 1\nexpect RewardFeed x8\nwait 2.6\nexpect RewardFeed x5\nwait 2.6\nexpect RewardFeed x8");
+}
+
+TEST_F(MatchScreensTest, AnInterruptedMatchWithADamagedWorldNumberGoesOnInTheFirstWorld) {
+    Start();
+    Profile().GetMatchData().SetWorld(-3);
+    Play("restart; until BtnContinue; wait 1; tap BtnContinue; until PanelIngame");
+    EXPECT_EQ(Match().GetCurrentLevel(), 2);
+    EXPECT_GT(Match().GetTotalRoom(), 0);
+}
+
+TEST_F(MatchScreensTest, AnEnemysBarGoesWhenItLeavesAlive) {
+    Start();
+    const auto hasBar = [] { return Object::FindComponent<InGameHealthBar>() != nullptr; };
+    ASSERT_TRUE(m_Game.WaitUntil(hasBar, 20));
+    while (const auto enemy = Object::FindComponent<Enemy>()) SimplePool::Despawn(&enemy->GetObject());
+    m_Game.Tick();
+    EXPECT_FALSE(hasBar());
 }
 
 TEST_F(MatchScreensTest, TheBossPoolIsFilledOnceAndNeverGoesBelowEmpty) {

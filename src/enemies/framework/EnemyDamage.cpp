@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr float kHealthBarLead = 0.3f;  ///< Up the screen.
 constexpr float kCorpseTime = 5;
 constexpr float kCorpseDrag = 15;
 constexpr float kLeastGold = 0.95f;
@@ -61,7 +60,7 @@ void Enemy::ShowHealthBar() {
         if (!bar) return;
         m_EnemyHealthBar = bar->GetComponent<InGameHealthBar>();
         m_EnemyHealthBar->SetParentObject(this);
-        if (m_HealthBarPos) m_EnemyHealthBar->SetOffset({0, m_HealthBarPos->Position().y, kHealthBarLead});
+        if (m_HealthBarPos) m_EnemyHealthBar->SetOffset({0, m_HealthBarPos->Position().y, FloatingBar::kLead});
     }
     m_EnemyHealthBar->Show();
 }

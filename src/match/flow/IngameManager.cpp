@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "config/GameData.h"
 #include "config/PetRecords.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -58,7 +59,7 @@ void IngameManager::StartGame(MatchData& matchData) {
     Log::Info("Pass Level {}", matchData.lv);
     if (profile.lv < matchData.lv) profile.IncreaseTryTimeOnFirstWin(matchData.lv);
 
-    m_CurrentWorld = matchData.w;
+    m_CurrentWorld = std::clamp(matchData.w, 1, GameData::WORLD_ENABLED);
     m_CurrentLevel = matchData.lv;
     m_CurrentStageID = matchData.st;
     ClearInstageEarningItem();

@@ -18,6 +18,7 @@
 #include "ui/menus/hud/UI_Player.h"
 #include "ui/menus/widgets/UIGear.h"
 #include "ui/popups/match/PopupPause.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,6 @@ namespace {
 using engine::Seconds;
 using engine::Tween;
 
-constexpr int kLevelText = 160;
 constexpr int kBlinkPasses = 10;
 constexpr Color kHurtColor{1, 0, 0, 1};
 constexpr Color kShieldColor{1, 0.9215686f, 0.0156863f, 1};
@@ -116,7 +116,7 @@ void PanelIngame::UpdateIngameLevel() {
 void PanelIngame::AddGearItem(const GearData& gear) {
     m_UIPlayer->AddGear(gear);
     m_UIGear->Setup(std::make_shared<GearData>(gear), -1, {});
-    m_TextGearLevel->SetText(fmt::format("{} {}", GameText(kLevelText), gear.l));
+    m_TextGearLevel->SetText(fmt::format("{} {}", GameText(kLevelTextID), gear.l));
     m_TextGearDetails->SetText(gear.GetGearDescription());
     StartRoutine(ActiveGear());
 }

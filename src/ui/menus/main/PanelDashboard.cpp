@@ -20,6 +20,7 @@
 #include "ui/popups/levels/PopupSelectLevel.h"
 #include "ui/popups/levels/PopupSelectWorld.h"
 #include "ui/popups/settings/PopupSettings.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
@@ -32,9 +33,6 @@ constexpr int kAutomaticPopupsLevel = 5;
 constexpr float kTutorialDelay = 0.1f;
 
 constexpr int kTextRequiredLevel = 122;
-constexpr int kTextNotice = 123;
-constexpr int kTextLevel = 160;
-constexpr int kTextStage = 182;
 
 PlayerProfile& Profile() { return ProfileManager::MyProfile(); }
 
@@ -128,13 +126,13 @@ void PanelDashboard::UpdateWorldMap() {
     const int world = profile.GetSelectedWorld();
     for (int i = 0; i < std::ssize(m_ListWorld); ++i) m_ListWorld[i]->SetActive(i == world - 1);
     m_TextWorldName->SetText(GameData::Instance()->GetWorldNameByID(world));
-    m_TextWorldLevel->SetText(fmt::format("{} {}/{}", GameText(kTextLevel), profile.GetPassedLevelByWorld(world),
+    m_TextWorldLevel->SetText(fmt::format("{} {}/{}", GameText(kLevelTextID), profile.GetPassedLevelByWorld(world),
                                           GameData::GetWorldLevelMaxByID(world)));
 }
 
 void PanelDashboard::UpdateEndless() {
-    m_HeroicEndless->SetText(fmt::format("{} {}", GameText(kTextStage), Profile().helh));
-    m_NormalEndless->SetText(fmt::format("{} {}", GameText(kTextStage), Profile().nelh));
+    m_HeroicEndless->SetText(fmt::format("{} {}", GameText(kStageTextID), Profile().helh));
+    m_NormalEndless->SetText(fmt::format("{} {}", GameText(kStageTextID), Profile().nelh));
 }
 
 void PanelDashboard::SetupEndlessStatus() {
@@ -223,7 +221,7 @@ void PanelDashboard::OnPlayBossMode() {
 }
 
 void PanelDashboard::ShowRequire(int level) {
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kTextNotice),
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kNoticeTextID),
                                         engine::Format(GameText(kTextRequiredLevel), level));
 }
 

@@ -9,11 +9,11 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "profile/TutorialManager.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
 
-constexpr int kTextLevel = 160;
 constexpr float kTutorialDelay = 0.1f;
 
 }  // namespace
@@ -36,7 +36,7 @@ void UILevel::Setup(int level, int stars, LevelStatus levelStatus, bool isBoss, 
     m_LevelStatus = levelStatus;
     IsBoss = isBoss;
     m_SelectedPointer->SetActive(false);
-    m_TextLevel->SetText(fmt::format("{} {}", GameText(kTextLevel), level));
+    m_TextLevel->SetText(fmt::format("{} {}", GameText(kLevelTextID), level));
     m_OnSelectLevelCallback = std::move(callback);
     UpdateLevelStatus();
     UpdateStars(stars);

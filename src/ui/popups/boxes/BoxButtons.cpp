@@ -8,6 +8,7 @@
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"
 #include "ui/popups/boxes/PopupBox.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,6 @@ constexpr int kNormalBatchPrice = 450;
 constexpr int kEpicBatchPrice = 2700;
 
 constexpr int kTextMissingGems = 89;
-constexpr int kTextNotice = 123;
 
 PlayerProfile& Profile() { return ProfileManager::MyProfile(); }
 
@@ -73,7 +73,7 @@ bool UIButtonBox::CheckGems(int price) {
     const Ref<PopupBox> popup = m_PopupBox;
     popup->Deactive3DObject(false);
     GUIManager::Instance()->ShowMessage(
-        PopupMessageType::YES_NO, GameText(kTextNotice), GameText(kTextMissingGems), [popup] { popup->OnConfirmYes(); },
+        PopupMessageType::YES_NO, GameText(kNoticeTextID), GameText(kTextMissingGems), [popup] { popup->OnConfirmYes(); },
         [popup] { popup->OnConfirmNo(); }, [popup] { popup->OnConfirmOK(); });
     return false;
 }

@@ -19,11 +19,11 @@
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/levels/PopupSelectWorld.h"
 #include "ui/popups/offers/PopupOutOfEnergy.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
 
-constexpr int kTextNotice = 123;
 constexpr int kTextBeatFirst = 206;
 constexpr float kTutorialDelay = 0.1f;
 
@@ -132,7 +132,7 @@ void PopupSelectLevel::ShowRequireModePopup(LevelDifficulty levelDifficulty) {
     if (levelDifficulty == LevelDifficulty::NORMAL) return;
     const auto easier = static_cast<LevelDifficulty>(static_cast<int>(levelDifficulty) - 1);
     const std::string name = GameData::Instance()->GetLevelDifficultyName(easier);
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kTextNotice),
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kNoticeTextID),
                                         engine::Format(GameText(kTextBeatFirst), name));
 }
 

@@ -10,14 +10,9 @@
 #include "ui/menus/heroes/UICharacterProfile.h"
 #include "ui/menus/hud/BattleScenes.h"
 #include "ui/menus/widgets/UIEndgameRewards.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
-namespace {
-
-constexpr int kLevelText = 160;
-constexpr int kStageText = 182;
-
-}  // namespace
 
 void MatchResultPopup::Describe(Fields<MatchResultPopup>& fields) {
     fields.Inherit<UICanvas>();
@@ -31,7 +26,7 @@ void MatchResultPopup::Describe(Fields<MatchResultPopup>& fields) {
 void MatchResultPopup::ShowResult(int level, int exp) {
     if (const GameMode mode = GameManager::Instance()->GetGameMode(); mode != GameMode::BOSS) {
         m_TextLevel->SetText(
-            fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageText : kLevelText), level));
+            fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageTextID : kLevelTextID), level));
     }
     const PlayerProfile& profile = ProfileManager::MyProfile();
     const CharacterType hero = profile.GetSelectedCharacterType();

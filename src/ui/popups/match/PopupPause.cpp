@@ -9,18 +9,17 @@
 #include "match/flow/IngameManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
 
-constexpr int kLevelText = 160;
-constexpr int kStageText = 182;
 constexpr int kEndlessText = 304;
 
 std::string CampaignTitle() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     const std::string difficulty = GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().df);
-    return fmt::format("{} {} - {}", GameText(kLevelText), profile.slv, engine::ToUpper(difficulty));
+    return fmt::format("{} {} - {}", GameText(kLevelTextID), profile.slv, engine::ToUpper(difficulty));
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void PopupPause::Setup() {
     const IngameManager& match = *IngameManager::Instance();
     const std::string room =
         mode == GameMode::CAMPAIGN ? match.GetCurrentRoomProgress() : std::to_string(match.GetCurrentEndlessStage());
-    m_TextRoom->SetText(fmt::format("{} {}", GameText(kStageText), room));
+    m_TextRoom->SetText(fmt::format("{} {}", GameText(kStageTextID), room));
     UpdateSoundButton();
     UpdateMusicButton();
     UpdateVibrateButton();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game {
+
+// The ids of the game texts that many screens show.
+inline constexpr int kNoticeTextID = 123;
+inline constexpr int kLevelTextID = 160;
+inline constexpr int kStageTextID = 182;
+
+}  // namespace game
