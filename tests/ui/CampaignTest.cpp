@@ -8,7 +8,8 @@ namespace {
 class CampaignTest : public MenuTest {
 protected:
     void PlayAndWin() {
-        Play("tap BtnPlay; until PopupLoading 0; gone PopupLoading; until PanelIngame");
+        // Without a pause, in which the hero might find loot.
+        m_Game.Run("tap BtnPlay\nuntil PopupLoading 1\ngone PopupLoading\nuntil PanelIngame");
         IngameManager::Instance()->WinLevel();
         Play("until BtnNext 20; wait 2");
     }
