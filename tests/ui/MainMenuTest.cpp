@@ -55,8 +55,7 @@ TEST_F(MainMenuTest, ASwipeThatIsCutOffLiftsTheBlocker) {
 }
 
 TEST_F(MainMenuTest, TheCurrencyBarFollowsTheProfile) {
-    Play("menu; expect BtnEnergy 100/100");
-    EXPECT_FALSE(IsShown("Countdown"));
+    Play("menu; expect BtnEnergy 100/100; gone BtnEnergy/Countdown 0");
     Profile().AddGold(BigNumber(9999) - Profile().GetGold());
     Profile().AddGem(7 - Profile().GetGem());
     Profile().ConsumeEnergy(1);
@@ -72,6 +71,15 @@ TEST_F(MainMenuTest, TheDashboardGatesItsModesAndCountsItsChecks) {
     Play("menu; tap BtnBossMode; expect PopupMessage Pass level 16 to unlock");
     EXPECT_FALSE(IsShown("EndlessLock"));
     EXPECT_EQ(Prefs::GetInt("ShowPopupInMenu"), 1);
+}
+
+TEST_F(MainMenuTest, ADueSaleOpensAtEveryFourthVisit) {
+    Profile().lv = 5;
+    Profile().STID = "starterpack1";
+    for (int visit = 0; visit <= 4; ++visit) {
+        Play("menu");
+        EXPECT_EQ(IsShown("PopupStarterPack"), visit % 4 == 0) << visit;
+    }
 }
 
 TEST_F(MainMenuTest, ANewWorldIsAnnouncedOnceAndNeverAfterTheLast) {

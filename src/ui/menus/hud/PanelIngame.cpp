@@ -13,12 +13,12 @@
 #include "match/hero/Character.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/CommonTexts.h"
 #include "ui/menus/hud/HudWidgets.h"
 #include "ui/menus/hud/UIIngameReward.h"
 #include "ui/menus/hud/UI_Player.h"
 #include "ui/menus/widgets/UIGear.h"
 #include "ui/popups/match/PopupPause.h"
-#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {

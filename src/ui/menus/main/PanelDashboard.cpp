@@ -12,6 +12,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/TutorialManager.h"
 #include "services/SynchronizeManager.h"
+#include "ui/CommonTexts.h"
 #include "ui/menus/heroes/MiniCharacterStudio.h"
 #include "ui/menus/heroes/UICharacterProfile.h"
 #include "ui/menus/main/ButtonVIP.h"
@@ -20,7 +21,6 @@
 #include "ui/popups/levels/PopupSelectLevel.h"
 #include "ui/popups/levels/PopupSelectWorld.h"
 #include "ui/popups/settings/PopupSettings.h"
-#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {

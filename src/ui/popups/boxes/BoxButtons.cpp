@@ -7,8 +7,8 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"
-#include "ui/popups/boxes/PopupBox.h"
 #include "ui/CommonTexts.h"
+#include "ui/popups/boxes/PopupBox.h"
 
 namespace game {
 namespace {
@@ -73,8 +73,8 @@ bool UIButtonBox::CheckGems(int price) {
     const Ref<PopupBox> popup = m_PopupBox;
     popup->Deactive3DObject(false);
     GUIManager::Instance()->ShowMessage(
-        PopupMessageType::YES_NO, GameText(kNoticeTextID), GameText(kTextMissingGems), [popup] { popup->OnConfirmYes(); },
-        [popup] { popup->OnConfirmNo(); }, [popup] { popup->OnConfirmOK(); });
+        PopupMessageType::YES_NO, GameText(kNoticeTextID), GameText(kTextMissingGems),
+        [popup] { popup->OnConfirmYes(); }, [popup] { popup->OnConfirmNo(); }, [popup] { popup->OnConfirmOK(); });
     return false;
 }
 

@@ -14,12 +14,12 @@
 #include "profile/TutorialElement.h"
 #include "profile/TutorialManager.h"
 #include "services/AnalysticManager.h"
+#include "ui/CommonTexts.h"
 #include "ui/menus/map/LevelFocus.h"
 #include "ui/menus/map/UIWorldLevel.h"
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/levels/PopupSelectWorld.h"
 #include "ui/popups/offers/PopupOutOfEnergy.h"
-#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {

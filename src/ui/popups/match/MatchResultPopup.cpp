@@ -7,10 +7,10 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/CommonTexts.h"
 #include "ui/menus/heroes/UICharacterProfile.h"
 #include "ui/menus/hud/BattleScenes.h"
 #include "ui/menus/widgets/UIEndgameRewards.h"
-#include "ui/CommonTexts.h"
 
 namespace game {
 
