@@ -83,7 +83,7 @@ void Window::Draw() {
 }
 
 void Window::ShowError(const std::string& message) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window.get()), message.c_str(), m_Window.get());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window.get()), message.c_str(), nullptr);
 }
 
 void Window::Present() {
