@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     void FireChasingRocket(Ref<IngameObject> target);
     /// Straight on, but homing on the hero between the two times.
     virtual void OnSetupFireCharse(Vec3 direction, float timeCharseStart, float timeCharseEnd);
+
+    /// Where it will come down, while it is in the air on an arc.
+    std::optional<Vec3> LandingPoint() const;
 
     void Reset() override;
     /// Back to the pool.

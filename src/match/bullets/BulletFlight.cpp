@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "match/bullets/Bullet.h"
+#include "match/bullets/LandingMark.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
 
@@ -62,6 +63,12 @@ void Bullet::FireCannonSetup(Vec3 target, float angle, bool isMovePhysic) {
         m_DeltaTimeCannon = 0;
     }
     m_StateMachine.ChangeState(BulletFireCannonState);
+    if (m_TargetType == IngameType::PLAYER) LandingMark::ShowFor(*this);
+}
+
+std::optional<Vec3> Bullet::LandingPoint() const {
+    if (!IsActive() || !m_StateMachine.isInState(BulletFireCannonState) || Position().y < 0) return std::nullopt;
+    return engine::Flat(m_TargetPos);
 }
 
 void Bullet::OnFiringCannon() {

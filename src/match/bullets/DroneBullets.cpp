@@ -7,8 +7,6 @@ namespace game {
 namespace {
 
 constexpr float kNudgeForce = 1;
-constexpr float kTimeOnCollider = 0.2f;
-constexpr float kTimeOffCollider = 0.7f;
 
 }  // namespace
 
@@ -58,6 +56,12 @@ bool BulletDroneMissile::LeaveBlast() {
     return true;
 }
 
+void BulletEarthBlast::Describe(Fields<BulletEarthBlast>& fields) {
+    fields.Inherit<Bullet>();
+    fields("m_TimeOnCollider", &BulletEarthBlast::m_TimeOnCollider);
+    fields("m_TimeOffCollider", &BulletEarthBlast::m_TimeOffCollider);
+}
+
 void BulletEarthBlast::WhenEnabled() {
     m_DeltaTime = 0;
     m_Collider->SetEnabled(false);
@@ -67,7 +71,7 @@ void BulletEarthBlast::WhenEnabled() {
 void BulletEarthBlast::OnRunning() {
     Bullet::OnRunning();
     m_DeltaTime += Time::Delta();
-    m_Collider->SetEnabled(m_DeltaTime >= kTimeOnCollider && m_DeltaTime < kTimeOffCollider);
+    m_Collider->SetEnabled(m_DeltaTime >= m_TimeOnCollider && m_DeltaTime < m_TimeOffCollider);
 }
 
 void BulletEarthBlast::WhenTriggerEntered(Collider& other) {

@@ -24,10 +24,16 @@ class BulletDroneMissile : public Bullet {
 
 /// The missile's blast, which hurts each enemy in it once during a short window.
 class BulletEarthBlast : public Bullet {
+public:
+    static void Describe(Fields<BulletEarthBlast>& fields);
+
+private:
     void WhenEnabled() override;
     void OnRunning() override;
     void WhenTriggerEntered(Collider& other) override;
 
+    float m_TimeOnCollider = 0.2f;  ///< Seconds after it appears.
+    float m_TimeOffCollider = 0.7f;
     float m_DeltaTime = 0;
 };
 

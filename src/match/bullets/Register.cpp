@@ -11,13 +11,14 @@
 #include "match/bullets/BulletTrail.h"
 #include "match/bullets/BurningZones.h"
 #include "match/bullets/DroneBullets.h"
+#include "match/bullets/LandingMark.h"
 
 namespace game {
 
 void RegisterBulletComponents() {
     engine::Register<Bullet, BulletTrail, Bullet13, Bullet16, BulletCircleExplode, BulletFireBall, BulletFireBurn,
                      BulletMiniBoss14, BulletTornado, BulletDroneIce, BulletDroneSniper, BulletDroneMissile,
-                     BulletDroneChain, BulletEarthBlast, BulletLaser, BulletOrb>();
+                     BulletDroneChain, BulletEarthBlast, BulletLaser, BulletOrb, LandingMark>();
 }
 
 }  // namespace game

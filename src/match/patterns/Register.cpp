@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "match/patterns/DronePatterns.h"
 #include "match/patterns/HeroPatterns.h"
+#include "match/patterns/SPDroneLaser.h"
 #include "match/patterns/SPRaycast.h"
 #include "match/patterns/SalvoPatterns.h"
 #include "match/patterns/SpCannonRandomShot.h"
@@ -14,7 +15,7 @@ void RegisterPatternComponents() {
     engine::Register<SpNWayShot, SPSpiralNwayShot, SpLinearShot, SPCircleShot, SPHoleCircleShot,
                      ShootPattern_SmallMelee, SPSpiderShoot, SpCannonShot, SpCannonRandomShot, SpCharsingShot,
                      SPChasingRocket, SPRaycast>();
-    engine::Register<SPDroneAOE, SPDroneChain, SPDroneFire, SPDroneIce, SPDroneSniper>();
+    engine::Register<SPDroneAOE, SPDroneChain, SPDroneFire, SPDroneIce, SPDroneSniper, SPDroneLaser>();
 }
 
 }  // namespace game

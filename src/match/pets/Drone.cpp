@@ -4,6 +4,7 @@
 #include "core/Utilss.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "match/weapons/Weapon.h"
 
 namespace game {
@@ -94,13 +95,25 @@ bool Drone::Recovered() const { return engine::Distance(Position(), m_CurrentTar
 
 Vec3 Drone::AIRandomNavmeshLocation(Vec3 root, float radius, float mindistance) const {
     for (int attempt = 0; attempt < kTries; ++attempt) {
-        const Vec3 point = GetHitPointWall(Utilss::AIRandomLocation(root, radius));
+        Vec3 point = engine::WithY(Utilss::AIRandomLocation(root, radius), Position().y);
+        if (IsHitWall(point)) point = GetHitPointWall(point);
         if (GetDistanceToTarget(point) >= mindistance) return point;
     }
     return Position();
 }
 
 float Drone::GetDistanceToTarget(Vec3 target) const { return engine::Length(engine::Flat(target - Position())); }
+
+Vec3 Drone::FindRandomPostArounCharacter(Vec3 root, float radius) const {
+    return Utilss::AIRandomLocation(root, radius) + engine::kUp * (m_DronePoint ? m_DronePoint->point.y : 0);
+}
+
+bool Drone::IsHitWall(Vec3 target) const {
+    if (m_LandType == LandType::FLYING && engine::Physics::Linecast(Position(), target, engine::Layers::Mask({"WallTrigger"}))) {
+        Log::Info("Hit Wall Trigger");
+    }
+    return engine::NavMesh::Raycast(Position(), target).has_value();
+}
 
 Vec3 Drone::GetHitPointWall(Vec3 target) const {
     return engine::WithY(engine::NavMesh::Raycast(Position(), target).value_or(target), Position().y);

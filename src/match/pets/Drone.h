@@ -19,6 +19,8 @@ public:
     virtual void InitDrone(int id, const std::vector<int>& weaponIDs);
     void BindCharacter(Ref<Character> character, std::optional<DronePoint> dronePoint);
     std::optional<DronePoint> GetDronePoint() const { return m_DronePoint; }
+    /// A point of the ring round `root`, at the height of its mount.
+    Vec3 FindRandomPostArounCharacter(Vec3 root, float radius) const;
 
     int m_DroneID = 0;
 
@@ -49,6 +51,7 @@ private:
     bool Recovered() const;
     Vec3 AIRandomNavmeshLocation(Vec3 root, float radius, float mindistance) const;
     float GetDistanceToTarget(Vec3 target) const;
+    bool IsHitWall(Vec3 target) const;
     /// As far as it gets on the way there, at its own height.
     Vec3 GetHitPointWall(Vec3 target) const;
 

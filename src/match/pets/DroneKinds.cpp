@@ -29,12 +29,18 @@ void AttackDrone::OnAttackExecute() {
 
 void Drone_Deffense::Describe(Fields<Drone_Deffense>& fields) {
     fields.Inherit<Drone>();
+    fields("m_DefType", &Drone_Deffense::m_DefType);
     fields("m_EffectObj", &Drone_Deffense::m_EffectObj);
 }
 
 void Drone_Deffense::BattleCry() {
     m_StateMachine.ChangeState(DroneWaitState);
-    AddEffect();
+    AddOrRemoveBuff(m_DefType, true);
+}
+
+void Drone_Deffense::AddOrRemoveBuff(DroneDefType, bool status) {
+    m_WantsEffect = status;
+    status ? AddEffect() : RemoveEffect();
 }
 
 void Drone_Deffense::WhenDisabled() {
@@ -46,7 +52,7 @@ void Drone_Deffense::OnRunning() {
     Drone::OnRunning();
     OnWeaponRunning();
     // The effect goes with a fallen hero, and the revived one needs his own.
-    AddEffect();
+    if (m_WantsEffect) AddEffect();
 }
 
 void Drone_Deffense::AddEffect() {

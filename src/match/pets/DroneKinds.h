@@ -23,6 +23,9 @@ class Drone_Ice : public AttackDrone {};
 class Drone_Laser : public AttackDrone {};
 class Drone_Sniper : public AttackDrone {};
 
+/// What a defence drone stands for. It makes no difference to what the drone does.
+enum class DroneDefType { Shield, Regen, ShieldRegen, MaxHealth, MaxShield, IncreaseMovement, Blocker };
+
 /// A drone that shows an effect under the hero.
 class Drone_Deffense : public Drone {
 public:
@@ -30,7 +33,8 @@ public:
 
     using Drone::BattleCry;
     void BattleCry() override;
-    void Reset() override { RemoveEffect(); }
+    void Reset() override { AddOrRemoveBuff(m_DefType, false); }
+    void AddOrRemoveBuff(DroneDefType type, bool status);
 
 private:
     void WhenEnabled() override { BattleCry(); }
@@ -39,6 +43,8 @@ private:
     void AddEffect();
     void RemoveEffect();
 
+    DroneDefType m_DefType = DroneDefType::Shield;
+    bool m_WantsEffect = false;
     Template m_EffectObj;
     Ref<Object> m_CurrentEff;
 };
