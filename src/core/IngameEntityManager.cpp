@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFarthest = 9999999;
 constexpr float kPathMemory = 0.5f;  ///< Seconds.
-constexpr float kCourierReach = 1;  ///< Pick-ups this high are still in the air.
+constexpr float kCourierReach = 1;   ///< Pick-ups this high are still in the air.
 
 /// Calls `visit(entity, distance)` for each that is alive, not hidden and in range.
 template <class Visitor>

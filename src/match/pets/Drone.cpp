@@ -109,7 +109,8 @@ Vec3 Drone::FindRandomPostArounCharacter(Vec3 root, float radius) const {
 }
 
 bool Drone::IsHitWall(Vec3 target) const {
-    if (m_LandType == LandType::FLYING && engine::Physics::Linecast(Position(), target, engine::Layers::Mask({"WallTrigger"}))) {
+    if (m_LandType == LandType::FLYING &&
+        engine::Physics::Linecast(Position(), target, engine::Layers::Mask({"WallTrigger"}))) {
         Log::Info("Hit Wall Trigger");
     }
     return engine::NavMesh::Raycast(Position(), target).has_value();

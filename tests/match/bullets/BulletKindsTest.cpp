@@ -30,7 +30,8 @@ protected:
     static BigNumber Health() { return Hero().GetHP() + Hero().GetShieldPoint(); }
     bool WasHurt() { return Health() < std::exchange(m_Health, Health()); }
 
-    static Ref<Bullet> Load(std::string_view name, float speed, Vec3 at = kMuzzle, IngameType side = IngameType::PLAYER) {
+    static Ref<Bullet> Load(std::string_view name, float speed, Vec3 at = kMuzzle,
+                            IngameType side = IngameType::PLAYER) {
         const Ref<Bullet> bullet = Bullet::Spawn(name, at);
         bullet->InitBullet(20, side);
         bullet->InitSpeed(speed, speed, 0, 0);
@@ -94,7 +95,9 @@ TEST_F(BulletKindsTest, AClusterBombBurstsOnTheGroundButNotOnTheHero) {
 TEST_F(BulletKindsTest, HomingShotsFindAHeroWhoHasMoved) {
     const std::function<void()> launches[] = {
         [&] { Shoot(R"("SPChasingRocket": {})", "BulletEnemy_Rocket", 1, 6); },
-        [&] { Shoot(R"("SpCharsingShot": { "m_TimeCharseStart": 0.2, "m_TimeCharseEnd": 0.8 })", "BulletEnemy_1", 1, 6); },
+        [&] {
+            Shoot(R"("SpCharsingShot": { "m_TimeCharseStart": 0.2, "m_TimeCharseEnd": 0.8 })", "BulletEnemy_1", 1, 6);
+        },
         [&] {
             const auto wisp = Load("BulletBoss_Wisp", 6).As<Bullet13>();
             wisp->FireToward(engine::kForward);
@@ -129,8 +132,9 @@ TEST_F(BulletKindsTest, ShotsThatHoldGroundHurtOnlyInTheirTime) {
         const char* name;
         float speed, from, harmless, hurts, gone;
     };
-    for (const Case& c : {Case{"BulletBoss_Meteor", 6, -6, 1.5f, 1, 0.2f}, Case{"BulletBoss_Spikes", 0, -9, 0.7f, 0.5f, 1.9f},
-                          Case{"BulletEnemy_Burn", 1, 0, 0.6f, 1, 3}}) {
+    for (const Case& c :
+         {Case{"BulletBoss_Meteor", 6, -6, 1.5f, 1, 0.2f}, Case{"BulletBoss_Spikes", 0, -9, 0.7f, 0.5f, 1.9f},
+          Case{"BulletEnemy_Burn", 1, 0, 0.6f, 1, 3}}) {
         SCOPED_TRACE(c.name);
         Hero().SetImmunityTime(0);
         const auto bullet = Load(c.name, c.speed, {0, 1, c.from});
@@ -192,7 +196,8 @@ TEST_F(BulletKindsTest, IceStopsAtItsFirstEnemyUnlessItPiercesAndASniperShotNeve
     };
     const auto first = PutVictim(0, 5), last = PutVictim(0, 9);
     PutVictim(0, 7);
-    for (const Case& c : {Case{"Bullet_DroneIce", 0, 0}, Case{"Bullet_DroneIce", 50, 10}, Case{"Bullet_Sniper", 0, 20}}) {
+    for (const Case& c :
+         {Case{"Bullet_DroneIce", 0, 0}, Case{"Bullet_DroneIce", 50, 10}, Case{"Bullet_Sniper", 0, 20}}) {
         last->hits.clear();
         const auto bullet = Load(c.name, 20, kMuzzle, IngameType::ENEMY);
         bullet->SetPiercing(c.piercing);

@@ -1,3 +1,4 @@
+#include "config/ItemPackage.h"
 #include "config/PetRecords.h"
 #include "core/PrefabManager.h"
 #include "engine/input/Input.h"
@@ -121,9 +122,9 @@ protected:
     static bool Flies() { return GetParam() == CourierForm::Fly; }
     int Earned() const { return (Profile().GetGold() - m_Gold).ToInt(); }
 
-    static void PutGold(int amount, Vec3 offset) {
+    static void PutPiece(std::string_view name, int amount, Vec3 offset) {
         const Vec3 position = Hero().Position() + offset;
-        const auto gold = PrefabManager::Instance()->SpawnPool("GoldItem", position)->GetComponent<GoldItem>();
+        const auto gold = PrefabManager::Instance()->SpawnPool(name, position)->GetComponent<GoldItem>();
         gold->Setup(amount);
         gold->BattleCry();
     }
@@ -134,18 +135,22 @@ protected:
 };
 
 TEST_P(CourierTest, FetchesTheLootThatItSeesAndComesBack) {
-    PutGold(100, {0, 0.3f, 5.2f});
-    PutGold(7, {0, 0.3f, 15});
+    PutPiece("GoldItem", 100, {0, 0.3f, 5.2f});
+    PutPiece("GoldItem", 7, {0, 0.3f, 15});
+    PutPiece("FoodItem", 3, {1, 0.3f, 5});
+    PutPiece("GadiumItem", 5, {-1, 0.3f, 5});
     RunFor(0.9f);
     EXPECT_EQ(Earned(), 0);
     RunFor(10);
     EXPECT_EQ(Earned(), Flies() ? 107 : 100);
+    EXPECT_EQ(Record().GetItemPackage(ItemType::FOOD)->GetAmount(), 3);
+    EXPECT_EQ(Record().GetItemPackage(ItemType::GADIUM)->GetAmount(), 5);
     EXPECT_NEAR(engine::Distance(m_Courier->Position(), Hero().Position()), 3, 0.3);
 }
 
 TEST_P(CourierTest, APieceThatTouchesItAndTheHeroTogetherIsPaidOnce) {
     m_Courier->SetPosition(Hero().Position());
-    PutGold(100, {0, 0.5f, 0});
+    PutPiece("GoldItem", 100, {0, 0.5f, 0});
     RunFor(1);
     EXPECT_EQ(Earned(), 100);
 }
