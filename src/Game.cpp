@@ -18,6 +18,7 @@ void RegisterComponents() {
     RegisterShopComponents();
     RegisterGiftComponents();
     RegisterMailComponents();
+    RegisterEndlessPopupComponents();
     RegisterSettingsComponents();
     RegisterLevelPopupComponents();
     RegisterBoxComponents();

@@ -21,6 +21,7 @@ void RegisterQuestComponents();
 void RegisterShopComponents();
 void RegisterGiftComponents();
 void RegisterMailComponents();
+void RegisterEndlessPopupComponents();
 void RegisterSettingsComponents();
 void RegisterLevelPopupComponents();
 void RegisterBoxComponents();

@@ -3,16 +3,25 @@
 #include <memory>
 #include <vector>
 
+#include "core/MiniPool.h"
 #include "core/UICanvas.h"
+#include "ui/menus/quests/QuestRows.h"
 
 namespace game {
 
-class EndlessQuest;
-
-/// The milestones of the endless mode.
+/// Lists the milestones of the endless mode, each with its progress and its Claim button.
 class PopupEndlessQuest : public UICanvas {
 public:
-    void Setup(const std::vector<std::shared_ptr<EndlessQuest>>&) {}  // TODO(#18)
+    static void Describe(Fields<PopupEndlessQuest>& fields);
+
+    void Setup(const std::vector<std::shared_ptr<EndlessQuest>>& endlessQuests);
+
+private:
+    void WhenCreated() override { Init(false); }
+
+    MiniPool<UIEndlessQuest> m_UIEndlessQuests;
+    Template m_UIEndlessQuestPrefab;
+    Ref<Object> m_QuestParent;
 };
 
 }  // namespace game
