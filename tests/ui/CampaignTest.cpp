@@ -1,17 +1,25 @@
 #include "match/flow/IngameManager.h"
+#include "playtest/Autopilot.h"
+#include "config/ItemPackage.h"
 #include "support/MenuTest.h"
 
 namespace game {
 namespace {
 
-/// The road from level to level by real taps. The fights are declared won, so that no loot blurs the sums.
+/// The road from level to level by real taps, with a new player's equipment and the autopilot at the stick.
 class CampaignTest : public MenuTest {
 protected:
     void PlayAndWin() {
-        // Without a pause, in which the hero might find loot.
-        m_Game.Run("tap BtnPlay\nuntil PopupLoading 1\ngone PopupLoading\nuntil PanelIngame");
-        IngameManager::Instance()->WinLevel();
+        Play("tap BtnPlay; until PopupLoading 0; gone PopupLoading; until PanelIngame");
+        ASSERT_EQ(playtest::Autopilot::Play(m_Game, 400), playtest::Autopilot::Outcome::won);
         Play("until BtnNext 20; wait 2");
+    }
+    static double LootedGold() {
+        double gold = 0;
+        for (const auto& loot : IngameManager::Instance()->GetInstageRewards()) {
+            if (loot->it == ItemType::GOLD) gold += loot->GetAmount();
+        }
+        return gold;
     }
     void LeaveBy(std::string button) {
         Play("tap " + button);
@@ -24,10 +32,10 @@ TEST_F(CampaignTest, FiveLevelsPayTheirGoldAndStarsAndCostTheirEnergy) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
         const double gold = Profile().GetGold().ToDouble();
-        PlayAndWin();
+        ASSERT_NO_FATAL_FAILURE(PlayAndWin());
         EXPECT_EQ(Profile().lv, level);
         EXPECT_EQ(Profile().GetStarByLevel(level), 1);
-        EXPECT_NEAR(Profile().GetGold().ToDouble() - gold, 500 + 500 * level, 0.01);
+        EXPECT_NEAR(Profile().GetGold().ToDouble() - gold, 500 + 500 * level + LootedGold(), 0.01);
         EXPECT_EQ(Profile().GetCurrentEnergy(), 100 - 10 * level);
         LeaveBy("BtnNext");
         if (level == 1) Play("until PanelDashboard; gone PopupLoading; tap BtnBattle");
