@@ -22,6 +22,7 @@ int main(int argc, char** argv) try {
     CLI::App cli("Vextors, a top-down action shooter.");
     cli.add_option("--data-dir", options.dataDirectory, "The player's data (default: $XDG_DATA_HOME/vextors)");
     cli.add_option("--settings", options.settingsFile, "A JSON file that overrides content/settings.json");
+    cli.add_option("--local-server", options.localServer, "A stand-in for each server that the settings do not name");
     cli.add_option_function<std::string>("--content", engine::Content::SetRoot, "The content folder");
     cli.add_option_function<std::string>(
         "--size", [&](const std::string& size) { options.SetSize(size); }, "The window, as WxH");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,19 @@
 #include "profile/PlayerProfile.h"
 #include "profile/SavingMachine.h"
 
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
 namespace game {
 
+namespace PelmarClient {
+struct Response;
+}
 struct IAPPackage;
+struct RankingProfile;
+struct UserDataObject;
 
 /// Owns the live profile for the whole run: loads it, runs its frame, saves it, and grants every reward.
 class ProfileManager : public Component {
@@ -38,17 +49,30 @@ public:
     void BuyIAP(std::string productID, std::function<void()> onBuySuccess = {});
     void OnBuyIAPSuccess(std::string productID);
 
-    // TODO(#18): the social login, the server copy (through `LoadDataToPlayerProfile`) and profile pictures.
-    bool IsFacebookLogin() const { return false; }  // TODO(#18)
-    /// `onEnded` runs however the attempt ends.
-    void LoginFB(std::function<void()> onEnded) { onEnded(); }  // TODO(#18)
-    void LogoutFB() {}                                          // TODO(#18)
+    // Signing in, the server's copy and pictures (ProfileManagerOnline.cpp).
+
+    bool IsFacebookLogin() const;
+    /// `onEnded` runs however the attempt ends. A new sign-in goes on to `SynchronizeUserData`.
+    void LoginFB(std::function<void()> onEnded);
+    /// The profile keeps its user id and name.
+    void LogoutFB();
+    /// Adopts the server's copy if it is further on, which restarts the game; else sends the server this profile.
+    void SynchronizeUserData();
+    /// Empty for a player who has never signed in.
+    static std::optional<RankingProfile> GetRankingProfile();
+
+    /// The callback gets no sprite when the download fails or the image is gone.
+    void GetProfilePictureById(std::string_view fbid, Ref<engine::Image> avatar, std::function<void(engine::Sprite)> callback = {});
+    /// The callback gets an empty id and no sprite when the download fails.
+    void GetProfilePictureById(std::string fbid, std::function<void(std::string, engine::Sprite)> callback);
+    void GetProfilePictureCore(std::string url, std::function<void(engine::Sprite)> callback);
 
 private:
     /// What the player has yet to be told about a stored profile that could not be loaded.
     enum class Recovery { None, FromBackup, NewPlayer };
 
     void WhenCreated() override;
+    void WhenStarted() override;
     void EachFrame() override;
     void WhenAppPaused(bool isPaused) override;
     void WhenAppQuits() override;
@@ -62,12 +86,21 @@ private:
     void UpdateRemoteConfigs();
     std::vector<std::shared_ptr<ItemPackage>> GrantContents(const IAPPackage& pack);
 
+    void OnLoginAnswer();
+    void OnUserInfo(const std::optional<std::string>& answer);
+    void OnLoadSuccess(const std::optional<UserDataObject>& copy);
+    /// Throws when the text cannot be loaded, and then nothing has changed.
+    void OnSynchronizeCloudAndLocalDataComplete(std::string_view cloudUserData);
+    static void OnSaveSuccess(const std::optional<PelmarClient::Response>& reply);
+    static void OnLoadRankingComplete(const std::vector<RankingProfile>& data, int selfRank);
+
     static inline Ref<ProfileManager> m_Instance;
 
     std::unique_ptr<PlayerProfile> m_LocalProfile;
     SavingMachine m_SavingMachine;
     Recovery m_Recovery = Recovery::None;
     std::function<void()> m_OnBuySuccess;
+    std::function<void()> m_LoginCallback;
 };
 
 }  // namespace game

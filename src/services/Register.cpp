@@ -5,13 +5,14 @@
 #include "services/IronSourceMediationController.h"
 #include "services/PushNotificationManager.h"
 #include "services/RewardAdsManager.h"
+#include "services/SynchronizeManager.h"
 #include "services/VideoCard.h"
 
 namespace game {
 
 void RegisterServiceComponents() {
     engine::Register<AdsManager, AnalysticManager, FirebaseManager, IronSourceMediationController,
-                     PushNotificationManager, RewardAdsManager, VideoCard>();
+                     PushNotificationManager, RewardAdsManager, ServerConnector, SynchronizeManager, VideoCard>();
 }
 
 }  // namespace game

@@ -32,6 +32,14 @@ void LoadSettings(const std::string& overrides) {
     if (!overrides.empty()) Use<Settings>().Read(overrides);
 }
 
+void FillAddresses(const std::string& server) {
+    Settings& settings = Use<Settings>();
+    if (settings.gameServer.empty()) settings.gameServer = server;
+    if (settings.timeServer.empty()) settings.timeServer = server + "/time";
+    if (settings.countryServer.empty()) settings.countryServer = server + "/country";
+    if (settings.pictureServer.empty()) settings.pictureServer = server + "/pictures";
+}
+
 }  // namespace
 
 void AppOptions::SetSize(std::string_view text) {
@@ -55,6 +63,7 @@ Application::Application(AppOptions options) : m_Options(std::move(options)) {
     Use<Input>().SetDevKeys(m_Options.device.hasDevKeys);
     if (m_Options.width > 0) Use<Screen>().SetDisplay({m_Options.width, m_Options.height});
     LoadSettings(m_Options.settingsFile);
+    if (!m_Options.localServer.empty()) FillAddresses(m_Options.localServer);
 
     PrefStore& store = Use<PrefStore>();
     if (!m_Options.dataDirectory.empty()) store.Open(m_Options.dataDirectory);

@@ -10,6 +10,7 @@ namespace engine {
 struct AppOptions {
     std::string dataDirectory;  ///< Empty keeps the player's data in memory.
     std::string settingsFile;   ///< Overrides content/settings.json.
+    std::string localServer;    ///< Stands for each address that the settings leave empty.
     std::string firstScene = "Boot";
     int width = 0;  ///< Of the screen, in pixels; 0 leaves the choice to the window.
     int height = 0;

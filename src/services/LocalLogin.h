@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace game {
+
+/// The social login of a game that never leaves the machine: it signs in the `account` of the settings, for one run.
+/// It has no screens, so it never hides the game. Its answers come a frame later.
+class LocalLogin : public Singleton<LocalLogin> {
+public:
+    struct AccessToken {
+        std::string userId;
+        std::vector<std::string> permissions;
+    };
+
+    /// Fails when the settings name no account.
+    void LogIn(std::vector<std::string> permissions, std::function<void()> onAnswer);
+    void LogOut() { m_Token.reset(); }
+    /// Empty while nobody is signed in.
+    const std::optional<AccessToken>& Token() const { return m_Token; }
+    /// The answer to any query is the user's JSON record, or nothing while nobody is signed in.
+    void Query(std::string_view query, std::function<void(const std::optional<std::string>&)> onAnswer);
+
+private:
+    Routine Answer(std::function<void()> answer);
+
+    std::optional<AccessToken> m_Token;
+};
+
+}  // namespace game
