@@ -62,7 +62,8 @@ public:
     static std::optional<RankingProfile> GetRankingProfile();
 
     /// The callback gets no sprite when the download fails or the image is gone.
-    void GetProfilePictureById(std::string_view fbid, Ref<engine::Image> avatar, std::function<void(engine::Sprite)> callback = {});
+    void GetProfilePictureById(std::string_view fbid, Ref<engine::Image> avatar,
+                               std::function<void(engine::Sprite)> callback = {});
     /// The callback gets an empty id and no sprite when the download fails.
     void GetProfilePictureById(std::string fbid, std::function<void(std::string, engine::Sprite)> callback);
     void GetProfilePictureCore(std::string url, std::function<void(engine::Sprite)> callback);

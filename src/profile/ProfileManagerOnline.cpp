@@ -67,7 +67,8 @@ void ProfileManager::LogoutFB() { LocalLogin::Instance()->LogOut(); }
 
 void ProfileManager::LoginFB(std::function<void()> onEnded) {
     m_LoginCallback = std::move(onEnded);
-    if (!IsFacebookLogin()) return LocalLogin::Instance()->LogIn({"public_profile", "email"}, [this] { OnLoginAnswer(); });
+    if (!IsFacebookLogin())
+        return LocalLogin::Instance()->LogIn({"public_profile", "email"}, [this] { OnLoginAnswer(); });
     if (m_LoginCallback) m_LoginCallback();
 }
 
@@ -121,7 +122,8 @@ void ProfileManager::OnLoadSuccess(const std::optional<UserDataObject>& copy) {
         return Log::Error("The server's copy of the profile cannot be loaded, so the local one stays");
     }
     server->PushRanking();
-    server->FetchRankingProfile(OnLoadRankingComplete, FlagManager::Instance()->GetMyCountryCode(), true, RankType::GENERAL);
+    server->FetchRankingProfile(OnLoadRankingComplete, FlagManager::Instance()->GetMyCountryCode(), true,
+                                RankType::GENERAL);
 }
 
 void ProfileManager::OnSynchronizeCloudAndLocalDataComplete(std::string_view cloudUserData) {
@@ -174,7 +176,8 @@ std::optional<RankingProfile> ProfileManager::GetRankingProfile() {
     return record;
 }
 
-void ProfileManager::GetProfilePictureById(std::string_view fbid, Ref<engine::Image> avatar, std::function<void(Sprite)> callback) {
+void ProfileManager::GetProfilePictureById(std::string_view fbid, Ref<engine::Image> avatar,
+                                           std::function<void(Sprite)> callback) {
     Log::Info("Start get fb avatar");
     GetProfilePictureCore(PictureAddress(fbid), [avatar, callback](Sprite picture) {
         if (picture && avatar) avatar->SetSprite(picture);
@@ -183,7 +186,8 @@ void ProfileManager::GetProfilePictureById(std::string_view fbid, Ref<engine::Im
 }
 
 void ProfileManager::GetProfilePictureById(std::string fbid, std::function<void(std::string, Sprite)> callback) {
-    GetProfilePictureCore(PictureAddress(fbid), [fbid, callback](Sprite picture) { callback(picture ? fbid : "", picture); });
+    GetProfilePictureCore(PictureAddress(fbid),
+                          [fbid, callback](Sprite picture) { callback(picture ? fbid : "", picture); });
 }
 
 void ProfileManager::GetProfilePictureCore(std::string url, std::function<void(Sprite)> callback) {

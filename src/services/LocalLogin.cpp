@@ -20,7 +20,8 @@ void LocalLogin::Query(std::string_view, std::function<void(const std::optional<
     StartRoutine(Answer([this, onAnswer] {
         if (!m_Token) return onAnswer(std::nullopt);
         const auto& account = engine::Use<engine::Settings>().account;
-        onAnswer(engine::Json{{"id", account.id}, {"first_name", account.firstName}, {"last_name", account.lastName}}.dump());
+        onAnswer(engine::Json{{"id", account.id}, {"first_name", account.firstName}, {"last_name", account.lastName}}
+                     .dump());
     }));
 }
 

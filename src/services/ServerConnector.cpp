@@ -72,11 +72,13 @@ void ServerConnector::Exchange(std::string body, std::function<void(const std::o
 }
 
 void ServerConnector::Request(PushCallback callback, PushPlayerProfileRequest<UserDataObject> request) {
-    Exchange<Response>(EncodeRequest(std::move(request)), [this, callback](const auto& reply) { OnComplete1(callback, reply); });
+    Exchange<Response>(EncodeRequest(std::move(request)),
+                       [this, callback](const auto& reply) { OnComplete1(callback, reply); });
 }
 
 void ServerConnector::Request(PushCallback callback, PushRankingProfileRequest<RankingProfile> request) {
-    Exchange<Response>(EncodeRequest(std::move(request)), [this, callback](const auto& reply) { OnComplete1(callback, reply); });
+    Exchange<Response>(EncodeRequest(std::move(request)),
+                       [this, callback](const auto& reply) { OnComplete1(callback, reply); });
 }
 
 void ServerConnector::Request(FetchCallback callback, FetchPlayerProfileRequest request) {

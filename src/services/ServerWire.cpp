@@ -32,15 +32,22 @@ auto Members(MiniEquipmentItemData& r) {
     return List(M("dvt", r.dvt), M("did", r.did), M("lv", r.lv), M("rk", r.rk), M("us", r.us));
 }
 auto Members(RankingProfile& r) {
-    return List(M("fid", r.fid), M("fn", r.fn), M("cc", r.cc), M("st", r.st), M("vip", r.vip), M("lv", r.lv), M("sc", r.sc), M("ek", r.ek), M("bk", r.bk), M("ucpd", r.ucpd), M("eqi", r.eqi), M("pc", r.pc), M("spc", r.spc), M("cu", r.cu), M("cce", r.cce), M("hres", r.hres), M("nres", r.nres), M("p1", r.p1), M("p2", r.p2), M("p3", r.p3), M("p4", r.p4), M("p5", r.p5), M("p6", r.p6), M("p7", r.p7), M("p8", r.p8), M("p9", r.p9), M("p10", r.p10));
+    return List(M("fid", r.fid), M("fn", r.fn), M("cc", r.cc), M("st", r.st), M("vip", r.vip), M("lv", r.lv),
+                M("sc", r.sc), M("ek", r.ek), M("bk", r.bk), M("ucpd", r.ucpd), M("eqi", r.eqi), M("pc", r.pc),
+                M("spc", r.spc), M("cu", r.cu), M("cce", r.cce), M("hres", r.hres), M("nres", r.nres), M("p1", r.p1),
+                M("p2", r.p2), M("p3", r.p3), M("p4", r.p4), M("p5", r.p5), M("p6", r.p6), M("p7", r.p7), M("p8", r.p8),
+                M("p9", r.p9), M("p10", r.p10));
 }
 auto Members(PushPlayerProfileRequest<UserDataObject>& r) {
     return List(M("type", r.type), M("data", r.data), M("deviceType", r.deviceType));
 }
-auto Members(FetchPlayerProfileRequest& r) { return List(M("type", r.type), M("deviceType", r.deviceType), M("id", r.id)); }
+auto Members(FetchPlayerProfileRequest& r) {
+    return List(M("type", r.type), M("deviceType", r.deviceType), M("id", r.id));
+}
 auto Members(PushRankingProfileRequest<RankingProfile>& r) { return List(M("type", r.type), M("data", r.data)); }
 auto Members(PullRankingProfileRequest& r) {
-    return List(M("type", r.type), M("id", r.id), M("size", r.size), M("cc", r.cc), M("field", r.field), M("global", r.global));
+    return List(M("type", r.type), M("id", r.id), M("size", r.size), M("cc", r.cc), M("field", r.field),
+                M("global", r.global));
 }
 auto Members(Response& r) { return List(M("status", r.status)); }
 auto Members(SingleResponse<UserDataObject>& r) { return List(M("data", r.data), M("status", r.status)); }
@@ -49,7 +56,9 @@ auto Members(MultiResponse<RankingProfile>& r) {
 }
 
 template <class T>
-concept Record = requires(T& record) { Members(record); };
+concept Record = requires(T& record) {
+    Members(record);
+};
 template <class T>
 concept Array = std::same_as<T, std::vector<typename T::value_type>>;
 template <class T>
@@ -90,7 +99,9 @@ void Read(const Json& json, std::string_view name, T& value) {
     } else if constexpr (Optional<T>) {
         Read(json, name, value.emplace());
     } else if constexpr (std::is_integral_v<T>) {
-        Require(json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>()) : json.is_number_integer() && std::in_range<T>(json.get<int64_t>()), name);
+        Require(json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>())
+                                          : json.is_number_integer() && std::in_range<T>(json.get<int64_t>()),
+                name);
         value = json.get<T>();
     } else {
         Require(std::is_floating_point_v<T> ? json.is_number() : json.is_string(), name);

@@ -21,14 +21,18 @@ const char* ScoreField(RankType type) {
 
 }  // namespace
 
-void SynchronizeManager::Describe(Fields<SynchronizeManager>& fields) { fields("connector", &SynchronizeManager::connector); }
+void SynchronizeManager::Describe(Fields<SynchronizeManager>& fields) {
+    fields("connector", &SynchronizeManager::connector);
+}
 
 void SynchronizeManager::WhenCreated() { KeepFirst(m_sInstnace, *this); }
 
 void SynchronizeManager::PushPlayerProfile(PushCallback callback) {
     const PlayerProfile& profile = ProfileManager::MyProfile();
     if (!IsUserID(profile.fbid)) return Log::Info("fbid null, login facebook first, save game failed");
-    connector->Request(std::move(callback), PushPlayerProfileRequest<UserDataObject>{.data = {profile.fbid, profile.ToJsonString(), profile.GetTotalPlayTime()}});
+    connector->Request(std::move(callback),
+                       PushPlayerProfileRequest<UserDataObject>{
+                           .data = {profile.fbid, profile.ToJsonString(), profile.GetTotalPlayTime()}});
 }
 
 void SynchronizeManager::FetchPlayerProfile(FetchCallback callback) {
@@ -47,7 +51,11 @@ void SynchronizeManager::PushRanking() {
 }
 
 void SynchronizeManager::FetchRankingProfile(RankingCallback callback, std::string code, bool global, RankType type) {
-    connector->Request(std::move(callback), PullRankingProfileRequest{.id = ProfileManager::MyProfile().fbid, .size = size, .cc = std::move(code), .field = ScoreField(type), .global = global});
+    connector->Request(std::move(callback), PullRankingProfileRequest{.id = ProfileManager::MyProfile().fbid,
+                                                                      .size = size,
+                                                                      .cc = std::move(code),
+                                                                      .field = ScoreField(type),
+                                                                      .global = global});
 }
 
 }  // namespace game

@@ -19,13 +19,34 @@ using engine::Json;
 
 TEST(ServerWireTest, TheFourRequestsAreTheProtocolsBytes) {
     EXPECT_EQ(EncodeRequest(PushPlayerProfileRequest<UserDataObject>{.data = {"7", "{}"}}),
-              "\x83\xa4" "type\x11\xa4" "data\x83\xa2id\xa1" "7\xa4" "data\xa2{}\xa8playTime\xca\0\0\0\0\xaa" "deviceType\x01"s);
-    EXPECT_EQ(EncodeRequest(FetchPlayerProfileRequest{.id = "7"}), "\x83\xa4type\x12\xaa" "deviceType\x01\xa2id\xa1" "7");
-    EXPECT_EQ(EncodeRequest(PullRankingProfileRequest{.id = "7", .size = 50, .cc = "de", .field = "p2", .global = true}),
-              "\x86\xa4type\x14\xa2id\xa1" "7\xa4size\x32\xa2" "cc\xa2" "de\xa5" "field\xa2p2\xa6global\xc3");
+              "\x83\xa4"
+              "type\x11\xa4"
+              "data\x83\xa2id\xa1"
+              "7\xa4"
+              "data\xa2{}\xa8playTime\xca\0\0\0\0\xaa"
+              "deviceType\x01"s);
+    EXPECT_EQ(EncodeRequest(FetchPlayerProfileRequest{.id = "7"}),
+              "\x83\xa4type\x12\xaa"
+              "deviceType\x01\xa2id\xa1"
+              "7");
+    EXPECT_EQ(
+        EncodeRequest(PullRankingProfileRequest{.id = "7", .size = 50, .cc = "de", .field = "p2", .global = true}),
+        "\x86\xa4type\x14\xa2id\xa1"
+        "7\xa4size\x32\xa2"
+        "cc\xa2"
+        "de\xa5"
+        "field\xa2p2\xa6global\xc3");
     EXPECT_EQ(EncodeRequest(PushRankingProfileRequest<RankingProfile>{.data = {.cu = {{1, 2}}, .p1 = 40025030}}),
-              "\x82\xa4type\x13\xa4" "data\xde\0\x1b\xa3" "fid\xa2-1\xa2" "fn\xa0\xa2" "cc\xa0\xa2st\0\xa3vip\0\xa2lv\0\xa2sc\0\xa2" "ek\0\xa2"
-              "bk\0\xa4ucpd\x90\xa3" "eqi\x90\xa2pc\0\xa3spc\0\xa2" "cu\x91\x82\xa2id\x01\xa2lv\x02\xa3" "cce\xff\xa4hres\0\xa4nres\0"
+              "\x82\xa4type\x13\xa4"
+              "data\xde\0\x1b\xa3"
+              "fid\xa2-1\xa2"
+              "fn\xa0\xa2"
+              "cc\xa0\xa2st\0\xa3vip\0\xa2lv\0\xa2sc\0\xa2"
+              "ek\0\xa2"
+              "bk\0\xa4ucpd\x90\xa3"
+              "eqi\x90\xa2pc\0\xa3spc\0\xa2"
+              "cu\x91\x82\xa2id\x01\xa2lv\x02\xa3"
+              "cce\xff\xa4hres\0\xa4nres\0"
               "\xa2p1\xce\x02\x62\xbb\xc6\xa2p2\0\xa2p3\0\xa2p4\0\xa2p5\0\xa2p6\0\xa2p7\0\xa2p8\0\xa2p9\0\xa3p10\0"s);
 }
 
@@ -75,9 +96,11 @@ TEST_F(CloudSaveTest, TheLeaderboardBringsScoresFlagsAndPictures) {
     PassLevels(3);
     SignIn();
     std::vector<RankingProfile> records;
-    SynchronizeManager::Instance()->FetchRankingProfile([&](const auto& found, int) { records = found; }, "de", true, RankType::ENDLESS);
+    SynchronizeManager::Instance()->FetchRankingProfile([&](const auto& found, int) { records = found; }, "de", true,
+                                                        RankType::ENDLESS);
     engine::Sprite picture;
-    ProfileManager::Instance()->GetProfilePictureById("../a?b", [&](std::string, engine::Sprite found) { picture = found; });
+    ProfileManager::Instance()->GetProfilePictureById("../a?b",
+                                                      [&](std::string, engine::Sprite found) { picture = found; });
     Play("wait 1");
 
     ASSERT_EQ(records.size(), 1u);
@@ -125,10 +148,15 @@ TEST_F(CloudSaveTest, ABadReplyChangesNothingAndLetsNothingBePushed) {
 
 TEST_F(CloudSaveTest, TheUserIdNeverTravelsInTheClear) {
     m_Game.Allow("must be HTTPS");
-    for (const auto& [address, isSent] : {std::pair{"https://example.org", true}, {"http://localhost:80", true}, {"http://example.org", false}, {"http://127.0.0.1.example.org", false}, {"http://127.0.0.1:80@example.org", false}}) {
+    for (const auto& [address, isSent] : {std::pair{"https://example.org", true},
+                                          {"http://localhost:80", true},
+                                          {"http://example.org", false},
+                                          {"http://127.0.0.1.example.org", false},
+                                          {"http://127.0.0.1:80@example.org", false}}) {
         engine::Use<engine::Settings>().gameServer = address;
         bool wasSent = false;
-        engine::Use<engine::HttpClient>().AnswerWith([&](const engine::HttpRequest&) { return wasSent = true, engine::HttpReply{.status = 200}; });
+        engine::Use<engine::HttpClient>().AnswerWith(
+            [&](const engine::HttpRequest&) { return wasSent = true, engine::HttpReply{.status = 200}; });
         Object::Create("Client")->AddComponent<ServerConnector>()->Request({}, PullRankingProfileRequest{});
         Play("wait 0.1");
         EXPECT_EQ(wasSent, isSent) << address;

@@ -1,6 +1,6 @@
+#include "config/ItemPackage.h"
 #include "match/flow/IngameManager.h"
 #include "playtest/Autopilot.h"
-#include "config/ItemPackage.h"
 #include "support/MenuTest.h"
 
 namespace game {

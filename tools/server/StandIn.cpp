@@ -91,8 +91,10 @@ Json StandIn::Rank(const Json& request) const {
         if (request.at("global").get<bool>() || record.at("cc") == request.at("cc")) records.push_back(record);
     }
     const std::string field = request.at("field");
-    std::ranges::stable_sort(records, std::greater(), [&](const Json& record) { return record.value(field, int64_t{0}); });
-    const auto own = std::ranges::find_if(records, [&](const Json& record) { return record.at("fid") == request.at("id"); });
+    std::ranges::stable_sort(records, std::greater(),
+                             [&](const Json& record) { return record.value(field, int64_t{0}); });
+    const auto own =
+        std::ranges::find_if(records, [&](const Json& record) { return record.at("fid") == request.at("id"); });
     const std::string rank = own == records.end() ? "" : std::to_string(own - records.begin() + 1);
     records.resize(std::min(records.size(), request.at("size").get<size_t>()));
     return {{"records", records}, {"status", 0}, {"rank", rank}};
