@@ -13,6 +13,7 @@ void RegisterComponents() {
     RegisterWidgetComponents();
     RegisterHeroWidgetComponents();
     RegisterInventoryComponents();
+    RegisterEquipmentPopupComponents();
     RegisterCraftingComponents();
     RegisterQuestComponents();
     RegisterShopComponents();

@@ -16,6 +16,7 @@ void RegisterMapComponents();
 void RegisterWidgetComponents();
 void RegisterHeroWidgetComponents();
 void RegisterInventoryComponents();
+void RegisterEquipmentPopupComponents();
 void RegisterCraftingComponents();
 void RegisterQuestComponents();
 void RegisterShopComponents();

@@ -1,9 +1,10 @@
 #include "Game.h"
 #include "dev/GameManagerHit.h"
+#include "dev/PanelCharacterEditor.h"
 #include "dev/UI_Manager.h"
 
 namespace game {
 
-void RegisterDevComponents() { engine::Register<GameManagerHit, UI_Manager>(); }
+void RegisterDevComponents() { engine::Register<GameManagerHit, PanelCharacterEditor, UI_Manager>(); }
 
 }  // namespace game

@@ -23,6 +23,8 @@ class UIGear : public Component {
 public:
     using Tapped = std::function<void(int slotID)>;
 
+    static constexpr int kNoSocket = -1;
+
     static void Describe(Fields<UIGear>& fields);
 
     /// Sockets count from 1. Without a gear it shows as locked.

@@ -5,6 +5,7 @@
 #include "core/SpriteManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "profile/EquipmentItemData.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,10 @@ void UIItem::Setup(int inventoryID, int deviceID, EquipmentType equipmentType, R
     Fill(inventoryID, deviceID, equipmentType, rarity, characterType, level, rank);
     ShowIfPresent(m_PanelStar, true);
     ActiveItem(true);
+}
+
+void UIItem::Setup(const EquipmentItemData& item) {
+    Setup(item.id, item.did, item.dvt, item.GetRarity(), item.GetCharacterType(), item.lv, item.rk);
 }
 
 void UIItem::SetupUnowned(const EquipmentConfigData& config) {
@@ -85,6 +90,8 @@ void UIItem::UpdateImage() {
     if (hasHero) m_ImageHeroIcon->SetSprite(sprites.GetCharacterSprite(m_CharacterType));
 }
 
+void UIItem::ClearLevelText() { m_TextLevel->SetText(""); }
+
 void UIItem::ActiveItem(bool isActive) {
     IsActive = isActive;
     ShowIfPresent(m_PanelDeactive, !isActive);
@@ -94,6 +101,8 @@ void UIItem::OnClick() {
     // A copy: it may refill this tile.
     if (const auto callback = m_OnClickCallback) callback();
 }
+
+void UIItem::WhenPointerLeft(const engine::PointerEvent&) { GUIManager::Instance()->HideToast(); }
 
 void UIItem::DoHoverDefault() { GUIManager::Instance()->ShowToast(Position() + kToolTipOffset); }
 

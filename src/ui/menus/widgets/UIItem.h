@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/GameTypes.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
 class Image;
@@ -14,10 +15,11 @@ class Text;
 
 namespace game {
 
+class EquipmentItemData;
 struct EquipmentConfigData;
 
 /// The tile of a piece of equipment: its picture on the frame of its rarity, with its level, stars and hero.
-class UIItem : public Component {
+class UIItem : public Component, public engine::HoverHandler {
 public:
     static constexpr int kUnowned = -1;
 
@@ -25,12 +27,14 @@ public:
 
     void Setup(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType,
                int level, int rank);
+    void Setup(const EquipmentItemData& item);
     /// As the item comes new: at level 1 and rank 1.
     void SetupUnowned(const EquipmentConfigData& config);
     /// The newest star spins in.
     void SetupOnFuse(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity,
                      CharacterType characterType, int level, int rank);
     void UpdateImage();
+    void ClearLevelText();
 
     /// One that is not active lies under a grey cover.
     void ActiveItem(bool isActive);
@@ -38,7 +42,7 @@ public:
     void ActiveFlashImage(bool isActive) { ShowIfPresent(m_FlashImage, isActive); }
     /// A tile that is scrolled out of view keeps its place, but draws nothing.
     void ShowContent(bool isShow) { m_ContentParent->SetActive(isShow); }
-    void OnClick();
+    virtual void OnClick();
     void DoHoverDefault();
 
     int m_InventoryID = kUnowned;
@@ -61,6 +65,7 @@ protected:
     std::vector<engine::Sprite> m_RaritySprites;  ///< From common to legend.
 
 private:
+    void WhenPointerLeft(const engine::PointerEvent&) override;
     void Fill(int inventoryID, int deviceID, EquipmentType equipmentType, Rarity rarity, CharacterType characterType,
               int level, int rank);
 
