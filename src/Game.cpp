@@ -23,6 +23,8 @@ void RegisterComponents() {
     RegisterSettingsComponents();
     RegisterLevelPopupComponents();
     RegisterBoxComponents();
+    RegisterHeroPopupComponents();
+    RegisterCourierPopupComponents();
     RegisterHeroComponents();
     RegisterRewardEffectComponents();
     RegisterOfferComponents();

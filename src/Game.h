@@ -26,6 +26,8 @@ void RegisterEndlessPopupComponents();
 void RegisterSettingsComponents();
 void RegisterLevelPopupComponents();
 void RegisterBoxComponents();
+void RegisterHeroPopupComponents();
+void RegisterCourierPopupComponents();
 void RegisterHeroComponents();
 void RegisterRewardEffectComponents();
 void RegisterOfferComponents();

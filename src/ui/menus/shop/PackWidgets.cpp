@@ -79,7 +79,8 @@ void UIIAPPackageRecipe::Describe(Fields<UIIAPPackageRecipe>& fields) {
 void UIIAPPackageRecipe::Setup(const IAPPackage* pack) {
     m_ProductID = pack->productID;
     UIIAPPackage::Setup();
-    m_UIItemRecipe->Setup(m_IAPPackage->GetRewards().at(0));
+    const ItemPackage& recipes = *m_IAPPackage->GetRewards().at(0);
+    m_UIItemRecipe->Setup({recipes.GetRecipe()->tp, recipes.GetRecipeCharacterType(), recipes.GetAmount()});
 }
 
 void UIShopRecipe::Describe(Fields<UIShopRecipe>& fields) {

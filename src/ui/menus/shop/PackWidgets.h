@@ -7,6 +7,7 @@
 #include "core/MiniPool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/menus/crafting/UIItemRecipe.h"
 #include "ui/menus/widgets/UIItemReward.h"
 
 namespace game {
@@ -45,8 +46,7 @@ public:
     void Setup(const IAPPackage* pack);
 
 private:
-    // TODO(#16): show it with the crafting page's `UIItemRecipe`.
-    Ref<UIItemReward> m_UIItemRecipe;
+    Ref<UIItemRecipe> m_UIItemRecipe;
 };
 
 /// The shop's list of recipe packs.

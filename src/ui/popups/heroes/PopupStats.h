@@ -3,12 +3,25 @@
 #include "core/GameTypes.h"
 #include "core/UICanvas.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
-/// One hero's combat values.
+/// A sheet of one owned hero's combat values, with his equipment and the talents counted in.
 class PopupStats : public UICanvas {
 public:
-    void Setup(CharacterType) {}  // TODO(#16)
+    static void Describe(Fields<PopupStats>& fields);
+
+    void Setup(CharacterType characterType);
+
+private:
+    void WhenCreated() override;
+
+    Ref<engine::Text> m_TextAttack, m_TextHP, m_TextShield;
+    Ref<engine::Text> m_TextCriticalChance, m_TextCriticalDamage, m_TextBossDamage, m_TextShieldRegen, m_TextEvade;
+    Ref<engine::Text> m_TextAllDamageReduce, m_TextBulletDamageReduce, m_TextImpactDamageReduce;
 };
 
 }  // namespace game

@@ -1,0 +1,111 @@
+#include "config/GameData.h"
+#include "profile/CharacterProfileData.h"
+#include "support/MenuTest.h"
+#include "ui/popups/OpenPopup.h"
+#include "ui/popups/heroes/PopupCharacter.h"
+#include "ui/popups/heroes/PopupSkillTree.h"
+#include "ui/popups/heroes/PopupStats.h"
+
+namespace game {
+namespace {
+
+class TalentTest : public MenuTest {
+protected:
+    static const TalentUpgradePrice& Price(int level) { return *GameData::Instance()->GetTalentUpgradePriceConfig(level); }
+
+    void Open(BigNumber gold, int points) {
+        Profile().ConsumeGold(Profile().GetGold());
+        Profile().AddGold(gold);
+        Profile().sp = points;
+        OpenPrepared<PopupSkillTree>(UIID::POPUP_SKILLTREE);
+        m_Game.Wait(0.6);
+    }
+};
+
+TEST_F(TalentTest, IsPaidForOnceAndOpensTheNext) {
+    Play("menu");
+    Open(Price(1).price + Price(2).price, Price(1).point + Price(2).point);
+    Play("tap BtnLearn;tap BtnKeep;expect Talent11/Label 0/20;tap BtnLearn;tap BtnConfirmLearn");
+    Object::FindComponent<PopupSkillTree>()->OnConfirmLearn();
+    Play("expect Talent11/Label 1/20;expect Talent12/Label 0/20");
+    EXPECT_DOUBLE_EQ(Profile().GetGold().ToDouble(), Price(2).price.ToDouble());
+    EXPECT_EQ(Profile().sp, Price(2).point);
+}
+
+TEST_F(TalentTest, IsOfferedOnlyAtItsOwnPriceAndBelowTheLastLevel) {
+    Profile().GetSkillDataByID(21)->p = 19;
+    Profile().GetSkillDataByID(31)->p = 20;
+    Play("menu");
+    const TalentUpgradePrice& last = Price(20);
+    for (const auto& [gold, points] : {std::pair(last.price - BigNumber(1), last.point), {last.price, last.point - 1}}) {
+        Open(gold, points);
+        Object::FindComponent<PopupSkillTree>()->OnSkillUpgrade(Profile().GetSkillDataByID(21));
+        EXPECT_FALSE(IsShown("BtnConfirmLearn"));
+        Play("back");
+    }
+    Open(last.price, last.point);
+    Play("tap Talent31");
+    EXPECT_FALSE(IsShown("GoldCost"));
+    Play("tap Talent21/Raise;tap BtnConfirmLearn;expect Talent21/Label 20/20");
+    EXPECT_EQ(Profile().sp, 0);
+}
+
+using HeroChooserTest = MenuTest;
+
+TEST_F(HeroChooserTest, ChangesTheHeroOnlyWhenConfirmed) {
+    Profile().UnlockCharacter(CharacterType::ADA, false);
+    Play("menu");
+    for (const bool confirms : {false, true}) {
+        OpenPrepared<PopupCharacter>(UIID::POPUP_CHARACTER, CharacterType::ADA);
+        Play("until OwnedHeroes;tap OwnedHeroes/OwnedHero");
+        Play(confirms ? "tap BtnChooseHero" : "back");
+        EXPECT_EQ(Profile().sldc, confirms ? Profile().ucpd[0]->cid : CharacterType::ADA);
+    }
+    OpenPrepared<PopupStats>(UIID::POPUP_STATS, Profile().sldc);
+    Play("until PopupStats;expect HP/Value " + Profile().ucpd[0]->GetTotalHP().ToString3());
+}
+
+class CourierPopupTest : public MenuTest {
+protected:
+    void Open() {
+        Play("menu");
+        OpenPopup(UIID::POPUP_COURIER);
+        Play("until CourierTiles");
+    }
+};
+
+TEST_F(CourierPopupTest, FeedingTakesTheFoodAndEndsInFlight) {
+    Profile().cu[0].lv = 9;
+    Open();
+    const int cost = Profile().GetCourierByID(1)->GetCost();
+    Profile().cf = cost - 1;
+    Play("tap BtnFeed;until PopupMessage;back;expect CourierLevel 9");
+    EXPECT_EQ(Object::Find("PopupCourier")->Descendant("Eagle")->LocalScale(), Vec3(1));
+
+    Profile().cf += 1 + cost;
+    Play("tap BtnFeed;expect CourierName Eagle;expect CourierLevel 10");
+    EXPECT_EQ(Profile().cf, cost);
+    EXPECT_TRUE(Object::Find("Studio")->Descendant("Eagle")->Child("Grown")->IsActive());
+}
+
+TEST_F(CourierPopupTest, IsBoughtAtItsPriceAndThenEquipped) {
+    Open();
+    Object::Find("CourierTiles")->ChildAt(1).SetName("HawkTile");
+    Profile().cc = 4999;
+    Play("tap HawkTile;tap BtnBuyGem;until PopupMessage;back");
+    EXPECT_FALSE(Profile().HasCourier(2));
+
+    Profile().cc = 5000;
+    Play("tap BtnBuyGem");
+    EXPECT_EQ(Profile().cc, 0);
+    EXPECT_EQ(Profile().cce, 1);
+    const Ref<Object> besideHero = Object::Find("Studio")->Descendant("Hawk");
+    Play("tap BtnEquipCourier;expect BtnEquipCourier/Label Unequip");
+    EXPECT_TRUE(besideHero->IsActive());
+    Play("tap BtnEquipCourier");
+    EXPECT_EQ(Profile().cce, PlayerProfile::kNoCourier);
+    EXPECT_FALSE(besideHero->IsActive());
+}
+
+}  // namespace
+}  // namespace game
