@@ -15,13 +15,17 @@ protected:
         m_Game.Allow("Out Of Coin");
         Profile().lv = 8;
         Profile().AddRecipe(RecipeType::Helmet, CharacterType::ALL, 1);
-        for (int i = 0; i < 5; ++i) m_Spares.push_back(Profile().GetEquipmentItemByInventoryID(Profile().AddNewHelmet(51, 1, 1)));
+        for (int i = 0; i < 5; ++i)
+            m_Spares.push_back(Profile().GetEquipmentItemByInventoryID(Profile().AddNewHelmet(51, 1, 1)));
         Profile().ConsumeGold(Profile().GetGold());
         Profile().AddGold(GameData::Instance()->GetCraftingFee({m_Spares.begin(), m_Spares.begin() + 4}));
     }
 
     void TapSpare(int index) {
-        Object::FindComponent<UIPanelItemCraftList>()->GetUIItem(m_Spares[index]->id)->GetObject().SetName(fmt::format("Spare{}", index));
+        Object::FindComponent<UIPanelItemCraftList>()
+            ->GetUIItem(m_Spares[index]->id)
+            ->GetObject()
+            .SetName(fmt::format("Spare{}", index));
         Play(fmt::format("tap Spare{}", index));
     }
 

@@ -11,7 +11,9 @@ namespace {
 
 class TalentTest : public MenuTest {
 protected:
-    static const TalentUpgradePrice& Price(int level) { return *GameData::Instance()->GetTalentUpgradePriceConfig(level); }
+    static const TalentUpgradePrice& Price(int level) {
+        return *GameData::Instance()->GetTalentUpgradePriceConfig(level);
+    }
 
     void Open(BigNumber gold, int points) {
         Profile().ConsumeGold(Profile().GetGold());
@@ -37,7 +39,8 @@ TEST_F(TalentTest, IsOfferedOnlyAtItsOwnPriceAndBelowTheLastLevel) {
     Profile().GetSkillDataByID(31)->p = 20;
     Play("menu");
     const TalentUpgradePrice& last = Price(20);
-    for (const auto& [gold, points] : {std::pair(last.price - BigNumber(1), last.point), {last.price, last.point - 1}}) {
+    for (const auto& [gold, points] :
+         {std::pair(last.price - BigNumber(1), last.point), {last.price, last.point - 1}}) {
         Open(gold, points);
         Object::FindComponent<PopupSkillTree>()->OnSkillUpgrade(Profile().GetSkillDataByID(21));
         EXPECT_FALSE(IsShown("BtnConfirmLearn"));

@@ -28,7 +28,8 @@ constexpr int kTextLocked = 224;
 PlayerProfile& Profile() { return ProfileManager::MyProfile(); }
 
 EquipmentType KindOf(const Recipe& recipe) {
-    constexpr std::array kKinds{EquipmentType::WEAPON, EquipmentType::ARMOR, EquipmentType::HELMET, EquipmentType::WING};
+    constexpr std::array kKinds{EquipmentType::WEAPON, EquipmentType::ARMOR, EquipmentType::HELMET,
+                                EquipmentType::WING};
     return kKinds.at(static_cast<int>(recipe.tp));
 }
 
@@ -187,7 +188,8 @@ void PanelCrafting::Craft() {
 
 void PanelCrafting::Refuse(int textID) {
     Log::Error("Out Of Coin");
-    GUIManager::Instance()->ShowMessage(PopupMessageType::YES_NO, GameText(kTextNotice), GameText(textID), OnConfirmYes);
+    GUIManager::Instance()->ShowMessage(PopupMessageType::YES_NO, GameText(kTextNotice), GameText(textID),
+                                        OnConfirmYes);
 }
 
 void PanelCrafting::OnConfirmYes() {

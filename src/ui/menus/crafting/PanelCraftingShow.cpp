@@ -54,7 +54,8 @@ void PanelCrafting::CloseChooser() { m_PanelChooseRecipe->SetActive(false); }
 Routine PanelCrafting::ShowRecipe() {
     static constexpr std::array kKinds{RecipeType::Weapon, RecipeType::Armor, RecipeType::Helmet, RecipeType::Wing};
     for (const RecipeType kind : kKinds) {
-        CreateSpriteByItem({kind, CharacterType::ALL, ProfileManager::MyProfile().GetRecipeAmount(kind, CharacterType::ALL)});
+        CreateSpriteByItem(
+            {kind, CharacterType::ALL, ProfileManager::MyProfile().GetRecipeAmount(kind, CharacterType::ALL)});
         co_await engine::NextFrame();
     }
 }
@@ -106,7 +107,8 @@ Routine PanelCrafting::UpdateStats(std::vector<StatConfig> stats) {
         co_await Seconds(kStatInterval);
         if (i >= stats.size()) continue;
         m_UIStats[i]->SetActive(true);
-        StartRoutine(m_UIStats[i]->SetupCouroutine(stats[i].value, SpriteManager::Instance()->GetStatSprite(stats[i].statType)));
+        StartRoutine(
+            m_UIStats[i]->SetupCouroutine(stats[i].value, SpriteManager::Instance()->GetStatSprite(stats[i].statType)));
     }
     co_await Seconds(kStatInterval);
     ButtonComplete->SetActive(true);

@@ -7,7 +7,8 @@
 namespace game {
 
 void RegisterCraftingComponents() {
-    engine::Register<PanelCrafting, UIPanelItemCraftList, UIItemCraftAndSlot, UIItemRecipe, CraftRecipe, CraftingSlot, UIFuseSlot>();
+    engine::Register<PanelCrafting, UIPanelItemCraftList, UIItemCraftAndSlot, UIItemRecipe, CraftRecipe, CraftingSlot,
+                     UIFuseSlot>();
 }
 
 }  // namespace game

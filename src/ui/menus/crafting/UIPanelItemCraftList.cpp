@@ -23,7 +23,8 @@ void UIPanelItemCraftList::Describe(Fields<UIPanelItemCraftList>& fields) {
     fields.Operation("OnChangeSortingType", &UIPanelItemCraftList::OnChangeSortingType);
 }
 
-void UIPanelItemCraftList::Setup(Items owned, UIItemCraftAndSlot::Tapped onSelect, UIItemCraftAndSlot::Tapped onDeselect) {
+void UIPanelItemCraftList::Setup(Items owned, UIItemCraftAndSlot::Tapped onSelect,
+                                 UIItemCraftAndSlot::Tapped onDeselect) {
     m_EquipmentItems = Unworn(std::move(owned));
     OnSelectCallBack = std::move(onSelect);
     OnDeselectCallBack = std::move(onDeselect);

@@ -181,8 +181,9 @@ void PopupCourier::EquipCourier() {
 void PopupCourier::ShowShortage() {
     Deactive3DObject(false);
     const auto showModels = [popup = Ref<PopupCourier>(this)] { popup->Deactive3DObject(true); };
-    GUIManager::Instance()->ShowMessage(PopupMessageType::YES_NO, GameText(kTextNotice), GameText(kTextShortage),
-                                        [popup = Ref<PopupCourier>(this)] { popup->OnConfirmYes(); }, showModels, showModels);
+    GUIManager::Instance()->ShowMessage(
+        PopupMessageType::YES_NO, GameText(kTextNotice), GameText(kTextShortage),
+        [popup = Ref<PopupCourier>(this)] { popup->OnConfirmYes(); }, showModels, showModels);
 }
 
 void PopupCourier::OnConfirmYes() {
