@@ -15,13 +15,14 @@ namespace {
 
 constexpr int kPatience = 20 * 60;  ///< Ticks.
 
-/// An X server of the test's own, which is `DISPLAY` while it lives.
+/// An X server of the test's own, which is `DISPLAY` while it lives. It ends with a test that crashes, too.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
-        const std::string command = fmt::format("exec Xvfb -displayfd {} -screen 0 1280x720x24 -noreset", pipeEnds[1]);
+        const std::string command =
+            fmt::format("exec setpriv --pdeathsig TERM Xvfb -displayfd {} -screen 0 1280x720x24 -noreset", pipeEnds[1]);
         const char* arguments[] = {"bash", "-c", command.c_str(), nullptr};
         posix_spawnp(&m_Server, "bash", nullptr, nullptr, const_cast<char**>(arguments), environ);
         close(pipeEnds[1]);
@@ -46,13 +47,17 @@ private:
 /// Runs the frame loop, and once it is going has xdotool act on the window, which is its "%1".
 void RunWith(Application& application, Window& window, const std::string& actions,
              const std::function<bool()>& isDone) {
-    World::Current().On(Phase::Commit, [&] {
+    // The world runs this phase once more as it quits, when the arguments are gone.
+    const auto isRunning = std::make_shared<bool>(true);
+    World::Current().On(Phase::Commit, [&, isRunning] {
+        if (!*isRunning) return;
         if (Time::Frame() == 2) {
             EXPECT_EQ(std::system(("xdotool search --name '^Test window$' " + actions).c_str()), 0);
         }
         if (isDone() || Time::Frame() > kPatience) Use<Device>().wantsToQuit = true;
     });
     RunFrameLoop(application, window);
+    *isRunning = false;
 }
 
 TEST(RealWindowTest, ARealClickPressesAButtonInAResizedWindow) {
