@@ -16,10 +16,10 @@ constexpr int kLongestFight = 60 * 60;  ///< Ticks.
 }  // namespace
 
 void MatchTest::StartInRoom(std::string_view room, LevelDifficulty difficulty) {
-    // No world 0 is shipped, so this level takes no other's place.
-    Define("WorldConfig/World_0_Level_1",
+    // World 2 begins at level 21, so this level takes no other's place.
+    Define("WorldConfig/World_2_Level_1",
            fmt::format(R"({{ "base": "WorldConfig/Base/Lab", "children": {{ "1": {} }} }})", room));
-    Profile().InitNewMatch(1, 0, difficulty, GameMode::CAMPAIGN);
+    Profile().InitNewMatch(1, 2, difficulty, GameMode::CAMPAIGN);
     StartRecord();
 }
 
