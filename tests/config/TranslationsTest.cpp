@@ -1,0 +1,38 @@
+#include <map>
+#include <regex>
+#include <set>
+
+#include "config/TableFile.h"
+#include "support/WorldTest.h"
+
+namespace game {
+namespace {
+
+using TranslationsTest = engine::WorldTest;
+
+/// The placeholders and markup tags of each text of a language. Their order is the translator's to choose.
+std::map<int, std::multiset<std::string>> MarksByID(std::string_view language) {
+    const std::regex mark(R"(\{[^}]*\}|<[^>]*>)");
+    std::map<int, std::multiset<std::string>> marks;
+    for (const TableRow& row : ReadTableFile(TextsPath(language))) {
+        const int id = row.Whole("ID");
+        const std::string text = row.Text("Text");
+        EXPECT_TRUE(id == 0 || !text.empty()) << language << " has an empty text " << id;
+        EXPECT_FALSE(marks.contains(id)) << language << " repeats text " << id;
+        marks[id] = {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
+    }
+    return marks;
+}
+
+TEST_F(TranslationsTest, KeepThePlaceholdersAndMarkupOfTheEnglishText) {
+    const auto english = MarksByID("EN");
+    for (const char* language : {"FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {
+        for (const auto& [id, marks] : MarksByID(language)) {
+            ASSERT_TRUE(english.contains(id)) << language << " has text " << id << ", which English lacks";
+            EXPECT_EQ(marks, english.at(id)) << language << ", text " << id;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
