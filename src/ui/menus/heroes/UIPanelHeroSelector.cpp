@@ -22,6 +22,7 @@ void UIPanelHeroSelector::Setup(CharacterType characterType) {
 
 void UIPanelHeroSelector::Init(const std::vector<CharacterType>& heroes) {
     const auto fill = [this](UICharacterSelector& entry, CharacterType hero) {
+        entry.GetObject().SetName(std::string(engine::EnumName(hero)));
         entry.Setup(hero, std::bind_front(&UIPanelHeroSelector::OnSelectedCharacter, this));
     };
     m_UIHeroSelectorMiniPool.Show(heroes, m_UIHeroSelectorPrefab, m_UIHeroSelectorParent, fill);

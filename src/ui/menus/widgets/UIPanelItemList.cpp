@@ -1,5 +1,7 @@
 #include "ui/menus/widgets/UIPanelItemList.h"
 
+#include "config/GameData.h"
+#include "core/EventManager.h"
 #include "engine/ui/Dropdown.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kTilesAtOnce = 20;
 constexpr float kTileInterval = 0.1f;
+constexpr int kTextType = 5495, kTextRarity = 5496, kTextLevel = 160;
 
 }  // namespace
 
@@ -33,6 +36,16 @@ void UIPanelItemList::Describe(Fields<UIPanelItemList>& fields) {
     fields("m_BottomBorder", &UIPanelItemList::m_BottomBorder);
     fields.Operation("OnChangeSortingType", &UIPanelItemList::OnChangeSortingType);
     fields.Operation("OnValueChanged", &UIPanelItemList::OnValueChanged);
+}
+
+void UIPanelItemList::WhenCreated() {
+    if (!m_DropdownSelectSortType) return;
+    NameSortingTypes();
+    EventManager::StartListening(Keys::UpdateText, this, &UIPanelItemList::NameSortingTypes);
+}
+
+void UIPanelItemList::NameSortingTypes() {
+    m_DropdownSelectSortType->SetOptions({GameText(kTextType), GameText(kTextRarity), GameText(kTextLevel)});
 }
 
 void UIPanelItemList::Setup(const List<WeaponData>& weapons, const List<HelmetData>& helmets,

@@ -50,8 +50,10 @@ public:
     void OnClickOnItem(int inventoryID);
 
 private:
+    void WhenCreated() override;
     void WhenEnabled() override { UpdateUIItemInfo(); }
 
+    void NameSortingTypes();
     bool Suits(const EquipmentItemData& item) const;
     void OnSorting();
     void UpdateUIItemInfo();
@@ -60,7 +62,7 @@ private:
     Routine FillRemainingTiles();
     void UpdateUIItemVisible();
 
-    Ref<engine::Dropdown> m_DropdownSelectSortType;
+    Ref<engine::Dropdown> m_DropdownSelectSortType;  ///< Optional.
     Ref<Object> m_PanelItem;
     Template m_UIItemPrefab;
     Ref<Object> m_TopBorder, m_BottomBorder;  ///< A tile is drawn while its middle lies between them.

@@ -1,0 +1,115 @@
+#include "profile/CharacterProfileData.h"
+#include "support/InventoryTest.h"
+
+namespace game {
+namespace {
+
+struct Currency {
+    const char* name;
+    int (*held)();
+    void (*set)(int);
+};
+
+PlayerProfile& Player() { return ProfileManager::MyProfile(); }
+
+template <int PlayerProfile::*Stock>
+constexpr Currency Counted(const char* name) {
+    return {name, [] { return Player().*Stock; }, [](int amount) { Player().*Stock = amount; }};
+}
+
+constexpr Currency kGold{"gold", [] { return static_cast<int>(std::lround(Player().GetGold().ToDouble())); },
+                         InventoryTest::SetGold};
+constexpr Currency kGems = Counted<&PlayerProfile::cc>("gems");
+constexpr Currency kGadium = Counted<&PlayerProfile::dst>("gadium");
+
+/// Something that the player buys in the menus. Every screen that takes a price has a row in the table below.
+struct PayingAction {
+    const char* name;
+    std::vector<std::pair<Currency, int>> price;
+    void (*prepare)();   ///< Shapes the player, before the menu opens.
+    const char* reach;   ///< The script lines from the dashboard to the button.
+    const char* button;  ///< The tap that pays.
+    int (*goods)();      ///< Rises by one with each grant.
+};
+
+void PrintTo(const PayingAction& action, std::ostream* out) { *out << action.name; }
+
+int Heroes() { return std::ssize(Player().ucpd); }
+int GearLevel() { return InventoryTest::WornWeapon()->gs.at(0)->l; }
+void PassWorldOne() { Player().lv = 20; }
+void SocketAGear() { InventoryTest::AddGear(*InventoryTest::WornWeapon(), 8, 1); }
+
+const PayingAction kActions[] = {
+    {"HeroForGold", {{kGold, 150000}}, PassWorldOne, "tap TabInventory; tap HeroRow/FENRIR", "BtnUnlockGold", Heroes},
+    {"HeroForGems", {{kGems, 1000}}, [] {}, "tap TabInventory; tap HeroRow/FENRIR; tap BtnUnlockGem", "Yes", Heroes},
+    {"ItemLevel",
+     {{kGold, 280}},
+     [] { Player().ugrd = 3; },
+     "tap TabInventory; tap SlotWeapon",
+     "BtnUpgradeItem",
+     [] { return InventoryTest::WornWeapon()->lv; }},
+    {"GearLevelKept",
+     {{kGold, 1400}, {kGadium, 60}},
+     SocketAGear,
+     "tap TabInventory; tap SlotWeapon; tap BtnOpenUpgrade",
+     "BtnUpgradeKept",
+     GearLevel},
+    {"GearLevelDrawn",
+     {{kGold, 1400}, {kGadium, 60}},
+     SocketAGear,
+     "tap TabInventory; tap SlotWeapon; tap BtnOpenUpgrade; tap BtnKeep",
+     "BtnUpgradeAny",
+     GearLevel},
+    {"GearConversion",
+     {{kGold, 1000}, {kGadium, 200}},
+     SocketAGear,
+     "tap TabInventory; tap SlotWeapon; tap BtnOpenConvert",
+     "BtnConvert",
+     [] { return Object::Find("BtnSave") ? 1 : 0; }},
+};
+
+/// The player stands before the button with exactly its price, so the button is on.
+class PayingActionsTest : public MenuTest, public testing::WithParamInterface<PayingAction> {
+protected:
+    PayingActionsTest() {
+        m_Action.prepare();
+        GivePrice();
+        Play(std::string("menu;") + m_Action.reach);
+        m_GoodsBefore = m_Action.goods();
+    }
+
+    void GivePrice() {
+        for (const auto& [currency, amount] : m_Action.price) currency.set(amount);
+    }
+    void Tap() { m_Game.Run(std::string("tap ") + m_Action.button); }
+
+    const PayingAction& m_Action = GetParam();
+    int m_GoodsBefore = 0;
+};
+
+TEST_P(PayingActionsTest, BeingShortByOneChangesNothing) {
+    for (const auto& [lacking, needed] : m_Action.price) {
+        SCOPED_TRACE(lacking.name);
+        GivePrice();
+        lacking.set(needed - 1);
+        Tap();
+        m_Game.Wait(1);
+        EXPECT_EQ(m_Action.goods(), m_GoodsBefore);
+        for (const auto& [currency, amount] : m_Action.price) {
+            EXPECT_EQ(currency.held(), currency.held == lacking.held ? amount - 1 : amount) << currency.name;
+        }
+    }
+}
+
+TEST_P(PayingActionsTest, TwoTapsOnOnePriceGrantOnce) {
+    Tap();
+    if (IsShown(m_Action.button)) Tap();
+    m_Game.Wait(1);
+    EXPECT_EQ(m_Action.goods(), m_GoodsBefore + 1);
+    for (const auto& [currency, amount] : m_Action.price) EXPECT_EQ(currency.held(), 0) << currency.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, PayingActionsTest, testing::ValuesIn(kActions), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
