@@ -9,8 +9,12 @@ namespace {
 
 constexpr Vec3 kSwingCentre{0, 1, 0.5f};
 constexpr Vec3 kSwingSize{1, 2, 2};
+/// A boss is under fire for its whole fight, so a full white flash would hide its colours for good.
+constexpr Color kHitFlash{0.24f, 0.2f, 0.16f, 0.15f};
 
 }  // namespace
+
+Boss::Boss() { m_ShaderDamaged = kHitFlash; }
 
 void Boss::Describe(Fields<Boss>& fields) {
     fields.Inherit<Enemy>();

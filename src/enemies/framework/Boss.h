@@ -30,9 +30,9 @@ public:
     virtual float GetBossCurrentHpPercentage() const { return (m_HP * 100 / m_MaxHP).ToFloat(); }
 
 protected:
-    Boss() = default;
+    Boss();
     /// The size that it takes at each plain activation, in place of its template's.
-    explicit Boss(float scale) : m_BattleScale(scale) {}
+    explicit Boss(float scale) : Boss() { m_BattleScale = scale; }
 
     void InitData() override;
     static void ShakeCamera();

@@ -22,6 +22,8 @@ constexpr int kLastLevelWithVariant = 9;
 constexpr int kRoomsPerEndlessWorld = 5;
 constexpr Vec3 kOutOfSight{300, 300, 300};
 constexpr Vec3 kBannerPosition{0, 200, 0};
+/// How far from a side wall the camera stops: any further, and a hero in a wide arena could walk out of the picture.
+constexpr float kCameraSideGap = 3.75f;
 // Seconds.
 constexpr float kBannerTime = 4;
 constexpr float kRoomChangeTime = 0.5f;
@@ -103,6 +105,8 @@ bool IngameManager::OpenRoom(Template room) {
     m_CurrentRoom->SetActive(true);
     LightRoom();
     m_CurrentRoom->Init();
+    m_CameraFollower->minX = m_MapMinX + kCameraSideGap;
+    m_CameraFollower->maxX = m_MapMaxX - kCameraSideGap;
     return true;
 }
 
