@@ -53,6 +53,18 @@ TEST_F(TalentTest, IsOfferedOnlyAtItsOwnPriceAndBelowTheLastLevel) {
     EXPECT_EQ(Profile().sp, 0);
 }
 
+TEST_F(TalentTest, TalentsAndCouriersRaisedFromTheInventorySurviveARestart) {
+    Profile().lv = 5;
+    Profile().AddGold(Price(1).price);
+    Profile().sp = Price(1).point;
+    Profile().cf = Profile().GetCourierByID(1)->GetCost();
+    Play("menu;tap TabInventory;tap BtnTalents;tap BtnLearn;tap BtnConfirmLearn;back");
+    Play("tap SlotCourier;tap BtnFeed;restart;until StartMenu");
+    EXPECT_EQ(Profile().GetStatValueFromSkillData(StatType::ATK), GameData::Instance()->GetSkillConfig(11)->GetValue(1));
+    EXPECT_EQ(Profile().GetEquipedCourierData()->lv, 2);
+    EXPECT_EQ(Profile().sp + Profile().cf, 0);
+}
+
 using HeroChooserTest = MenuTest;
 
 TEST_F(HeroChooserTest, ChangesTheHeroOnlyWhenConfirmed) {
