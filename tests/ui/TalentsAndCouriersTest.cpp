@@ -60,7 +60,8 @@ TEST_F(TalentTest, TalentsAndCouriersRaisedFromTheInventorySurviveARestart) {
     Profile().cf = Profile().GetCourierByID(1)->GetCost();
     Play("menu;tap TabInventory;tap BtnTalents;tap BtnLearn;tap BtnConfirmLearn;back");
     Play("tap SlotCourier;tap BtnFeed;restart;until StartMenu");
-    EXPECT_EQ(Profile().GetStatValueFromSkillData(StatType::ATK), GameData::Instance()->GetSkillConfig(11)->GetValue(1));
+    EXPECT_EQ(Profile().GetStatValueFromSkillData(StatType::ATK),
+              GameData::Instance()->GetSkillConfig(11)->GetValue(1));
     EXPECT_EQ(Profile().GetEquipedCourierData()->lv, 2);
     EXPECT_EQ(Profile().sp + Profile().cf, 0);
 }
