@@ -19,6 +19,7 @@ void RegisterComponents() {
     RegisterShopComponents();
     RegisterGiftComponents();
     RegisterMailComponents();
+    RegisterRankingComponents();
     RegisterEndlessPopupComponents();
     RegisterSettingsComponents();
     RegisterLevelPopupComponents();

@@ -22,6 +22,7 @@ void RegisterQuestComponents();
 void RegisterShopComponents();
 void RegisterGiftComponents();
 void RegisterMailComponents();
+void RegisterRankingComponents();
 void RegisterEndlessPopupComponents();
 void RegisterSettingsComponents();
 void RegisterLevelPopupComponents();

@@ -15,6 +15,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Commands.h"
+#include "server/StandIn.h"
 
 namespace playtest {
 namespace {
@@ -114,6 +115,14 @@ void Playtest::Start() {
 void Playtest::Quit() {
     m_Game.reset();
     CheckLog();
+}
+
+void Playtest::UseServer(const std::string& file) {
+    const auto copy = std::filesystem::path(m_Options.app.dataDirectory) / "server.json";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    m_Server = std::make_unique<server::StandIn>(copy);
+    m_Options.app.localServer = m_Server->Address();
 }
 
 void Playtest::Tick() {

@@ -11,6 +11,10 @@
 #include "engine/base/Log.h"
 #include "playtest/Line.h"
 
+namespace server {
+class StandIn;
+}
+
 namespace playtest {
 
 struct Options {
@@ -40,6 +44,9 @@ public:
     /// Changes count from the next start.
     Options& NextStart() { return m_Options; }
 
+    /// From the next start on, a stand-in server answers. It works on a copy of that file of saves and rankings.
+    void UseServer(const std::string& file);
+
     /// At full speed, but in real time while a request is on the network.
     void Tick();
     void Wait(double seconds);
@@ -63,6 +70,7 @@ private:
     engine::LogCapture m_Errors{engine::LogLevel::Error};
     std::vector<std::string> m_Allowed;
     std::vector<std::string>* m_Answers = nullptr;
+    std::unique_ptr<server::StandIn> m_Server;
     std::unique_ptr<engine::Application> m_Game;
 };
 

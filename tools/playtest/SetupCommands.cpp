@@ -25,10 +25,12 @@ void Set(Playtest& test, const Line& line) {
         options.app.settingsFile = path();
     } else if (option == "profile") {
         options.profileFile = path();
+    } else if (option == "server") {
+        test.UseServer(path());
     } else if (option == "overlay") {
         engine::Content::AddOverlay(path());
     } else {
-        throw Failure("the options are seed, size, scene, language, dev-keys, settings, profile and overlay");
+        throw Failure("the options are seed, size, scene, language, dev-keys, settings, profile, server and overlay");
     }
 }
 
@@ -43,8 +45,9 @@ void Allow(Playtest& test, const Line& line) { test.Allow(line.Rest(0)); }
 
 Commands SetupCommands() {
     return {
-        {"set OPTION [VALUE]", "for the next start: seed, size, scene, language, dev-keys, settings, profile, overlay",
-         Set, Command::Needs::Nothing},
+        {"set OPTION [VALUE]",
+         "for the next start: seed, size, scene, language, dev-keys, settings, profile, server, overlay", Set,
+         Command::Needs::Nothing},
         {"restart", "quits, and starts again on the same data", Restart},
         {"allow TEXT", "logged errors that contain TEXT are expected from here on", Allow, Command::Needs::Nothing},
     };
