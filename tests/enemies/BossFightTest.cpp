@@ -20,11 +20,11 @@ struct Fight {
 
 /// In the order of the boss ids.
 constexpr Fight kFights[] = {
-    {"Brain", "world-1"},       {"Amoeba", "world-1"},      {"Beetle", "world-1-late"}, {"Saucer", "world-1-late"},
-    {"Robot", "world-2"},       {"Turtle", "world-2"},      {"Toad", "world-2"},        {"Furnace", "world-2"},
-    {"Tank", "world-2-late"},   {"Knight", "world-2-late"}, {"Demon", "world-3"},       {"Bee", "world-3"},
-    {"Pumpkin", "world-3"},     {"Masks", "world-3"},       {"Worm", "world-3-late"},   {"Sphinx", "world-4"},
-    {"Lich", "world-4"},        {"Werewolf", "world-4"},    {"Kraken", "world-4-late"}, {"Owl", "world-4-late"},
+    {"Brain", "world-1"},        {"Amoeba", "world-1"},        {"Beetle", "world-1-late"}, {"Saucer", "world-1-late"},
+    {"Robot", "world-2"},        {"Turtle", "world-2"},        {"Toad", "world-2"},        {"Furnace", "world-2"},
+    {"Tank", "world-2-late"},    {"Knight", "world-2-late"},   {"Demon", "world-3"},       {"Bee", "world-3"},
+    {"Pumpkin", "world-3-late"}, {"Masks", "world-3"},         {"Worm", "world-3-late"},   {"Sphinx", "world-4"},
+    {"Lich", "world-4"},         {"Werewolf", "world-4-late"}, {"Kraken", "world-4-late"}, {"Owl", "world-4-late"},
     {"Dragon", "world-4-late"},
 };
 
