@@ -3,9 +3,19 @@
 #include "core/GameManager.h"
 #include "core/Keys.h"
 #include "engine/scene/Scenes.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
 #include "ui/menus/hud/BattleScenes.h"
 
 namespace game {
+namespace {
+
+void StartFirstLevel() {
+    ProfileManager::MyProfile().InitNewMatch(1, 1, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    StartBattleWithHud(GameMode::CAMPAIGN);
+}
+
+}  // namespace
 
 void DevScene::Describe(Fields<DevScene>& fields) {
     fields("m_Stage", &DevScene::m_Stage);
@@ -24,9 +34,7 @@ Routine DevScene::BootAndReturn(std::string scene) {
     GetObject().KeepAcrossScenes();
     engine::Scenes::Load(Keys::Scene_Boot);
     while (engine::Scenes::ActiveName() != Keys::Scene_StartMenu) co_await engine::NextFrame();
-    GameManager::Instance()->ChangeScene(scene, [startsBattle = m_StartsBattle] {
-        if (startsBattle) StartBattleWithHud(GameMode::CAMPAIGN);
-    });
+    GameManager::Instance()->ChangeScene(scene, m_StartsBattle ? StartFirstLevel : nullptr);
     GetObject().Destroy();
 }
 

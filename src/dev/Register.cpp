@@ -21,10 +21,13 @@
 namespace game {
 
 void RegisterDevComponents() {
-    engine::Register<DevScene, FPSMonitor, GameManagerHit, GUIToolManager, PanelCharacterEditor, ToolManager, UI_Manager, UIPanelHack>();
-    engine::Register<AimingTest, AxisTest, ControlAnimation, KnockbackTest, LightningTest, TestAnimation, TestShooting, TorbTEsting>();
+    engine::Register<DevScene, FPSMonitor, GameManagerHit, GUIToolManager, PanelCharacterEditor, ToolManager,
+                     UI_Manager, UIPanelHack>();
+    engine::Register<AimingTest, AxisTest, ControlAnimation, KnockbackTest, LightningTest, TestAnimation, TestShooting,
+                     TorbTEsting>();
     engine::Register<BasicMove, LaserTakeDamage, Proj>();
-    engine::Register<CraftComplete, CraftInfoPanel, CraftingUI, EquipmentUI, EquipmentUINew, FusingUI, UIItemCraft, UIItemInventory>();
+    engine::Register<CraftComplete, CraftInfoPanel, CraftingUI, EquipmentUI, EquipmentUINew, FusingUI, UIItemCraft,
+                     UIItemInventory>();
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class DevScenesTest : public MenuTest {
 protected:
     void Open(std::string_view scene) {
         engine::Scenes::Load(scene);
-        m_Game.Wait(0.1);
+        Play("gone PopupLoading");
     }
 
     template <class Tile>
@@ -80,7 +80,8 @@ TEST_F(DevScenesTest, TheStepThatCompletesOneRarityBeginsTheNext) {
     Play("tap TabCraft");
     const auto panel = Object::FindComponent<CraftInfoPanel>();
     using Odds = std::array<float, 4>;
-    for (const auto& [total, odds] : {std::pair{0.f, Odds{}}, {990.f, {99}}, {1000.f, {100, 0.5f}}, {1010.f, {100, 1}}}) {
+    for (const auto& [total, odds] :
+         {std::pair{0.f, Odds{}}, {990.f, {99}}, {1000.f, {100, 0.5f}}, {1010.f, {100, 1}}}) {
         panel->RefreshCIP(total);
         EXPECT_EQ(panel->Odds(), odds) << total;
     }

@@ -1,9 +1,9 @@
 #include "dev/prototypes/LaserTakeDamage.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/World.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 #include "dev/trials/MotionTrials.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Animator.h"
+#include "engine/scene/World.h"
 
 namespace game {
 namespace {
