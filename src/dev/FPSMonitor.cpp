@@ -1,6 +1,8 @@
 #include "dev/FPSMonitor.h"
 
+#include "engine/app/FramePacer.h"
 #include "engine/base/Text.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -18,7 +20,7 @@ void FPSMonitor::WhenCreated() {
 }
 
 void FPSMonitor::EachFrame() {
-    deltaTime = engine::Lerp(deltaTime, Time::UnscaledDelta(), kSmoothing);
+    deltaTime = engine::Lerp(deltaTime, engine::Use<engine::FrameTime>().seconds, kSmoothing);
     Show();
 }
 

@@ -101,9 +101,11 @@ void RunFrameLoop(Application& application, Window& window) {
             pacer = FramePacer(Now());
             continue;
         }
-        for (int ticks = pacer.TakeDueTicks(Now()); ticks > 0; --ticks) application.Tick();
+        const double start = Now();
+        for (int ticks = pacer.TakeDueTicks(start); ticks > 0; --ticks) application.Tick();
         Show(window);
         std::this_thread::sleep_for(Seconds(pacer.NextFrameTime(Use<Screen>().TargetFrameRate()) - Now()));
+        Use<FrameTime>().seconds = static_cast<float>(Now() - start);
     }
 }
 

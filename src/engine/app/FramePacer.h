@@ -16,4 +16,9 @@ private:
     double m_NextTick;
 };
 
+/// How long the window's last frame really took. A service, for display only: play goes by the fixed tick.
+struct FrameTime {
+    float seconds = 1.0f / 60;
+};
+
 }  // namespace engine
