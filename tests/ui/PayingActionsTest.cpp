@@ -21,15 +21,18 @@ constexpr Currency kGold{"gold", [] { return static_cast<int>(std::lround(Player
                          InventoryTest::SetGold};
 constexpr Currency kGems = Counted<&PlayerProfile::cc>("gems");
 constexpr Currency kGadium = Counted<&PlayerProfile::dst>("gadium");
+constexpr Currency kFood = Counted<&PlayerProfile::cf>("food");
+constexpr Currency kSkillPoints = Counted<&PlayerProfile::sp>("skill points");
 
 /// Something that the player buys in the menus. Every screen that takes a price has a row in the table below.
 struct PayingAction {
     const char* name;
     std::vector<std::pair<Currency, int>> price;
-    void (*prepare)();   ///< Shapes the player, before the menu opens.
-    const char* reach;   ///< The script lines from the dashboard to the button.
-    const char* button;  ///< The tap that pays.
-    int (*goods)();      ///< Rises by one with each grant.
+    void (*prepare)();            ///< Shapes the player, before the menu opens.
+    const char* reach;            ///< The script lines from the dashboard to the button.
+    const char* button;           ///< The tap that pays.
+    int (*goods)();               ///< Rises by one with each grant.
+    const char* again = nullptr;  ///< Brings the button back, where a refusal takes it away.
 };
 
 void PrintTo(const PayingAction& action, std::ostream* out) { *out << action.name; }
@@ -66,6 +69,19 @@ const PayingAction kActions[] = {
      "tap TabInventory; tap SlotWeapon; tap BtnOpenConvert",
      "BtnConvert",
      [] { return Object::Find("BtnSave") ? 1 : 0; }},
+    {"Talent",
+     {{kGold, 2000}, {kSkillPoints, 1}},
+     PassWorldOne,
+     "tap TabInventory; tap BtnTalents; tap BtnLearn",
+     "BtnConfirmLearn",
+     [] { return Player().GetSkillDataByID(11)->p; },
+     "tap BtnLearn"},
+    {"CourierLevel",
+     {{kFood, 100}},
+     [] {},
+     "tap TabInventory; tap SlotCourier",
+     "BtnFeed",
+     [] { return Player().cu.at(0).lv; }},
 };
 
 /// The player stands before the button with exactly its price, so the button is on.
@@ -91,6 +107,7 @@ TEST_P(PayingActionsTest, BeingShortByOneChangesNothing) {
     for (const auto& [lacking, needed] : m_Action.price) {
         SCOPED_TRACE(lacking.name);
         GivePrice();
+        if (m_Action.again && !IsShown(m_Action.button)) Play(m_Action.again);
         lacking.set(needed - 1);
         Tap();
         m_Game.Wait(1);

@@ -1,5 +1,10 @@
 #include "config/GameData.h"
+#include "match/flow/IngameManager.h"
+#include "match/hero/Character.h"
+#include "match/pets/Courier.h"
+#include "match/weapons/Weapon.h"
 #include "profile/CharacterProfileData.h"
+#include "profile/EquipmentItemData.h"
 #include "support/MenuTest.h"
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/heroes/PopupCharacter.h"
@@ -66,7 +71,33 @@ TEST_F(TalentTest, TalentsAndCouriersRaisedFromTheInventorySurviveARestart) {
     EXPECT_EQ(Profile().sp + Profile().cf, 0);
 }
 
+TEST_F(TalentTest, OutlastsARestartAndCountsInTheNextMatch) {
+    const auto damageInAMatch = [this] {
+        Play("match CAMPAIGN 1 1 NORMAL");
+        return IngameManager::Instance()->CurrentCharacter()->GetWeapons().front()->GetDamage().ToDouble();
+    };
+    const double before = damageInAMatch();
+    Play("menu");
+    Open(Price(1).price, Price(1).point);
+    Play("tap BtnLearn;tap BtnConfirmLearn;restart;until StartMenu");
+    EXPECT_EQ(Profile().sp, 0);
+    EXPECT_GT(damageInAMatch(), before);
+}
+
 using HeroChooserTest = MenuTest;
+
+TEST_F(HeroChooserTest, TheInventoryAndTheNextMatchFollowTheChoice) {
+    Profile().UnlockCharacter(CharacterType::HANK, false);
+    Profile().GetSelectedWeaponByCharacter(static_cast<int>(CharacterType::LARZ))->lv = 7;
+    Play("menu;tap TabInventory;tap HeroRow/LARZ");
+    EXPECT_EQ(Profile().sldc, CharacterType::LARZ);
+    Play("tap HeroRow/HANK;expect SlotWeapon Lv 1");
+    EXPECT_EQ(Profile().sldc, CharacterType::HANK);
+
+    Play("tap BtnChangeHero;tap OwnedHeroes/OwnedHero;tap BtnChooseHero;expect SlotWeapon Lv 7");
+    Play("restart;until StartMenu;match CAMPAIGN 1 1 NORMAL");
+    EXPECT_EQ(IngameManager::Instance()->CurrentCharacter()->GetCharacterType(), CharacterType::LARZ);
+}
 
 TEST_F(HeroChooserTest, ChangesTheHeroOnlyWhenConfirmed) {
     Profile().UnlockCharacter(CharacterType::ADA, false);
@@ -102,6 +133,19 @@ TEST_F(CourierPopupTest, FeedingTakesTheFoodAndEndsInFlight) {
     Play("tap BtnFeed;expect CourierName Eagle;expect CourierLevel 10");
     EXPECT_EQ(Profile().cf, cost);
     EXPECT_TRUE(Object::Find("Studio")->Descendant("Eagle")->Child("Grown")->IsActive());
+}
+
+TEST_F(CourierPopupTest, FeedingAndUnequippingOutlastARestart) {
+    Open();
+    Profile().cf = Profile().GetCourierByID(1)->GetCost();
+    Play("tap BtnFeed;tap BtnEquipCourier;restart;until StartMenu;match CAMPAIGN 1 1 NORMAL");
+    EXPECT_EQ(Profile().GetCourierByID(1)->lv, 2);
+    EXPECT_EQ(Profile().cf, 0);
+    EXPECT_FALSE(Object::FindComponent<Courier>());
+
+    Open();
+    Play("tap BtnEquipCourier;match CAMPAIGN 1 1 NORMAL");
+    EXPECT_TRUE(Object::FindComponent<Courier>());
 }
 
 TEST_F(CourierPopupTest, IsBoughtAtItsPriceAndThenEquipped) {

@@ -1,6 +1,7 @@
 #include "ui/popups/heroes/PopupCharacter.h"
 
 #include "config/GameData.h"
+#include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,8 @@ void PopupCharacter::OnConfirmSelectCharacter() {
     if (IsClosing) return;
     m_HeroToLeave = m_CurrentCharacterType;
     ProfileManager::MyProfile().SelectCharacter(m_CurrentCharacterType);
+    // The inventory below must follow: a wing goes to the selected hero, whichever hero the page shows.
+    EventManager::TriggerEvent(Keys::UpdateCharacter);
     OnClose();
 }
 
