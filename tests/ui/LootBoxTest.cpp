@@ -32,7 +32,7 @@ TEST_F(LootBoxTest, ABoxIsPaidWithABoxThenWithGemsOrNotAtAll) {
     EXPECT_EQ(Profile().cc, 299);
     Play("tap BtnOpenEpic; until PopupMessage 0; back");
     EXPECT_FALSE(IsRevealing());
-    EXPECT_EQ(Object::Find("Epic")->Descendant("Box")->LocalScale().x, 2.5f);
+    EXPECT_EQ(Object::Find("PopupBox")->Descendant("Epic")->Descendant("Box")->LocalScale().x, 2.5f);
 }
 
 TEST_F(LootBoxTest, TenBoxesAreCheckedAgainAtTheYes) {
