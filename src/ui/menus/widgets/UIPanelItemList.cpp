@@ -7,6 +7,7 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "profile/TutorialElement.h"
+#include "ui/CommonTexts.h"
 #include "ui/menus/widgets/UIItem.h"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kTilesAtOnce = 20;
 constexpr float kTileInterval = 0.1f;
-constexpr int kTextType = 5495, kTextRarity = 5496, kTextLevel = 160;
+constexpr int kTextType = 5495, kTextRarity = 5496;
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void UIPanelItemList::WhenCreated() {
 }
 
 void UIPanelItemList::NameSortingTypes() {
-    m_DropdownSelectSortType->SetOptions({GameText(kTextType), GameText(kTextRarity), GameText(kTextLevel)});
+    m_DropdownSelectSortType->SetOptions({GameText(kTextType), GameText(kTextRarity), GameText(kLevelTextID)});
 }
 
 void UIPanelItemList::Setup(const List<WeaponData>& weapons, const List<HelmetData>& helmets,

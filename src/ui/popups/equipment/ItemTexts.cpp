@@ -3,12 +3,12 @@
 #include "config/GameData.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
+#include "ui/CommonTexts.h"
 
 namespace game {
 namespace {
 
 constexpr int kTextRequiredRank = 66;
-constexpr int kTextLevel = 160;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ std::string AbilityText(const StatConfig& stat) {
 
 std::string RequiredRankText(int rank) { return engine::Format(GameText(kTextRequiredRank), rank); }
 
-std::string GearLevelText(int level) { return fmt::format("{} {}", GameText(kTextLevel), level); }
+std::string GearLevelText(int level) { return fmt::format("{} {}", GameText(kLevelTextID), level); }
 
 void ShowRarity(engine::Text& label, Rarity rarity) {
     label.SetText(engine::EnumName(rarity));
