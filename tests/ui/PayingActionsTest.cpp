@@ -1,3 +1,4 @@
+#include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
 #include "support/InventoryTest.h"
 
@@ -82,6 +83,19 @@ const PayingAction kActions[] = {
      "tap TabInventory; tap SlotCourier",
      "BtnFeed",
      [] { return Player().cu.at(0).lv; }},
+    {"GoldTrade",
+     {{kGems, 100}},
+     [] {},
+     "tap TabShop; tap ToGold; tap Trade1/BtnBuy",
+     "Yes",
+     [] { return kGold.held() / 10000; }},
+    {"LadderOffer",
+     {{kGems, 30}},
+     [] { Player().ga->BoughtPackage(); },
+     "clock 0.2; restart; menu; tap TabShop",
+     "GoldLadder/Offer2/BtnBuy",
+     [] { return kGold.held() / 30000; }},
+    {"EnergyRefill", {{kGems, 100}}, [] { Player().ConsumeEnergy(100); }, "tap BtnEnergy", "Body/BtnGem", [] { return Player().GetCurrentEnergy() / 100; }},
 };
 
 /// The player stands before the button with exactly its price, so the button is on.

@@ -72,7 +72,11 @@ void PanelCrafting::WhenStarted() {
     EventManager::StartListening(Keys::UpdateCraftingUI, this, &PanelCrafting::UpdateCraftingUI);
     Profile().AddRecipe(RecipeType::Weapon, CharacterType::ALL, 0);
     Lock->SetActive(!Profile().IsUnlockedCrafting());
-    m_TextUnlockRequire->SetText(engine::Format(GameText(kTextLocked), kUnlockLevel));
+    const auto showRequirement = [this] {
+        m_TextUnlockRequire->SetText(engine::Format(GameText(kTextLocked), kUnlockLevel));
+    };
+    showRequirement();
+    EventManager::StartListening(Keys::UpdateText, this, showRequirement);
     UpdateCraftingUI();
 }
 

@@ -53,6 +53,7 @@ void PanelDashboard::Describe(Fields<PanelDashboard>& fields) {
     fields("m_ButtonDailyGift", &PanelDashboard::m_ButtonDailyGift);
     fields("m_ButtonSettings", &PanelDashboard::m_ButtonSettings);
     fields("m_ButtonRank", &PanelDashboard::m_ButtonRank);
+    fields("m_ButtonSuperSale", &PanelDashboard::m_ButtonSuperSale);
     fields("m_MailNotification", &PanelDashboard::m_MailNotification);
     fields("m_TextWorldName", &PanelDashboard::m_TextWorldName);
     fields("m_TextWorldLevel", &PanelDashboard::m_TextWorldLevel);
@@ -90,6 +91,11 @@ void PanelDashboard::Listen() {
     EventManager::StartListening(Keys::UpdateCharacterProfile, this, &PanelDashboard::Setup);
     EventManager::StartListening(Keys::UpdateMailNotification, this, &PanelDashboard::UpdateMailNotification);
     EventManager::StartListening(Keys::UpdateDailyGiftNotify, this, &PanelDashboard::UpdateDailyGiftNotification);
+    EventManager::StartListening(Keys::UpdateText, this, [this] {
+        UpdateWorldMap();
+        UpdateEndless();
+        SetupEndlessStatus();
+    });
 }
 
 void PanelDashboard::BindButtons() {
@@ -110,6 +116,7 @@ void PanelDashboard::InitWorldMap() {
 
 void PanelDashboard::Setup() {
     UITab::Setup();
+    m_ButtonSuperSale->SetActive(!Profile().SSPID.empty());
     MiniCharacterStudio::Instance()->Setup(Profile().sldc);
     m_UICharacterProfile->Setup(Profile().sldc);
 }

@@ -63,7 +63,7 @@ private:
     Ref<UICharacterProfile> m_UICharacterProfile;
     Ref<ButtonVIP> m_VIPStatus;
     Ref<engine::Button> m_ButtonBattle, m_ButtonBox, m_ButtonMail, m_ButtonVIP;
-    Ref<engine::Button> m_ButtonDailyGift, m_ButtonSettings, m_ButtonRank;
+    Ref<engine::Button> m_ButtonDailyGift, m_ButtonSettings, m_ButtonRank, m_ButtonSuperSale;
     Ref<engine::Text> m_MailNotification;  ///< Its parent is the badge.
     Ref<engine::Text> m_TextWorldName, m_TextWorldLevel;
     Ref<Object> m_FreeBox;

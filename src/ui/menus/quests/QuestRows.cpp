@@ -1,7 +1,6 @@
 #include "ui/menus/quests/QuestRows.h"
 
 #include <algorithm>
-#include "ui/popups/RewardTiles.h"
 
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
@@ -11,6 +10,7 @@
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"
 #include "services/WatchVideoRewardType.h"
+#include "ui/popups/RewardTiles.h"
 
 namespace game {
 

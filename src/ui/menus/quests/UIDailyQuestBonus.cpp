@@ -1,7 +1,6 @@
 #include "ui/menus/quests/UIDailyQuestBonus.h"
 
 #include <algorithm>
-#include "ui/popups/RewardTiles.h"
 
 #include "config/GameData.h"
 #include "core/SpriteManager.h"
@@ -10,6 +9,7 @@
 #include "profile/DailyQuestManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/popups/RewardTiles.h"
 
 namespace game {
 

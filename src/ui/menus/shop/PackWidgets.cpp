@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "config/ItemPackage.h"
 #include "core/BigNumber.h"
+#include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "engine/base/Text.h"
 #include "profile/PlayerProfile.h"
@@ -33,14 +34,19 @@ void UIIAPPackage::Describe(Fields<UIIAPPackage>& fields) {
 void UIIAPPackage::WhenCreated() {
     GUIManager::AddClickEvent(m_ButtonBuy, this, &UIIAPPackage::OnBuy);
     if (m_ButtonBuyBG) GUIManager::AddClickEvent(m_ButtonBuyBG, this, &UIIAPPackage::OnBuy);
+    EventManager::StartListening(Keys::UpdateText, this, &UIIAPPackage::ShowVipPoints);
     Setup();
+}
+
+void UIIAPPackage::ShowVipPoints() {
+    if (!m_IAPPackage || !m_TextVipPoint) return;
+    m_TextVipPoint->SetText(engine::Format("+{0} {1}", m_IAPPackage->vipPoint, GameText(kVipPointsText)));
 }
 
 void UIIAPPackage::Setup() {
     ChoosePack();
     if (!m_IAPPackage) return;
-    if (m_TextVipPoint)
-        m_TextVipPoint->SetText(engine::Format("+{0} {1}", m_IAPPackage->vipPoint, GameText(kVipPointsText)));
+    ShowVipPoints();
     if (m_TextEarn) m_TextEarn->SetText(std::to_string(m_IAPPackage->GetGemEarn()));
     if (m_IAPPackage->isDouble) ShowSale("X2");
 }

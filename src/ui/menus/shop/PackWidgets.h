@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/menus/crafting/UIItemRecipe.h"
-#include "ui/menus/widgets/UIItemReward.h"
 
 namespace game {
 
@@ -29,6 +28,7 @@ protected:
 
 private:
     void WhenCreated() override;
+    void ShowVipPoints();
     void ShowSale(std::string_view label);
 
     Ref<engine::Button> m_ButtonBuy;

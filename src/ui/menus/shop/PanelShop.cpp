@@ -1,7 +1,6 @@
 #include "ui/menus/shop/PanelShop.h"
 
 #include <algorithm>
-#include "ui/popups/offers/PopupVipBenefit.h"
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
@@ -9,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/SpriteManager.h"
 #include "core/UIID.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Animator.h"
 #include "profile/PlayerProfile.h"
@@ -17,6 +17,7 @@
 #include "services/WatchVideoRewardType.h"
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/offers/MemberPopups.h"
+#include "ui/popups/offers/PopupVipBenefit.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ void PanelShopSale::Describe(Fields<PanelShopSale>& fields) {
 }
 
 void PanelShopSale::Setup(const IAPPackage& pack) {
+    Log::Info("SALE {}", engine::EnumName(pack.iapType));
     pSale = &pack;
     if (pack.iapType == IAP_TYPE::SUPER_SALE) m_Title->SetText(engine::ToUpper(GameText(kSuperSaleText)));
     if (pack.iapType == IAP_TYPE::STARTER_PACK) m_Title->SetText(engine::ToUpper(GameText(kStarterPackText)));
@@ -56,6 +58,12 @@ void PanelShopSale::Setup(const IAPPackage& pack) {
     m_TxtVipPoint->SetText(std::to_string(pack.vipPoint) + " VIP POINT");
     m_TxtPercentSale->SetText(std::to_string(pack.salePercent) + "%");
     m_UIItemPackages.Show(pack.GetRewards(), m_UIItemPackagePrefab, m_UIItemParent, &UIItemPackage::Setup);
+}
+
+void PanelShopSale::WhenCreated() {
+    EventManager::StartListening(Keys::UpdateText, this, [this] {
+        if (pSale) Setup(*pSale);
+    });
 }
 
 void PanelShopSale::EachFrame() {

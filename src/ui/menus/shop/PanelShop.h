@@ -26,6 +26,7 @@ public:
     void OnBuy();
 
 private:
+    void WhenCreated() override;
     void EachFrame() override;
 
     Ref<engine::Text> m_Title, m_TxtEventTime, m_TxtPercentSale, m_TxtVipPoint;

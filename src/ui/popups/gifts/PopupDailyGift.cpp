@@ -79,13 +79,28 @@ void PopupDailyGift::Describe(Fields<PopupDailyGift>& fields) {
     fields("m_TxtResetTime", &PopupDailyGift::m_TxtResetTime);
     fields("m_TxtTotalProcess", &PopupDailyGift::m_TxtTotalProcess);
     fields("m_btClaim", &PopupDailyGift::m_btClaim);
-    fields.Operation("OnClaimX2DailyGift", &PopupDailyGift::OnClaimX2DailyGift);
+    fields("m_btClaimX2", &PopupDailyGift::m_btClaimX2);
+    fields("m_BonusBenefit1", &PopupDailyGift::m_BonusBenefit1);
+    fields("m_BonusBenefit2", &PopupDailyGift::m_BonusBenefit2);
+    fields("m_BonusBenefit3", &PopupDailyGift::m_BonusBenefit3);
+    fields("m_BonusBenefit4", &PopupDailyGift::m_BonusBenefit4);
 }
 
 void PopupDailyGift::WhenCreated() {
     Init(false);
     GUIManager::AddClickEvent(m_btClaim, this, &PopupDailyGift::OnClaimDailyGift);
+    GUIManager::AddClickEvent(m_btClaimX2, this, &PopupDailyGift::OnClaimX2DailyGift);
     EventManager::StartListening(Keys::NewDay, this, &PopupDailyGift::LoadDailyGift);
+}
+
+void PopupDailyGift::Setup() {
+    LoadBonusBenefit();
+    LoadDailyGift();
+}
+
+void PopupDailyGift::LoadBonusBenefit() {
+    for (const auto& decoration : {m_BonusBenefit1, m_BonusBenefit2, m_BonusBenefit3, m_BonusBenefit4})
+        decoration->SetActive(true);
 }
 
 void PopupDailyGift::LoadDailyGift() {
@@ -100,6 +115,7 @@ void PopupDailyGift::CheckTodayClaimed() {
     const bool isClaimed = ProfileManager::MyProfile().IsClaimedDailyGift(m_CurrentDailyIndex);
     m_UIDailyGiftItems[m_CurrentDailyIndex - 1]->SetToday(true, false);
     m_btClaim->SetActive(!isClaimed);
+    m_btClaimX2->SetActive(false);
     m_TxtResetTime->SetActive(!isClaimed);
     if (isClaimed) m_UIDailyGiftItems[m_CurrentDailyIndex % m_UIDailyGiftItems.Count()]->SetToday(false, true);
 }

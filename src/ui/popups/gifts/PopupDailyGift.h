@@ -40,14 +40,16 @@ class PopupDailyGift : public UICanvas {
 public:
     static void Describe(Fields<PopupDailyGift>& fields);
 
+    void Setup();
     void LoadDailyGift();
     void OnClaimDailyGift();
     void OnClaimX2DailyGift();
 
 private:
     void WhenCreated() override;
-    void WhenEnabled() override { LoadDailyGift(); }
+    void WhenEnabled() override { Setup(); }
     void EachFrame() override;
+    void LoadBonusBenefit();
     void CheckTodayClaimed();
     void ChangePositionContent();
 
@@ -55,6 +57,8 @@ private:
     Ref<engine::GridLayout> m_GridLayoutGroup;
     Ref<engine::Text> m_TxtResetTime, m_TxtTotalProcess;
     Ref<engine::Button> m_btClaim;
+    Ref<engine::Button> m_btClaimX2;  ///< Never shown: no doubled claim is on offer.
+    Ref<Object> m_BonusBenefit1, m_BonusBenefit2, m_BonusBenefit3, m_BonusBenefit4;
     MiniPool<UIDailyGiftItem> m_UIDailyGiftItems;
     int m_CurrentDailyIndex = 1;
 };

@@ -5,6 +5,7 @@
 #include "core/GUIManager.h"
 #include "core/SpriteManager.h"
 #include "core/Utilss.h"
+#include "engine/base/Text.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 
@@ -59,8 +60,9 @@ void PopupOnlineReward::Describe(Fields<PopupOnlineReward>& fields) {
 }
 
 void PopupOnlineReward::WhenCreated() {
-    m_TxtTitle->SetText("ONLINE REWARD");
+    m_TxtTitle->SetText(engine::ToUpper(sTitle));
     GUIManager::AddClickEvent(m_BtnClose, this, &PopupOnlineReward::OnClose);
+    EventManager::StartListening(Keys::NewDay, this, &PopupOnlineReward::Setup);
 }
 
 void PopupOnlineReward::Setup() {
@@ -69,7 +71,7 @@ void PopupOnlineReward::Setup() {
 }
 
 void PopupOnlineReward::EachFrame() {
-    m_TxtOnlineTime->SetText("Online Time: " + Utilss::GetTextCoolDown2(ProfileManager::MyProfile().cot));
+    m_TxtOnlineTime->SetText(sTime + ": " + Utilss::GetTextCoolDown2(ProfileManager::MyProfile().cot));
 }
 
 }  // namespace game

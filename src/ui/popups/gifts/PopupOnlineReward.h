@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/RewardRecords.h"
 #include "core/Engine.h"
 #include "core/MiniPool.h"
@@ -47,6 +49,7 @@ private:
     Ref<engine::Button> m_BtnClose;
     Ref<Object> m_RootOnlineItems, m_OnlineItemPrefab;
     MiniPool<UIOnlineRewardItem> m_OnlineRewardItems;
+    std::string sTitle = "Online Reward", sTime = "Online Time";
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ui/popups/offers/MemberPopups.h"
 
+#include <algorithm>
+
 #include "config/GameData.h"
 #include "config/RewardPackage.h"
 #include "core/GUIManager.h"
@@ -81,8 +83,10 @@ void PopupPrivilegeCard::Setup(bool isSenior) {
     };
     const auto data = GameData::Instance();
     list(isSenior ? data->GetSeniorPrivilegeInstantlyPack() : data->GetPrivilegeInstantlyPack(), m_InstantRewards);
-    list(isSenior ? data->GetSeniorPrivilegeDailyPack(profile.GetVipRank()) : data->GetPrivilegeDailyPack(),
-         m_DailyRewards);
+    // Rank 0 has no daily pack, but the card's own points lift its buyer out of it.
+    list(
+        isSenior ? data->GetSeniorPrivilegeDailyPack(std::max(profile.GetVipRank(), 1)) : data->GetPrivilegeDailyPack(),
+        m_DailyRewards);
 }
 
 void PopupPrivilegeCard::Buy(std::string productID) {

@@ -6,7 +6,6 @@
 #include "config/ItemPackage.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
-#include "core/SpriteManager.h"
 #include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Templates.h"
@@ -39,7 +38,7 @@ void ShowVipProgress(UIProgressBar& bar, int rank) {
 void PopupVipBenefit::Describe(Fields<PopupVipBenefit>& fields) {
     fields.Inherit<UICanvas>();
     fields("m_TxtVipCurrent", &PopupVipBenefit::m_TxtVipCurrent);
-    fields("m_Badge", &PopupVipBenefit::m_Badge);
+    fields("m_ScrollSnapRect", &PopupVipBenefit::m_ScrollSnapRect);
     fields("m_BtnNextVip", &PopupVipBenefit::m_BtnNextVip);
     fields("m_BtnPreviousVip", &PopupVipBenefit::m_BtnPreviousVip);
     fields("m_BtnClaim", &PopupVipBenefit::m_BtnClaim);
@@ -62,11 +61,25 @@ void PopupVipBenefit::WhenCreated() {
 }
 
 void PopupVipBenefit::Setup() {
-    TurnTo(std::clamp(ProfileManager::MyProfile().GetVipRank(), 1, GameData::kMaxVipRank));
+    m_CurrentVip = std::clamp(ProfileManager::MyProfile().GetVipRank(), 1, GameData::kMaxVipRank);
+    m_ScrollSnapRect->startingPage = m_CurrentVip - 1;
+    m_ScrollSnapRect->Setup();
+    UpdateVipBenefits(true);
 }
 
-void PopupVipBenefit::TurnTo(int rank) {
-    if (rank < 1 || rank > GameData::kMaxVipRank) return;
+void PopupVipBenefit::OnNextVip() {
+    m_ScrollSnapRect->NextScreen();
+    FollowScroller();
+}
+
+void PopupVipBenefit::OnPreviousVip() {
+    m_ScrollSnapRect->PreviousScreen();
+    FollowScroller();
+}
+
+void PopupVipBenefit::FollowScroller() {
+    const int rank = m_ScrollSnapRect->CurrentPage() + 1;
+    if (rank == m_CurrentVip) return;
     m_CurrentVip = rank;
     UpdateVipBenefits(true);
 }
@@ -83,7 +96,6 @@ void PopupVipBenefit::UpdateVipBenefits(bool needRefresh) {
     }
     ShowVipProgress(*m_Progress, m_CurrentVip);
     m_TxtVipCurrent->SetText("VIP " + std::to_string(m_CurrentVip));
-    m_Badge->SetSprite(SpriteManager::Instance()->GetVIPSprite(m_CurrentVip));
     m_BtnClaim->SetInteractable(CanClaim());
 }
 

@@ -3,9 +3,9 @@
 #include "core/UICanvas.h"
 #include "core/UIProgressBar.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
+#include "ui/menus/widgets/ScrollSnapRect.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ public:
     static void Describe(Fields<PopupVipBenefit>& fields);
 
     void Setup();
-    void OnNextVip() { TurnTo(m_CurrentVip + 1); }
-    void OnPreviousVip() { TurnTo(m_CurrentVip - 1); }
+    void OnNextVip();
+    void OnPreviousVip();
     void OnClaimVip();
     void OnOpenPrivilegeSenior();
     void UpdateVipBenefits(bool needRefresh);
@@ -27,13 +27,14 @@ public:
 private:
     void WhenCreated() override;
     void WhenEnabled() override { Setup(); }
-    void TurnTo(int rank);
+    void EachFrame() override { FollowScroller(); }
+    void FollowScroller();
     bool CanClaim() const;
     void UpdateVipBenefitRewards();
     void UpdateVipBenefitInfos();
 
     Ref<engine::Text> m_TxtVipCurrent;
-    Ref<engine::Image> m_Badge;
+    Ref<ScrollSnapRect> m_ScrollSnapRect;  ///< The ranks' badges, a page each.
     Ref<engine::Button> m_BtnNextVip, m_BtnPreviousVip, m_BtnClaim, m_PrivilegeButton;
     Ref<UIProgressBar> m_Progress;
     Ref<Object> m_ItemReward, m_RewardParent, m_ItemBenefit, m_BenefitParent;

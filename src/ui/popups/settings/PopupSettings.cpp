@@ -26,6 +26,7 @@ void PopupSettings::Describe(Fields<PopupSettings>& fields) {
     fields("m_ButtonLoginFB", &PopupSettings::m_ButtonLoginFB);
     fields("m_ButtonGroupCommunity", &PopupSettings::m_ButtonGroupCommunity);
     fields("m_LabelFBButton", &PopupSettings::m_LabelFBButton);
+    fields("m_ExitPrompt", &PopupSettings::m_ExitPrompt);
     fields.Operation("OnLanguageChange", &PopupSettings::OnLanguageChange);
     fields.Operation("OnOpenFanpage", &PopupSettings::OnOpenFanpage);
 }
@@ -55,6 +56,11 @@ void PopupSettings::Setup() {
     }
     m_DropdownLanguage->SetOptions(std::move(names));
     m_DropdownLanguage->SetValue(current);
+}
+
+void PopupSettings::OnBack() {
+    if (!m_ExitPrompt->IsActiveSelf()) return OnClose();
+    m_ExitPrompt->SetActive(false);
 }
 
 void PopupSettings::OnLanguageChange() {

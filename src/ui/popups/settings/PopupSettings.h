@@ -19,6 +19,8 @@ public:
     static void Describe(Fields<PopupSettings>& fields);
 
     void Setup();
+    /// Closes the exit prompt first, when that is up.
+    void OnBack() override;
     void OnLanguageChange();
     void OnLoginFB();
     void OnLogOutFB();
@@ -33,6 +35,7 @@ private:
     Ref<engine::Dropdown> m_DropdownLanguage;
     Ref<engine::Button> m_ButtonLoginFB, m_ButtonGroupCommunity;
     Ref<engine::Text> m_LabelFBButton;
+    Ref<Object> m_ExitPrompt;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void PopupRateGame::Describe(Fields<PopupRateGame>& fields) {
     fields.Inherit<UICanvas>();
     fields("m_BtnYes", &PopupRateGame::m_BtnYes);
     fields("m_BtnNo", &PopupRateGame::m_BtnNo);
-    fields.Operation("OnLater", &PopupRateGame::OnLater);
+    fields.Operation("Open", &PopupRateGame::Open);
 }
 
 void PopupRateGame::WhenCreated() {
@@ -29,6 +29,10 @@ void PopupRateGame::WhenCreated() {
     GUIManager::AddClickEvent(m_BtnYes, this, &PopupRateGame::OnRate);
     GUIManager::AddClickEvent(m_BtnNo, this, &PopupRateGame::OnNo);
 }
+
+void PopupRateGame::WhenStarted() { GUIManager::AddClickEvent(m_ButtonClose, this, &PopupRateGame::OnLater); }
+
+void PopupRateGame::Open() { GUIManager::Instance()->ShowUIPopup(this, false); }
 
 void PopupRateGame::OnRate() {
     ProfileManager::MyProfile().SetRateGameState(kRated);
@@ -42,6 +46,7 @@ void PopupRateGame::OnNo() {
 }
 
 void PopupRateGame::OnLater() {
+    if (IsClosing) return;
     if (m_OnAnswered) m_OnAnswered();
     OnClose();
 }
@@ -50,12 +55,27 @@ void PopupGiftCode::Describe(Fields<PopupGiftCode>& fields) {
     fields.Inherit<UICanvas>();
     fields("m_InputGiftCode", &PopupGiftCode::m_InputGiftCode);
     fields("m_ButtonSend", &PopupGiftCode::m_ButtonSend);
+    fields("m_PanelInfor", &PopupGiftCode::m_PanelInfor);
+    fields("m_PanelInsert", &PopupGiftCode::m_PanelInsert);
+    fields("m_PanelWrong", &PopupGiftCode::m_PanelWrong);
+    fields.Operation("Open", &PopupGiftCode::Open);
 }
 
 void PopupGiftCode::WhenCreated() {
     Init(false);
     GUIManager::AddClickEvent(m_ButtonSend, this, &PopupGiftCode::Send);
 }
+
+void PopupGiftCode::WhenEnabled() {
+    m_Content->SetLocalScale(1);
+    m_PanelInfor->SetActive(true);
+    m_PanelInsert->SetActive(false);
+    m_PanelWrong->SetActive(false);
+}
+
+void PopupGiftCode::Open() { GUIManager::Instance()->ShowUIPopup(this, false); }
+
+void PopupGiftCode::OnComplete(bool actionDelete) { Log::Info("Complete Request Gift Code {}", actionDelete); }
 
 void PopupGiftCode::SaveItem(const ItemPackages& items) {
     for (const auto& item : items) ProfileManager::Instance()->ProcessItemPack(*item);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/ItemPackage.h"
+#include "config/RewardPackage.h"
 #include "core/Engine.h"
 #include "core/UICanvas.h"
 #include "engine/ui/Button.h"
@@ -20,12 +21,14 @@ public:
 
     /// Runs after any answer, "later" included.
     void SetCallback(std::function<void()> action) { m_OnAnswered = std::move(action); }
+    void Open();
     void OnRate();
     void OnNo();
     void OnLater();
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
 
     Ref<engine::Button> m_BtnYes, m_BtnNo;
     std::function<void()> m_OnAnswered;
@@ -37,7 +40,10 @@ public:
     static void Describe(Fields<PopupGiftCode>& fields);
 
     static void SaveItem(const ItemPackages& items);
+    static void OnComplete(const ItemGiftPackage&) {}
+    static void OnComplete(bool actionDelete);
 
+    void Open();
     void Send();
     void OnClose() override;
 
@@ -45,10 +51,11 @@ public:
 
 private:
     void WhenCreated() override;
-    void WhenEnabled() override { m_Content->SetLocalScale(1); }
+    void WhenEnabled() override;
 
     Ref<engine::InputField> m_InputGiftCode;
     Ref<engine::Button> m_ButtonSend;
+    Ref<Object> m_PanelInfor, m_PanelInsert, m_PanelWrong;
 };
 
 /// Asks whether to quit the game.

@@ -1,0 +1,183 @@
+#include "config/GameData.h"
+#include "config/ItemPackage.h"
+#include "core/GUIManager.h"
+#include "core/GameManager.h"
+#include "engine/app/Platform.h"
+#include "engine/app/Settings.h"
+#include "engine/base/Text.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "playtest/Nodes.h"
+#include "profile/DailyQuest.h"
+#include "profile/EndlessQuest.h"
+#include "profile/MailHandler.h"
+#include "support/MenuTest.h"
+#include "ui/popups/mail/MailPopups.h"
+#include "ui/popups/rewards/Flyer.h"
+#include "ui/popups/settings/Prompts.h"
+
+namespace game {
+namespace {
+
+class QuestPageTest : public MenuTest {
+protected:
+    /// Their own rewards become gems, so that all gadium comes from the streak.
+    void FinishAndClaim(int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            DailyQuest& quest = *Profile().GetDailyQuests().at(i);
+            quest.cld = quest.tn;
+            quest.rw = ItemPackage::Make(ItemType::GEM, 1);
+            Play("tap BtnDaily");
+            m_Game.Run("tap Content/Daily/BtnClaim");
+        }
+    }
+};
+
+TEST_F(QuestPageTest, EachStreakStepIsPaidExactlyOnceADay) {
+    Play("menu; tap TabQuests");
+    FinishAndClaim(0, 1);
+    // At once, while the bar still fills.
+    Play("menu; restart; menu; tap TabQuests; expect Streak/Bar 2/8");
+    EXPECT_EQ(Profile().GetTotalGadium(), 250);
+
+    Profile().GetEndlessQuests().at(0)->rw = ItemPackage::Make(ItemType::GEM, 1);
+    Profile().GetEndlessQuests().at(0)->OnClaim();
+    FinishAndClaim(2, 2);
+    EXPECT_EQ(Profile().GetTotalGadium(), 250);
+    FinishAndClaim(3, 3);
+    EXPECT_EQ(Profile().GetTotalGadium(), 750);
+
+    Play("clock 24; expect Streak/Bar 0/8");
+    FinishAndClaim(0, 1);
+    EXPECT_EQ(Profile().GetTotalGadium(), 1000);
+}
+
+TEST_F(QuestPageTest, TheLastTwoQuestsOpenAtVipRankSix) {
+    const auto reach = [](int rank) {
+        Profile().AddVipPoint(GameData::Instance()->GetVIPUpperBound(rank) - Profile().vp);
+        ASSERT_EQ(Profile().GetVipRank(), rank);
+    };
+    reach(5);
+    Play("menu; tap TabQuests");
+    EXPECT_EQ(playtest::FindNodes("Daily/Lock").size(), 2u);
+    reach(6);
+    Play("tap BtnDaily; gone Daily/Lock 0");
+}
+
+using ShopTest = MenuTest;
+
+TEST_F(ShopTest, APackOnSaleGrantsTheSalePack) {
+    Profile().STID = "done";
+    Profile().SID = "gempack4_sale";
+    Profile().SaveTimeBuySale();
+    Play(
+        "menu; tap TabShop; gone Content/Sale 0; tap ToGems; drag Bands 0 400; wait 2; expect Gems4/Tag SALE OFF; tap "
+        "Gems4/BtnBuy");
+    EXPECT_EQ(Profile().GetGem(), 2700);
+    EXPECT_EQ(Profile().GetVipPoint(), 1500);
+}
+
+TEST_F(ShopTest, EachShortcutStaysLitWhereItScrollsTo) {
+    for (const char* starterPack : {"", "starterpack1"}) {
+        Play("menu");
+        Profile().STID = starterPack;
+        Play("tap TabShop");
+        for (const char* shortcut : {"ToGold", "ToGadium", "ToGems", "ToOffers"})
+            Play(fmt::format("tap {0}; until {0}/Selected 0", shortcut));
+    }
+}
+
+TEST_F(ShopTest, VipPagesTurnByButtonAndSwipeAndEndAtRankTen) {
+    Play("menu; tap BtnVIP; tap BtnPrevious; expect Body/Rank VIP 1; tap BtnNext; expect Body/Rank VIP 2");
+    Play("drag Badges -220 0; expect Body/Rank VIP 3; back");
+    Profile().AddVipPoint(10'000'000);
+    Play("tap TabShop; gone NextRank 0; tap BtnBenefits; tap BtnNext; expect Body/Rank VIP 10");
+}
+
+// A pooled icon is a root canvas for a moment, and a root canvas takes the size of the screen.
+TEST_F(ShopTest, FlyingRewardsKeepTheSizeOfAnIcon) {
+    Play("menu");
+    GameManager::Instance()->BlowRewardEffect({ItemType::GEM, 1}, 1, engine::kZero);
+    m_Game.Wait(0.3);
+    const auto flyer = GUIManager::Instance()->GetMainCanvas()->GetComponentInChildren<Flyer>();
+    EXPECT_LT(engine::RectTransform::Of(flyer->GetComponentInChildren<engine::Image>()->GetObject()).Size().x, 200);
+}
+
+using MailboxTest = MenuTest;
+
+TEST_F(MailboxTest, ARewardStaysInTheMailboxUntilItIsClaimed) {
+    auto gift = std::make_shared<RewardPackage>(RewardPackage{"Gift", "", {ItemPackage::Make(ItemType::GEM, 9)}});
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Gift", "", gift));
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "News", "", nullptr));
+    Play("menu; tap BtnMail; tap Letter; back; tap PopupReadMail/Frame/BtnClose; until PopupReadMail 0");
+    Play("restart; menu; tap BtnMail; tap Letter; tap Body/BtnClaim; tap BtnOK; back");
+    EXPECT_EQ(Profile().GetGem(), 9);
+    Play("tap Letter; expect Body/Subject News; back; until Body/Empty 0");
+    EXPECT_TRUE(Profile().GetMails().empty());
+}
+
+TEST_F(MailboxTest, AgesUseTheLargestWholeUnit) {
+    constexpr double kDay = 86400;
+    const std::pair<double, const char*> ages[] = {{59, "59s ago"},         {61, "1m ago"},
+                                                   {23 * 3600, "23h ago"},  {29 * kDay, "29d ago"},
+                                                   {30 * kDay, "1mth ago"}, {362 * kDay, "12mth ago"},
+                                                   {400 * kDay, "1y ago"},  {-300, "-5m ago"}};
+    for (const auto& [seconds, text] : ages)
+        EXPECT_EQ(UIMailItem::CalculateSecond(engine::Clock::UtcNow() - engine::TimeSpan::FromSeconds(seconds)), text);
+}
+
+using SettingsPopupTest = MenuTest;
+
+TEST_F(SettingsPopupTest, SwitchesLastAndOnlyWebLinksOpen) {
+    Play("menu; tap BtnSettings; tap Music/Toggle; restart; menu; tap BtnSettings");
+    EXPECT_EQ(GameManager::GetMusicState(), 0);
+    EXPECT_EQ(GameManager::GetSoundState(), 1);
+
+    Play("tap BtnCommunity");
+    engine::Use<engine::Settings>().links = {{"community", "https://example.org/a"}, {"fanpage", "file:///etc/passwd"}};
+    Play("tap BtnCommunity; tap BtnFanpage");
+    EXPECT_EQ(engine::Use<engine::Device>().openedLinks, std::vector<std::string>{"https://example.org/a"});
+}
+
+TEST_F(SettingsPopupTest, TheBackKeyClosesTheExitPromptFirstAndWorksAfterASignIn) {
+    Play("allow gameServer");
+    Play("menu; tap BtnSettings; tap BtnQuit; back; gone ExitPrompt 0; tap BtnSignIn; back; gone PopupSetting 0");
+    Play("tap BtnSettings; tap BtnQuit");
+    m_Game.Run("tap ExitPrompt/Frame/Body/BtnYes");
+    EXPECT_TRUE(engine::Use<engine::Device>().wantsToQuit);
+}
+
+TEST_F(SettingsPopupTest, ANewLanguageLeavesNoLabelInTheOldOne) {
+    std::vector<std::string> lines;
+    m_Game.CaptureAnswers(lines);
+    const auto labels = [&] {
+        lines.clear();
+        m_Game.Run("tree");
+        // Countdowns move on.
+        for (std::string& line : lines) std::erase_if(line, [](char c) { return c >= '0' && c <= '9'; });
+        return engine::Join(lines, "\n");
+    };
+    Play("menu; tap BtnSettings; tap Languages; tap Option6");
+    const auto redrawn = labels();
+    Play("restart; menu; tap BtnSettings");
+    EXPECT_EQ(GameData::Instance()->GetCurrentLanguage(), LANGUAGE_ID::RU);
+    EXPECT_EQ(redrawn, labels());
+}
+
+TEST_F(SettingsPopupTest, TheRatingKeepsItsAnswerAndAGiftCodeIsTrimmed) {
+    Play(
+        "set dev-keys; set scene DevPrompts; restart; until BtnRating; wait 2; tap BtnRating; tap "
+        "PopupRateGame/Frame/BtnClose");
+    EXPECT_EQ(Profile().RG, 0);
+    Play("tap BtnRating; tap BtnYes");
+    EXPECT_EQ(Profile().RG, 1);
+    Play("tap BtnNo; gone PopupRateGame 0");
+    EXPECT_EQ(Profile().RG, 2);
+
+    Play("tap BtnGiftCode; tap Code; type \"  GEMS \"; tap BtnSend");
+    EXPECT_EQ(Object::Find("PopupGiftCode")->GetComponent<PopupGiftCode>()->giftCode, "GEMS");
+    Play("back; gone PopupGiftCode 0");
+}
+
+}  // namespace
+}  // namespace game
