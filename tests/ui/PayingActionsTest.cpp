@@ -95,7 +95,12 @@ const PayingAction kActions[] = {
      "clock 0.2; restart; menu; tap TabShop",
      "GoldLadder/Offer2/BtnBuy",
      [] { return kGold.held() / 30000; }},
-    {"EnergyRefill", {{kGems, 100}}, [] { Player().ConsumeEnergy(100); }, "tap BtnEnergy", "Body/BtnGem", [] { return Player().GetCurrentEnergy() / 100; }},
+    {"EnergyRefill",
+     {{kGems, 100}},
+     [] { Player().ConsumeEnergy(100); },
+     "tap BtnEnergy",
+     "Body/BtnGem",
+     [] { return Player().GetCurrentEnergy() / 100; }},
 };
 
 /// The player stands before the button with exactly its price, so the button is on.
