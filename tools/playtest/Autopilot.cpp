@@ -98,14 +98,16 @@ void Autopilot::LookAround() {
     const auto lastSeen = std::exchange(m_LastSeen, {});
     m_Hazards.clear();
     for (const engine::Object* root : engine::World::Current().Roots()) {
-        for (const engine::Collider* collider : root->GetComponentsInChildren<engine::Collider>()) {
+        for (engine::Collider* collider : root->GetComponentsInChildren<engine::Collider>()) {
             const engine::LayerMask layer = 1u << collider->GetObject().Layer();
             if (!collider->IsActiveAndEnabled()) continue;
             if (!(layer & harmful) && !(heedsTraps && IsTrap(*collider))) continue;
-            const Vec3 position = m_LastSeen[collider] = Flat(collider->WorldPose().position);
+            const Vec3 position = Flat(collider->WorldPose().position);
+            m_LastSeen[collider] = {collider, position};
             const auto before = lastSeen.find(collider);
-            Vec3 velocity = before == lastSeen.end() ? engine::kZero
-                                                     : (position - before->second) / (kTicksPerDecision * Time::kTick);
+            Vec3 velocity = before == lastSeen.end() || !before->second.collider
+                                ? engine::kZero
+                                : (position - before->second.position) / (kTicksPerDecision * Time::kTick);
             if (engine::Length(velocity) > kFastestHazard) velocity = engine::kZero;
             const Vec3 half = collider->WorldGeometry().halfSize;
             m_Hazards.push_back({position, velocity, std::min(half.x, half.z) + (layer & bodies ? kEnemyBerth : 0)});

@@ -28,6 +28,11 @@ private:
         float radius;
     };
 
+    struct Sighting {
+        engine::Ref<engine::Tracked> collider;  ///< Empty once it is gone, when another may have its address.
+        Vec3 position;
+    };
+
     /// The joystick's axes for the next few ticks.
     engine::Vec2 Steer();
     void LookAround();
@@ -42,7 +47,7 @@ private:
     std::optional<RoomMap> m_Map;
     double m_ClearedTime = 0;
     std::vector<Hazard> m_Hazards;
-    std::map<const void*, Vec3> m_LastSeen;  ///< Only looked up, so its order decides nothing.
+    std::map<const void*, Sighting> m_LastSeen;  ///< Only looked up, so its order decides nothing.
     Vec3 m_Heading;
     Vec3 m_Milestone{0};  ///< Where he last made headway.
     double m_MilestoneTime = 0;
