@@ -64,7 +64,31 @@ TEST_F(QuestPageTest, TheLastTwoQuestsOpenAtVipRankSix) {
     Play("tap BtnDaily; gone Daily/Lock 0");
 }
 
+TEST_F(QuestPageTest, AClaimedAchievementMovesToItsNextLevel) {
+    Profile().NotifyMission(MissionTargetID::KILLED_ENEMY, "50");
+    Play(
+        "menu; tap TabQuests; tap BtnAchievements; tap Achievement/BtnClaim; gone BtnAchievements/Badge 0; restart; "
+        "menu");
+    EXPECT_EQ(Profile().GetGem(), 5);
+    EXPECT_FALSE(Profile().HasAnyAchievementToClaim());
+}
+
 using ShopTest = MenuTest;
+
+TEST_F(ShopTest, TheSuperSaleIsOfferedOnlyWhileItRunsAndStaysOpen) {
+    Play("menu; gone BtnSale 0");
+    Profile().ActiveSuperSale("kProductIDPackSuperSale1");
+    Play("tap TabShop; tap TabBattle; tap BtnSale; tap Body/BtnBuy; wait 1; until PopupSuperSale 0");
+    EXPECT_EQ(Profile().GetVipPoint(), 5000);
+}
+
+TEST_F(ShopTest, ADoubleTapBuysOneCard) {
+    Play("menu; tap BtnVIP; tap BtnCard");
+    m_Game.Run("tap Senior/BtnBuy\ntap Senior/BtnBuy");
+    Play("wait 1; gone PopupPrivilegeCard 0");
+    EXPECT_EQ(Profile().GetVipPoint(), 1500);
+    EXPECT_GT(Profile().spcrw, 0);
+}
 
 TEST_F(ShopTest, APackOnSaleGrantsTheSalePack) {
     Profile().STID = "done";
