@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "engine/base/Content.h"
 #include "engine/storage/Prefs.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
@@ -162,6 +163,14 @@ TEST_F(InventoryTest, TheLastFuseEndsAtRankFive) {
     Play("tap BtnFuse; back; gone BtnOpenFuse 0");
     EXPECT_EQ(WornWeapon()->rk, 5);
     EXPECT_EQ(ListedIDs("SpareItems"), std::vector{second->id});
+}
+
+TEST_F(InventoryTest, AnItemWithoutACostRowCannotBeFused) {
+    engine::Content::Put("tables/FuseCost.json", R"([{"ID": 1, "Rarity": 4, "Rank": 2, "Cost": 100}])");
+    Play("restart; until StartMenu");
+    engine::Content::DropOverlays();
+    Play("menu; tap TabInventory; tap SlotWeapon; tap BtnOpenFuse; tap BtnFuse");
+    EXPECT_EQ(WornWeapon()->rk, 1);
 }
 
 TEST_F(InventoryTest, SocketsOpenByRankAndInOrder) {

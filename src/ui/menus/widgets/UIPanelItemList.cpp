@@ -64,7 +64,6 @@ void UIPanelItemList::Setup(List<EquipmentItemData> list, Tapped onClick) {
     m_EquipmentItems = std::move(list);
     m_OnClickCallback = std::move(onClick);
     OnSorting();
-    StopAllRoutines();
     if (GetObject().IsActive()) UpdateUIItemInfo();
 }
 
@@ -100,6 +99,8 @@ void UIPanelItemList::OnSorting() {
 void UIPanelItemList::UpdateUIItemInfo() {
     const int count = std::ssize(m_EquipmentItems);
     const int first = std::min(count, kTilesAtOnce);
+    StopAllRoutines();
+    m_PlacedTiles = 0;
     m_UIItemPools.Init(first, m_UIItemPrefab, m_PanelItem);
     MarkFirstTile();
     for (int index = 0; index < first; ++index) FillTile(index);
@@ -132,6 +133,26 @@ Routine UIPanelItemList::FillRemainingTiles() {
     }
     // The last tile has only now been given its place.
     UpdateUIItemVisible();
+    m_FirstDrawn = 0;
+    m_EndDrawn = m_PlacedTiles = std::ssize(m_EquipmentItems);
+}
+
+void UIPanelItemList::OnValueChanged() {
+    if (m_PlacedTiles == 0) return UpdateUIItemVisible();
+
+    // Placed tiles descend in the pool's order, so a long list need not look at each of them in every frame.
+    const float top = m_TopBorder->Position().y, bottom = m_BottomBorder->Position().y;
+    const auto tiles = m_UIItemPools.begin(), placed = tiles + m_PlacedTiles;
+    const int first =
+        std::partition_point(tiles, placed, [top](const auto& tile) { return tile->Position().y > top; }) - tiles;
+    const int end =
+        std::partition_point(tiles, placed, [bottom](const auto& tile) { return tile->Position().y >= bottom; }) -
+        tiles;
+    for (int index = std::min(first, m_FirstDrawn); index < std::max(end, m_EndDrawn); ++index) {
+        m_UIItemPools[index]->ShowContent(first <= index && index < end);
+    }
+    m_FirstDrawn = first;
+    m_EndDrawn = end;
 }
 
 void UIPanelItemList::UpdateUIItemVisible() {

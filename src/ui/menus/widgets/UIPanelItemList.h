@@ -46,7 +46,8 @@ public:
     Ref<UIItem> GetUIItem(int inventoryID) const;
 
     void OnChangeSortingType();
-    void OnValueChanged() { UpdateUIItemVisible(); }
+    /// The view has scrolled.
+    void OnValueChanged();
     void OnClickOnItem(int inventoryID);
 
 private:
@@ -72,6 +73,8 @@ private:
     SortingType m_CurrentSortingType = SortingType::TYPE;
     List<EquipmentItemData> m_EquipmentItems;
     Tapped m_OnClickCallback;
+    int m_PlacedTiles = 0;  ///< Once the fill has ended, all of them; until then none is known to be in its place.
+    int m_FirstDrawn = 0, m_EndDrawn = 0;  ///< No placed tile outside this range is drawn.
 };
 
 }  // namespace game

@@ -34,11 +34,14 @@ void GearPopup::OnClose() {
     if (std::exchange(HasChange, false)) EventManager::TriggerEvent(Keys::UpdateItemStats);
 }
 
-void GearPopup::ShowMeans(const GearPrice& price, engine::Text& goldText, engine::Text& gadiumText) {
+void GearPopup::ColorPrice(const GearPrice& price, engine::Text& goldText, engine::Text& gadiumText) {
     const PlayerProfile& profile = ProfileManager::MyProfile();
     goldText.SetColor(PriceColor(profile.IsEnoughGold(price.gold)));
     gadiumText.SetColor(PriceColor(profile.IsEnoughGadium(price.gadium)));
-    m_TextGadium->SetText(std::to_string(profile.GetTotalGadium()));
+}
+
+void GearPopup::ShowGadiumHeld() {
+    m_TextGadium->SetText(std::to_string(ProfileManager::MyProfile().GetTotalGadium()));
 }
 
 void GearPopup::AnnounceChange() {

@@ -27,8 +27,9 @@ public:
     void OnClose() override;
 
 protected:
-    /// Turns red the figure of which the player is short, and shows how much gadium he has.
-    void ShowMeans(const GearPrice& price, engine::Text& goldText, engine::Text& gadiumText);
+    /// Turns red the figure of which the player is short.
+    static void ColorPrice(const GearPrice& price, engine::Text& goldText, engine::Text& gadiumText);
+    void ShowGadiumHeld();
     void AnnounceChange();
 
 private:

@@ -59,7 +59,8 @@ void PopupConvertGear::Offer(std::shared_ptr<GearData> gear) {
 }
 
 void PopupConvertGear::UpdateUpgradeStatus() {
-    ShowMeans(m_Price, *m_TextGoldCost, *m_TextDustCost);
+    ShowGadiumHeld();
+    ColorPrice(m_Price, *m_TextGoldCost, *m_TextDustCost);
     m_ButtonConvert->SetInteractable(m_Price.IsAffordable());
 }
 

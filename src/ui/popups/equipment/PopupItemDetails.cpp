@@ -123,6 +123,7 @@ void PopupItemDetails::Describe(Fields<PopupItemDetails>& fields) {
     fields("m_ButtonUpgrade", &PopupItemDetails::m_ButtonUpgrade);
     fields("m_ButtonUse", &PopupItemDetails::m_ButtonUse);
     fields("m_ButtonFuse", &PopupItemDetails::m_ButtonFuse);
+    fields("m_PanelActions", &PopupItemDetails::m_PanelActions);
     fields("m_PanelMax", &PopupItemDetails::m_PanelMax);
     fields("m_PanelRequiredHeroLevel", &PopupItemDetails::m_PanelRequiredHeroLevel);
     fields("m_PanelSpecialAbility", &PopupItemDetails::m_PanelSpecialAbility);
@@ -258,6 +259,7 @@ void PopupItemDetails::SetupSpecialAbility() {
 }
 
 void PopupItemDetails::UpdateUpgradeStatus() {
+    m_PanelActions->SetActive(m_EquipItemData != nullptr);
     if (!m_EquipItemData) return ShowCatalogueStatus();
     const EquipmentItemData& item = *m_EquipItemData;
     m_UIPanelGear->Setup(m_EquipItemData, *m_DataConfig);
@@ -278,9 +280,7 @@ void PopupItemDetails::ShowCatalogueStatus() {
     m_UIPanelGear->ActiveShow(*m_DataConfig);
     m_UILevelProgress->SetProgress(static_cast<float>(m_Level) / maxLevel);
     m_UILevelProgress->SetTextProgress(fmt::format("{}/{}", m_Level, maxLevel));
-    m_PanelMax->SetActive(false);
     m_PanelRequiredHeroLevel->SetActive(false);
-    for (const auto& button : {m_ButtonFuse, m_ButtonUpgrade, m_ButtonUse}) button->SetActive(false);
 }
 
 void PopupItemDetails::OnUpgrade() {

@@ -70,7 +70,7 @@ private:
     Ref<UIPanelAbility> m_UIPanelAbility;
     Ref<UIPanelGear> m_UIPanelGear;
     Ref<engine::Button> m_ButtonUpgrade, m_ButtonUse, m_ButtonFuse;
-    Ref<Object> m_PanelMax, m_PanelRequiredHeroLevel, m_PanelSpecialAbility;
+    Ref<Object> m_PanelActions, m_PanelMax, m_PanelRequiredHeroLevel, m_PanelSpecialAbility;
     Ref<engine::Animator> m_LevelUpFx;
     Ref<engine::ParticleEmitter> m_EffectLevelUp;
 

@@ -69,10 +69,11 @@ GearPrice PopupUpgradeGear::Price() const { return {m_GearCost->gold, m_GearCost
 bool PopupUpgradeGear::CanUpgrade() const { return !IsClosing && m_GearCost && Price().IsAffordable(); }
 
 void PopupUpgradeGear::UpdateUpgradeStatus() {
+    ShowGadiumHeld();
     if (!m_GearCost) return;
     m_TextUpgradeGoldCost->SetText(std::to_string(m_GearCost->gold));
     m_TextUpgradeDustCost->SetText(std::to_string(m_GearCost->dust));
-    ShowMeans(Price(), *m_TextUpgradeGoldCost, *m_TextUpgradeDustCost);
+    ColorPrice(Price(), *m_TextUpgradeGoldCost, *m_TextUpgradeDustCost);
     m_ButtonUpgrade->SetInteractable(Price().IsAffordable());
     m_ButtonUpgradeLockAttribute->SetInteractable(Price().IsAffordable());
 }
