@@ -29,9 +29,12 @@ public:
         Profile().AddGold(amount);
     }
 
-    /// `list` is the name of an item grid. Its tiles all share one name, so this one gets another for the tap.
+    /// `list` is the name of an item grid.
     void TapItem(std::string_view list, const Item& item) {
-        Object& tile = Object::Find(list)->GetComponent<UIPanelItemList>()->GetUIItem(item->id)->GetObject();
+        TapObject(Object::Find(list)->GetComponent<UIPanelItemList>()->GetUIItem(item->id)->GetObject());
+    }
+    /// The tiles of a list all share one name, so this one gets another for the tap.
+    void TapObject(Object& tile) {
         const std::string name = tile.Name();
         tile.SetName("Wanted");
         Play("tap Wanted");

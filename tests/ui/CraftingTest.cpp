@@ -1,15 +1,17 @@
 #include "config/GameData.h"
 #include "core/Keys.h"
 #include "engine/storage/Prefs.h"
+#include "match/flow/IngameManager.h"
+#include "match/hero/Character.h"
 #include "profile/EquipmentItemData.h"
-#include "support/MenuTest.h"
+#include "support/InventoryTest.h"
 #include "ui/menus/crafting/UIPanelItemCraftList.h"
 
 namespace game {
 namespace {
 
 /// A player with five spare helmets, a recipe for helmets and exactly the fee.
-class CraftingTest : public MenuTest {
+class CraftingTest : public InventoryTest {
 protected:
     CraftingTest() {
         m_Game.Allow("Out Of Coin");
@@ -22,11 +24,7 @@ protected:
     }
 
     void TapSpare(int index) {
-        Object::FindComponent<UIPanelItemCraftList>()
-            ->GetUIItem(m_Spares[index]->id)
-            ->GetObject()
-            .SetName(fmt::format("Spare{}", index));
-        Play(fmt::format("tap Spare{}", index));
+        TapObject(Object::FindComponent<UIPanelItemCraftList>()->GetUIItem(m_Spares[index]->id)->GetObject());
     }
 
     void PlaceAll() {
@@ -71,6 +69,30 @@ TEST_F(CraftingTest, TakesFourItemsARecipeAndTheFeeOnceAndSavesAtOnce) {
     Play("tap BtnCollect;expect CurrentRecipe/Label x0");
     EXPECT_EQ(Profile().tch, 1);
     EXPECT_TRUE(Object::FindComponent<UIPanelItemCraftList>()->GetUIItem(Profile().eqi.back()->id));
+}
+
+TEST_F(CraftingTest, TheNewItemOutlastsARestartAndCountsInTheNextMatchOnceWorn) {
+    const auto hitPointsInAMatch = [this] {
+        Play("match CAMPAIGN 1 1 NORMAL");
+        return IngameManager::Instance()->CurrentCharacter()->GetMaxHP().ToDouble();
+    };
+    const size_t owned = Profile().eqi.size();
+    PlaceAll();
+    Play("tap BtnCraft");
+    const int id = Profile().eqi.back()->id;
+    Play("restart;until StartMenu");
+    EXPECT_EQ(Profile().eqi.size(), owned - 3);
+    EXPECT_EQ(Recipes() + Profile().GetGold().ToInt(), 0);
+    const Item crafted = Profile().GetEquipmentItemByInventoryID(id);
+    ASSERT_TRUE(crafted);
+
+    // The draw may be the very helmet that the hero wears.
+    crafted->lv = 30;
+    const double before = hitPointsInAMatch();
+    Play("menu;tap TabInventory");
+    TapItem("SpareItems", crafted);
+    Play("tap BtnEquip");
+    EXPECT_GT(hitPointsInAMatch(), before);
 }
 
 TEST_F(CraftingTest, TakesNothingWhenAnythingIsMissing) {

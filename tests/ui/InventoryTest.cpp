@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
+#include "match/weapons/Weapon.h"
 #include "profile/CharacterProfileData.h"
 
 namespace game {
@@ -22,6 +23,15 @@ std::vector<int> ListedIDs(std::string_view list) {
     std::vector<int> ids;
     for (const auto& tile : Tiles(list)) ids.push_back(tile->m_InventoryID);
     return ids;
+}
+
+const Character& HeroAfterARestart(InventoryTest& test) {
+    test.Play("restart; until StartMenu; match CAMPAIGN 1 1 NORMAL");
+    return *IngameManager::Instance()->CurrentCharacter();
+}
+
+double DamageAfterARestart(InventoryTest& test) {
+    return HeroAfterARestart(test).GetWeapons().front()->GetDamage().ToDouble();
 }
 
 TEST_F(InventoryTest, TheGridSortsWithinWhatTheHeroCanWearAndGreysTheRest) {
@@ -98,7 +108,8 @@ TEST_F(InventoryTest, HeroesUnlockByTheirOwnRules) {
     EXPECT_FALSE(Profile().IsUnlockCharacter(CharacterType::HANK));
 
     Profile().lv = 10;
-    Play("wait 0.5; tap BtnUnlockFree; until SlotWeapon 0; restart; until StartMenu");
+    Play("wait 0.5; tap BtnUnlockFree; until SlotWeapon 0");
+    EXPECT_EQ(HeroAfterARestart(*this).GetCharacterType(), CharacterType::HANK);
     EXPECT_TRUE(Profile().IsUnlockCharacter(CharacterType::HANK));
     EXPECT_EQ(Profile().sldc, CharacterType::HANK);
 }
@@ -114,6 +125,42 @@ TEST_F(InventoryTest, ThreeUpgradesAreFreeAndTheRestDiscountedUpToTheLastLevel) 
     Play("tap BtnUpgradeItem; expect Progress 40/40; until MaxLevel 0; gone BtnUpgradeItem 0");
     const double price = GameData::Instance()->GetEquipmentPrice(WEAPON, kPulseBlaster, 40, Rarity::COMMON).ToDouble();
     EXPECT_NEAR(Profile().GetGold().ToDouble(), 500000 - 0.9 * price, 0.01);
+}
+
+TEST_F(InventoryTest, EachWorkOnTheWeaponOutlastsARestartAndCountsInTheNextMatch) {
+    AddGear(*WornWeapon(), kAttackGear, 1);
+    WornWeapon()->rk = 4;  // The fifth rank is the one that adds attack.
+    const int spare = Give(WEAPON, kSunlance)->id;
+    SetGold(50000);
+    Profile().dst = 1000;
+    const auto openWeapon = [this] { Play("menu; tap TabInventory; tap SlotWeapon"); };
+    const double plain = DamageAfterARestart(*this);
+
+    openWeapon();
+    Play("tap BtnUpgradeItem");
+    const double upgraded = DamageAfterARestart(*this);
+    EXPECT_EQ(WornWeapon()->lv, 2);
+    EXPECT_GT(upgraded, plain);
+
+    openWeapon();
+    Play("tap BtnOpenUpgrade; tap BtnUpgradeKept");
+    const double geared = DamageAfterARestart(*this);
+    EXPECT_EQ(WornWeapon()->gs.at(0)->l, 2);
+    EXPECT_GT(geared, upgraded);
+
+    openWeapon();
+    Play("tap BtnOpenFuse; tap Tiles/Item; tap BtnFuse");
+    const double fused = DamageAfterARestart(*this);
+    EXPECT_EQ(WornWeapon()->rk, 5);
+    EXPECT_FALSE(Profile().GetEquipmentItemByInventoryID(spare));
+    EXPECT_GT(fused, geared);
+
+    openWeapon();
+    Play("tap BtnOpenConvert; tap BtnConvert; tap BtnSave");
+    const int drawn = WornWeapon()->gs.at(0)->i;
+    EXPECT_NE(DamageAfterARestart(*this), fused) << "the attack gear is gone";
+    EXPECT_EQ(WornWeapon()->gs.at(0)->i, drawn);
+    EXPECT_EQ(Profile().dst, 1000 - 60 - 200);
 }
 
 TEST_F(InventoryTest, TheTutorialLeadsAPennilessPlayerThroughEquippingUpgradingAndHisFirstGear) {

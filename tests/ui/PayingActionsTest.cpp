@@ -1,6 +1,7 @@
 #include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
 #include "support/InventoryTest.h"
+#include "ui/menus/crafting/UIPanelItemCraftList.h"
 
 namespace game {
 namespace {
@@ -24,16 +25,29 @@ constexpr Currency kGems = Counted<&PlayerProfile::cc>("gems");
 constexpr Currency kGadium = Counted<&PlayerProfile::dst>("gadium");
 constexpr Currency kFood = Counted<&PlayerProfile::cf>("food");
 constexpr Currency kSkillPoints = Counted<&PlayerProfile::sp>("skill points");
+constexpr Currency kRecipes{"recipes", [] { return Player().GetRecipeAmount(RecipeType::Weapon, CharacterType::ALL); },
+                            [](int amount) {
+                                Player().ClearRecipe();
+                                Player().AddRecipe(RecipeType::Weapon, CharacterType::ALL, amount);
+                            }};
+/// A fuse is paid in items, whose worth moves in steps of one level.
+constexpr Currency kSpareLevels{"levels of the spare weapon",
+                                [] {
+                                    const auto spares = Player().GetAllUnUsingWeapons();
+                                    return spares.empty() ? 0 : spares.front()->lv;
+                                },
+                                [](int level) { Player().GetAllUnUsingWeapons().at(0)->lv = level; }};
 
 /// Something that the player buys in the menus. Every screen that takes a price has a row in the table below.
 struct PayingAction {
     const char* name;
     std::vector<std::pair<Currency, int>> price;
-    void (*prepare)();            ///< Shapes the player, before the menu opens.
-    const char* reach;            ///< The script lines from the dashboard to the button.
-    const char* button;           ///< The tap that pays.
-    int (*goods)();               ///< Rises by one with each grant.
-    const char* again = nullptr;  ///< Brings the button back, where a refusal takes it away.
+    void (*prepare)();                              ///< Shapes the player, before the menu opens.
+    const char* reach;                              ///< The script lines from the dashboard to the button.
+    const char* button;                             ///< The tap that pays.
+    int (*goods)();                                 ///< Rises by one with each grant.
+    const char* again = nullptr;                    ///< Brings the button back, where a refusal takes it away.
+    std::vector<Ref<Object>> (*tiles)() = nullptr;  ///< Tapped after `reach`: a script cannot tell tiles apart.
 };
 
 void PrintTo(const PayingAction& action, std::ostream* out) { *out << action.name; }
@@ -42,6 +56,20 @@ int Heroes() { return std::ssize(Player().ucpd); }
 int GearLevel() { return InventoryTest::WornWeapon()->gs.at(0)->l; }
 void PassWorldOne() { Player().lv = 20; }
 void SocketAGear() { InventoryTest::AddGear(*InventoryTest::WornWeapon(), 8, 1); }
+void GiveASpare() { InventoryTest::Give(EquipmentType::WEAPON, 51, 2, 2); }
+
+void PrepareACraft() {
+    PassWorldOne();
+    for (int i = 0; i < 4; ++i) GiveASpare();
+}
+
+std::vector<Ref<Object>> CraftingTiles() {
+    std::vector<Ref<Object>> tiles;
+    for (const auto& spare : Player().GetAllUnUsingWeapons()) {
+        tiles.emplace_back(Object::FindComponent<UIPanelItemCraftList>()->GetUIItem(spare->id)->GetObject());
+    }
+    return tiles;
+}
 
 const PayingAction kActions[] = {
     {"HeroForGold", {{kGold, 150000}}, PassWorldOne, "tap TabInventory; tap HeroRow/FENRIR", "BtnUnlockGold", Heroes},
@@ -52,6 +80,20 @@ const PayingAction kActions[] = {
      "tap TabInventory; tap SlotWeapon",
      "BtnUpgradeItem",
      [] { return InventoryTest::WornWeapon()->lv; }},
+    {"Fuse",
+     {{kSpareLevels, 11}},
+     GiveASpare,
+     "tap TabInventory; tap SlotWeapon; tap BtnOpenFuse; tap Tiles/Item",
+     "BtnFuse",
+     [] { return InventoryTest::WornWeapon()->rk; }},
+    {"Craft",
+     {{kGold, 8000}, {kRecipes, 1}},
+     PrepareACraft,
+     "tap TabCrafting",
+     "BtnCraft",
+     [] { return static_cast<int>(std::ranges::count(Player().eqi, 1, &EquipmentItemData::rk)); },
+     nullptr,
+     CraftingTiles},
     {"GearLevelKept",
      {{kGold, 1400}, {kGadium, 60}},
      SocketAGear,
@@ -77,6 +119,14 @@ const PayingAction kActions[] = {
      "BtnConfirmLearn",
      [] { return Player().GetSkillDataByID(11)->p; },
      "tap BtnLearn"},
+    {"Courier",
+     {{kGems, 5000}},
+     [] {},
+     "tap TabInventory; tap SlotCourier",
+     "BtnBuyGem",
+     [] { return Player().HasCourier(2) ? 1 : 0; },
+     nullptr,
+     [] { return std::vector<Ref<Object>>{Object::Find("CourierTiles")->ChildAt(1)}; }},
     {"CourierLevel",
      {{kFood, 100}},
      [] {},
@@ -104,12 +154,16 @@ const PayingAction kActions[] = {
 };
 
 /// The player stands before the button with exactly its price, so the button is on.
-class PayingActionsTest : public MenuTest, public testing::WithParamInterface<PayingAction> {
+class PayingActionsTest : public InventoryTest, public testing::WithParamInterface<PayingAction> {
 protected:
     PayingActionsTest() {
+        m_Game.Allow("Out Of Coin");
         m_Action.prepare();
         GivePrice();
         Play(std::string("menu;") + m_Action.reach);
+        if (m_Action.tiles) {
+            for (const auto& tile : m_Action.tiles()) TapObject(*tile);
+        }
         m_GoodsBefore = m_Action.goods();
     }
 
@@ -134,6 +188,7 @@ TEST_P(PayingActionsTest, BeingShortByOneChangesNothing) {
         for (const auto& [currency, amount] : m_Action.price) {
             EXPECT_EQ(currency.held(), currency.held == lacking.held ? amount - 1 : amount) << currency.name;
         }
+        if (IsShown("PopupMessage")) Play("back");
     }
 }
 

@@ -148,6 +148,18 @@ TEST_F(CourierPopupTest, FeedingAndUnequippingOutlastARestart) {
     EXPECT_TRUE(Object::FindComponent<Courier>());
 }
 
+TEST_F(CourierPopupTest, ABoughtCourierOutlastsARestartAndFollowsIntoTheNextMatch) {
+    Open();
+    Object::Find("CourierTiles")->ChildAt(1).SetName("HawkTile");
+    Profile().cc = 5000;
+    Play("tap HawkTile;tap BtnBuyGem;tap BtnEquipCourier;restart;until StartMenu;match CAMPAIGN 1 1 NORMAL");
+    EXPECT_TRUE(Profile().HasCourier(2));
+    EXPECT_EQ(Profile().cc, 0);
+    const auto courier = Object::FindComponent<Courier>();
+    ASSERT_TRUE(courier);
+    EXPECT_EQ(courier->GetObject().Name(), "2_Hawk");
+}
+
 TEST_F(CourierPopupTest, IsBoughtAtItsPriceAndThenEquipped) {
     Open();
     Object::Find("CourierTiles")->ChildAt(1).SetName("HawkTile");
