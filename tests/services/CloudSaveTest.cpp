@@ -92,6 +92,16 @@ TEST_F(CloudSaveTest, AFreshDeviceTakesTheAdvancedCopyAndNeverOverwritesIt) {
     EXPECT_EQ(Profile().lv, 7);
 }
 
+TEST_F(CloudSaveTest, TwoGamesAtOnceShareTheCopyThroughTheirOwnStandIns) {
+    const server::StandIn other(m_Folder.Path() + "/server.json");
+    PassLevels(7);
+    SignIn();
+    m_Game.NextStart().app.localServer = other.Address();
+    MoveToAnotherDevice("second");
+    SignIn();
+    EXPECT_EQ(Profile().lv, 7);
+}
+
 TEST_F(CloudSaveTest, TheLeaderboardBringsScoresFlagsAndPictures) {
     PassLevels(3);
     SignIn();
@@ -128,6 +138,7 @@ TEST_F(CloudSaveTest, ABadReplyChangesNothingAndLetsNothingBePushed) {
         {"wrong types", {.status = 200, .body = packed({{"data", 5}, {"status", "0"}})}},
         {"no profile", {.status = 200, .body = packed({{"data", {{"data", "{\"lv\": [9"}}}, {"status", 0}})}},
         {"deep", {.status = 200, .body = std::string(100'000, '\x91')}},
+        {"wide", {.status = 200, .body = packed({{"status", 0}, {"more", std::vector<int>(100'000)}})}},
         {"huge", {.status = 200, .body = std::string(100 << 20, '\0')}},
     };
     MoveToAnotherDevice("fresh");

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 #include <httplib.h>
+#include <sys/file.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,18 +28,27 @@ std::string Country() {
     return bar == locale.npos ? "US" : locale.substr(bar + 1, 2);
 }
 
+/// Keeps out other threads and other processes alike, for as long as it lives.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) : m_File(std::fopen(path.c_str(), "ae"), &std::fclose) {
+        if (!m_File || flock(fileno(m_File.get()), LOCK_EX) != 0) throw std::runtime_error("cannot lock " + path);
+    }
+
+private:
+    std::unique_ptr<FILE, int (*)(FILE*)> m_File;
+};
+
 }  // namespace
 
 StandIn::StandIn(std::string file) : m_File(std::move(file)), m_Http(std::make_unique<httplib::Server>()) {
-    if (std::filesystem::exists(m_File)) {
-        const Json stored = engine::ParseJson(engine::ReadFile(m_File));
-        m_Saves = stored.at("saves");
-        m_Rankings = stored.at("rankings");
-    }
+    Load();
 
     // Whatever a handler throws becomes status 500.
     m_Http->Post("/api1/igw/pack", [this](const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(m_Mutex);
+        // Each running game has a stand-in of its own, and another may have written the file since.
+        const FileLock lock(m_File + ".lock");
+        Load();
         Json::to_msgpack(Answer(engine::ParseMessagePack(request.body)), response.body);
     });
     m_Http->Get("/time", [](const httplib::Request&, httplib::Response& response) {
@@ -98,6 +108,13 @@ Json StandIn::Rank(const Json& request) const {
     const std::string rank = own == records.end() ? "" : std::to_string(own - records.begin() + 1);
     records.resize(std::min(records.size(), request.at("size").get<size_t>()));
     return {{"records", records}, {"status", 0}, {"rank", rank}};
+}
+
+void StandIn::Load() {
+    if (!std::filesystem::exists(m_File)) return;
+    const Json stored = engine::ParseJson(engine::ReadFile(m_File));
+    m_Saves = stored.at("saves");
+    m_Rankings = stored.at("rankings");
 }
 
 void StandIn::Save() const {

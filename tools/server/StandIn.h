@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -15,7 +14,7 @@ class Server;
 namespace server {
 
 /// A game server for one machine: it keeps cloud saves and leaderboards in a file, and tells the time, the country and
-/// a picture. It listens on a free loopback port for as long as it lives.
+/// a picture. It listens on a free loopback port for as long as it lives. Several may share one file.
 class StandIn {
 public:
     /// Throws when the file is there but cannot be read, or when no port is free.
@@ -27,10 +26,10 @@ public:
 private:
     engine::Json Answer(const engine::Json& request);
     engine::Json Rank(const engine::Json& request) const;
+    void Load();
     void Save() const;
 
     std::string m_File;
-    std::mutex m_Mutex;
     engine::Json m_Saves = engine::Json::object();     ///< By user id.
     engine::Json m_Rankings = engine::Json::object();  ///< By user id.
     std::unique_ptr<httplib::Server> m_Http;
