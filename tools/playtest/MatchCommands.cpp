@@ -58,6 +58,13 @@ void RunAutopilot(Playtest& test, const Line& line) {
     test.Print(engine::EnumName(Autopilot::Play(test, line.Number(0, kLongestMatch))));
 }
 
+void ExpectStage(Playtest&, const Line& line) {
+    const Ref<IngameManager> match = IngameManager::Instance();
+    if (!match) throw Failure("no match is being played");
+    const int stage = match->GetCurrentEndlessStage();
+    if (stage < line.Whole(0)) throw Failure(fmt::format("the run is at stage {}", stage));
+}
+
 }  // namespace
 
 Commands MatchCommands() {
@@ -65,6 +72,7 @@ Commands MatchCommands() {
         {"match MODE WORLD LEVEL DIFFICULTY", "starts a match as the menus would; in BOSS mode LEVEL is the boss id",
          Match},
         {"autopilot [SECONDS]", "plays by the joystick alone; prints won, fell or playing", RunAutopilot},
+        {"reached STAGE", "fails unless the endless run has come at least that far", ExpectStage},
     };
 }
 

@@ -1,11 +1,16 @@
 #include "ui/menus/crafting/UIPanelItemCraftList.h"
 
+#include "config/GameData.h"
+#include "core/EventManager.h"
 #include "engine/ui/Dropdown.h"
 #include "profile/EquipmentItemData.h"
+#include "ui/CommonTexts.h"
 #include "ui/menus/crafting/PanelCrafting.h"
 
 namespace game {
 namespace {
+
+constexpr int kTextType = 5495, kTextRarity = 5496;
 
 UIPanelItemCraftList::Items Unworn(UIPanelItemCraftList::Items items) {
     std::erase_if(items, [](const auto& item) { return item->IsUsing(); });
@@ -29,6 +34,14 @@ void UIPanelItemCraftList::Setup(Items owned, UIItemCraftAndSlot::Tapped onSelec
     OnSelectCallBack = std::move(onSelect);
     OnDeselectCallBack = std::move(onDeselect);
     OnSorting();
+
+    const auto nameSortingTypes = [this] {
+        m_DropdownSelectSortType->SetOptions({GameText(kTextType), GameText(kTextRarity), GameText(kLevelTextID)});
+    };
+    nameSortingTypes();
+    // The list is set up again after every craft.
+    EventManager::StopListening(Keys::UpdateText, this);
+    EventManager::StartListening(Keys::UpdateText, this, nameSortingTypes);
 }
 
 bool UIPanelItemCraftList::IsUpToDate(const Items& owned) const {
