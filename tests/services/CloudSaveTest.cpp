@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include "engine/app/Settings.h"
 #include "engine/net/HttpClient.h"
@@ -155,6 +156,30 @@ TEST_F(CloudSaveTest, ABadReplyChangesNothingAndLetsNothingBePushed) {
         EXPECT_EQ(log.Count(Profile().fbid), 0);
         EXPECT_THAT(log.TakeErrors(), testing::Not(testing::IsEmpty()));
     }
+}
+
+TEST_F(CloudSaveTest, AStalledServerIsGivenUpWhileTheGameTicksOn) {
+    httplib::Server deaf;  // It has a port, but never listens.
+    engine::Use<engine::Settings>().gameServer = fmt::format("http://127.0.0.1:{}", deaf.bind_to_any_port("127.0.0.1"));
+    m_Game.Allow("");
+    engine::LogCapture log;
+    bool wasAnswered = false;
+    Object::Create("Client")->AddComponent<ServerConnector>()->Request([&](const auto&) { wasAnswered = true; },
+                                                                       FetchPlayerProfileRequest{});
+
+    const auto firstFrame = Time::Frame();
+    EXPECT_TRUE(m_Game.WaitUntil([&] { return log.Count("Error While Sending: ") > 0; }, 8));
+    EXPECT_GT(Time::Frame(), firstFrame + 10);
+    EXPECT_FALSE(wasAnswered);
+}
+
+TEST_F(CloudSaveTest, ABrokenPictureIsNoPicture) {
+    engine::Use<engine::HttpClient>().AnswerWith(
+        [](const engine::HttpRequest&) { return engine::HttpReply{.status = 200, .body = "\x89PNG\r\n\x1a\n cut"}; });
+    std::optional<std::string> owner;
+    ProfileManager::Instance()->GetProfilePictureById("7", [&](std::string id, engine::Sprite) { owner = id; });
+    Play("wait 0.1");
+    EXPECT_EQ(owner, "");
 }
 
 TEST_F(CloudSaveTest, TheUserIdNeverTravelsInTheClear) {
