@@ -24,10 +24,13 @@ std::map<int, std::multiset<std::string>> MarksByID(std::string_view language) {
     return marks;
 }
 
-TEST_F(TranslationsTest, KeepThePlaceholdersAndMarkupOfTheEnglishText) {
+TEST_F(TranslationsTest, HaveEveryEnglishTextWithItsPlaceholdersAndMarkup) {
     const auto english = MarksByID("EN");
     for (const char* language : {"FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {
-        for (const auto& [id, marks] : MarksByID(language)) {
+        const auto translated = MarksByID(language);
+        for (const auto& [id, marks] : english)
+            EXPECT_TRUE(translated.contains(id)) << language << " lacks text " << id;
+        for (const auto& [id, marks] : translated) {
             ASSERT_TRUE(english.contains(id)) << language << " has text " << id << ", which English lacks";
             EXPECT_EQ(marks, english.at(id)) << language << ", text " << id;
         }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/base/File.h"
+#include "server/Portrait.h"
 #include "services/ServerRecords.h"
 
 namespace server {
@@ -18,7 +19,6 @@ using game::PelmarClient::RequestType;
 
 constexpr char kHost[] = "127.0.0.1";
 constexpr size_t kLargestRequest = 16 << 20;
-constexpr char kEveryonesPicture[] = "/usr/share/iso-flags-png-320x240/_earth_pernefeldt.png";
 
 /// Of the user's locale: "GB" for "en_GB.UTF-8".
 std::string Country() {
@@ -57,8 +57,8 @@ StandIn::StandIn(std::string file) : m_File(std::move(file)), m_Http(std::make_u
     m_Http->Get("/country", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(Json{{"country", Country()}}.dump(), "application/json");
     });
-    m_Http->Get("/pictures/.+/picture", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content(engine::ReadFile(kEveryonesPicture), "image/png");
+    m_Http->Get("/pictures/(.+)/picture", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(DrawPortrait(request.matches[1].str()), "image/png");
     });
     m_Http->set_payload_max_length(kLargestRequest);
     m_Http->set_keep_alive_max_count(1);  // Or stopping would wait for idle connections.

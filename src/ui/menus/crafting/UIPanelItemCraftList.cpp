@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kTextType = 5495, kTextRarity = 5496;
-
 UIPanelItemCraftList::Items Unworn(UIPanelItemCraftList::Items items) {
     std::erase_if(items, [](const auto& item) { return item->IsUsing(); });
     return items;
@@ -36,7 +34,8 @@ void UIPanelItemCraftList::Setup(Items owned, UIItemCraftAndSlot::Tapped onSelec
     OnSorting();
 
     const auto nameSortingTypes = [this] {
-        m_DropdownSelectSortType->SetOptions({GameText(kTextType), GameText(kTextRarity), GameText(kLevelTextID)});
+        m_DropdownSelectSortType->SetOptions(
+            {GameText(kSortByTypeTextID), GameText(kSortByRarityTextID), GameText(kLevelTextID)});
     };
     nameSortingTypes();
     // The list is set up again after every craft.

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kTilesAtOnce = 20;
 constexpr float kTileInterval = 0.1f;
-constexpr int kTextType = 5495, kTextRarity = 5496;
 
 }  // namespace
 
@@ -46,7 +45,8 @@ void UIPanelItemList::WhenCreated() {
 }
 
 void UIPanelItemList::NameSortingTypes() {
-    m_DropdownSelectSortType->SetOptions({GameText(kTextType), GameText(kTextRarity), GameText(kLevelTextID)});
+    m_DropdownSelectSortType->SetOptions(
+        {GameText(kSortByTypeTextID), GameText(kSortByRarityTextID), GameText(kLevelTextID)});
 }
 
 void UIPanelItemList::Setup(const List<WeaponData>& weapons, const List<HelmetData>& helmets,
