@@ -77,6 +77,7 @@ void BringIntoRange(PlayerProfile& profile) {
         for (const auto& gear : item->gs) gear->l = std::max(gear->l, 1);
     }
     for (const auto& skill : profile.sds) skill->p = std::clamp(skill->p, 0, SkillData::kMaxPoints);
+    for (const auto& hero : profile.ucpd) hero->lv = std::clamp(hero->lv, 1, GameData::Instance()->GetMaxHeroLevel());
     for (auto& courier : profile.cu) courier.lv = std::max(courier.lv, 1);
     if (!profile.ucpd.empty() && !profile.IsUnlockCharacter(profile.sldc)) profile.sldc = profile.ucpd.front()->cid;
 }

@@ -149,4 +149,6 @@ Vec2 Window::ToScreen(int x, int y) const {
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes its caches for leaks of ours.
 extern "C" int dlclose(void*) { return 0; }
+/// SDL leaves D-Bus running when it quits.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 #endif
