@@ -74,6 +74,7 @@ void BringIntoRange(PlayerProfile& profile) {
     for (const auto& item : profile.eqi) {
         profile.nivt = std::max(profile.nivt, item->id);
         item->rk = std::max(item->rk, 1);
+        item->lv = std::max(item->lv, 1);
         for (const auto& gear : item->gs) gear->l = std::max(gear->l, 1);
     }
     for (const auto& skill : profile.sds) skill->p = std::clamp(skill->p, 0, SkillData::kMaxPoints);
