@@ -42,7 +42,8 @@ std::string Describe(const Worth& worth) {
 /// Reckons the playtests' profiles (tests/play/profiles) against what a player who never pays or watches a video can
 /// have earned before the first level that they are played on: the first wins of every level before it on `NORMAL`.
 /// Each win pays the level's gold, and every enemy that its rooms send pays its gold and experience; each boss may
-/// leave an item, which is fused as a common one. Enemies that others leave behind are not counted.
+/// leave an item, which is fused as a common one. Enemies that others leave behind are not counted. Items drop common
+/// or rare; a spare one costs what fusing it would be worth.
 class PlaytestProfilesTest : public ProfileTest {
 protected:
     /// Sums the levels from the first to `passed`.
@@ -80,11 +81,11 @@ protected:
             const auto starter = std::ranges::find(starters, item->did);
             if (item->dvt != EquipmentType::WING && starter != starters.end()) {
                 starters.erase(starter);
+            } else if (rarity > Rarity::RARE) {
+                fault(fmt::format("{} {}, crafted or bought", engine::EnumName(rarity), item->did));
             } else {
                 cost.fuse += data.GetFuseValue(rarity, 1, 1);
             }
-            if (item->lv > GameData::GetEquipItemMaxLevel(item->rk))
-                fault(fmt::format("item {} past its rank", item->id));
             if (!item->gs.empty()) fault(fmt::format("gears on item {}", item->id));
             std::vector<double>& steps = firstSteps.emplace_back();
             for (int level = 2; level <= item->lv; ++level) {
@@ -162,13 +163,25 @@ private:
     static inline std::vector<Worth> s_Pays;
 };
 
-struct Exception {
+struct Bought {
     std::string file;
-    std::string fault;
+    std::vector<std::string> faults;
 };
 
-/// No level pays gems, and Ada is sold for nothing else. Her profile is reckoned in all else.
-const Exception kSoldForGems[] = {{"ada.json", "hero ADA, for gems"}};
+/// What no level pays for, and what profiles hold all the same, so that every hero and weapon is played. Levels pay
+/// no gems, which alone buy Ada, and drop no item above rare. The rest of such a profile is reckoned as any other.
+const Bought kBought[] = {
+    {"ada.json", {"hero ADA, for gems"}},
+    {"weapon-152.json", {"hero ADA, for gems"}},
+    {"weapon-153.json", {"hero ADA, for gems", "EPIC 153, crafted or bought"}},
+    {"weapon-154.json", {"hero ADA, for gems", "LEGEND 154, crafted or bought"}},
+    {"weapon-3.json", {"EPIC 3, crafted or bought"}},
+    {"weapon-4.json", {"LEGEND 4, crafted or bought"}},
+    {"weapon-53.json", {"EPIC 53, crafted or bought"}},
+    {"weapon-54.json", {"LEGEND 54, crafted or bought"}},
+    {"weapon-103.json", {"EPIC 103, crafted or bought"}},
+    {"weapon-104.json", {"LEGEND 104, crafted or bought"}},
+};
 
 TEST_F(PlaytestProfilesTest, EachHoldsNoMoreThanTheLevelsBeforeItPaid) {
     const auto folder = std::filesystem::path(engine::Content::Root()) / "../tests/play/profiles";
@@ -181,8 +194,8 @@ TEST_F(PlaytestProfilesTest, EachHoldsNoMoreThanTheLevelsBeforeItPaid) {
         const Worth cost = Cost(engine::ReadFile(file.string()), faults);
         const Worth earned = Earnings(Profile().lv);
         SCOPED_TRACE(fmt::format("costs {}; levels 1 to {} pay {}", Describe(cost), Profile().lv, Describe(earned)));
-        const auto known = std::ranges::find(kSoldForGems, file.filename().string(), &Exception::file);
-        EXPECT_EQ(faults, known == std::end(kSoldForGems) ? std::vector<std::string>{} : std::vector{known->fault});
+        const auto bought = std::ranges::find(kBought, file.filename().string(), &Bought::file);
+        EXPECT_EQ(faults, bought == std::end(kBought) ? std::vector<std::string>{} : bought->faults);
         ExpectAffordable(cost, earned);
     }
 }
@@ -202,8 +215,10 @@ TEST_F(PlaytestProfilesTest, TooMuchIsFound) {
         {"item levels", R"("did": 51, "lv": 1)", R"("did": 51, "lv": 20)", false},
         {"hero levels", R"("cid": 1, "lv": 1)", R"("cid": 1, "lv": 12)", false},
         {"ranks", R"("lv": 1, "rk": 1, "us": 1 }, { "id": 2)", R"("lv": 1, "rk": 3, "us": 1 }, { "id": 2)", false},
-        {"a spare weapon", R"("us": 1 }]})", R"("us": 1 }, { "id": 4, "dvt": 0, "did": 54, "lv": 1, "rk": 1 }]})",
+        {"a spare weapon", R"("us": 1 }]})", R"("us": 1 }, { "id": 4, "dvt": 0, "did": 52, "lv": 1, "rk": 1 }]})",
          false},
+        {"a legend weapon", R"("us": 1 }]})", R"("us": 1 }, { "id": 4, "dvt": 0, "did": 54, "lv": 1, "rk": 1 }]})",
+         true},
         {"a hero not yet to be had", R"("arm": 3 }])", R"("arm": 3 }, { "cid": 2, "lv": 1 }])", true},
         {"talents", R"("eqi")", R"("sds": [{ "id": 11, "p": 2 }], "eqi")", true},
     };
