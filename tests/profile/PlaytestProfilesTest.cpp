@@ -42,8 +42,8 @@ std::string Describe(const Worth& worth) {
 /// Reckons the playtests' profiles (tests/play/profiles) against what a player who never pays or watches a video can
 /// have earned before the first level that they are played on: the first wins of every level before it on `NORMAL`.
 /// Each win pays the level's gold, and every enemy that its rooms send pays its gold and experience; each boss may
-/// leave an item, which is fused as a common one. Enemies that others leave behind are not counted. Items drop common
-/// or rare; a spare one costs what fusing it would be worth.
+/// leave an item, which is fused as a common one of the right kind. Enemies that others leave behind are not counted.
+/// Items drop common or rare; a spare one costs what fusing it would be worth.
 class PlaytestProfilesTest : public ProfileTest {
 protected:
     /// Sums the levels from the first to `passed`.
@@ -61,6 +61,7 @@ protected:
         const auto fault = [&](std::string what) { faults.push_back(std::move(what)); };
 
         Worth cost{.gold = profile.GetGold().ToDouble()};
+        if (profile.cc > 0 || profile.nb > 0 || profile.eb > 0 || profile.lb > 0) fault("gems or boxes");
         std::vector<int> starters;
         for (const auto& hero : profile.ucpd) {
             const auto& rule = data.GetUnlockCharacterCondition(hero->GetCharacterType());
@@ -221,6 +222,7 @@ TEST_F(PlaytestProfilesTest, TooMuchIsFound) {
          true},
         {"a hero not yet to be had", R"("arm": 3 }])", R"("arm": 3 }, { "cid": 2, "lv": 1 }])", true},
         {"talents", R"("eqi")", R"("sds": [{ "id": 11, "p": 2 }], "eqi")", true},
+        {"boxes", R"("eqi")", R"("eb": 1, "eqi")", true},
     };
     std::vector<std::string> faults;
     const Worth earned = Earnings(5);
