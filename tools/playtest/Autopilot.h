@@ -38,6 +38,7 @@ private:
     void LookAround();
     std::optional<Vec3> FightFrom(Vec3 hero) const;
     std::optional<Vec3> NextLoot(Vec3 hero) const;
+    std::optional<Vec3> WayOn(Vec3 hero) const;
     std::optional<Vec3> WayTo(Vec3 hero, Vec3 place) const;
     /// A trap that keeps him from getting on is dashed through.
     void WatchHeadway(Vec3 hero, bool isUnderWay);
