@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <typeinfo>
@@ -99,6 +100,14 @@ TEST_F(ShippedLevelsTest, EveryEndlessAndBossRoomCanBeWalkedThrough) {
     }
 }
 
+/// The enemies that are only ever let loose by another, and that one.
+const std::map<std::string, std::string> kReleasedBy{
+    {"Enemies/Enemy7_DarkTreant", "Enemies/Enemy7"},     {"Enemies/Enemy9_Pet2", "Enemies/Enemy9"},
+    {"Enemies/Enemy38_SnowBall", "Enemies/Enemy39"},     {"Enemies/MiniBoss2_Pet2", "Enemies/MiniBoss2"},
+    {"Enemies/Enemy30_Metalon", "Enemies/MiniBoss6"},    {"Enemies/Enemy22_Monster Bee", "Enemies/MiniBoss9"},
+    {"Enemies/Enemy23_Scarecrow", "Enemies/MiniBoss11"},
+};
+
 /// Each room of the campaign's full levels, of the endless worlds and of boss mode.
 void ForEachRoomInPlay(const std::function<void(Template)>& visit) {
     for (int level = 1; level <= GameData::GetWorldLevelMaxByID(kWorlds); ++level) {
@@ -164,13 +173,6 @@ TEST_F(ShippedLevelsTest, EveryKindOfRoomSpawnPointAndTrapIsMetInPlay) {
 }
 
 TEST_F(ShippedLevelsTest, EveryEnemyIsMetInPlay) {
-    // These are only ever let loose by another enemy.
-    const std::map<std::string, std::string> kReleasedBy{
-        {"Enemies/Enemy7_DarkTreant", "Enemies/Enemy7"},     {"Enemies/Enemy9_Pet2", "Enemies/Enemy9"},
-        {"Enemies/Enemy38_SnowBall", "Enemies/Enemy39"},     {"Enemies/MiniBoss2_Pet2", "Enemies/MiniBoss2"},
-        {"Enemies/Enemy30_Metalon", "Enemies/MiniBoss6"},    {"Enemies/Enemy22_Monster Bee", "Enemies/MiniBoss9"},
-        {"Enemies/Enemy23_Scarecrow", "Enemies/MiniBoss11"},
-    };
     std::set<std::string> named;
     for (const char* folder : {"templates/WorldConfig", "templates/Endless/World1", "templates/Endless/World2",
                                "templates/Endless/World3", "templates/Endless/World4", "templates/BossMode/Data"}) {
@@ -181,6 +183,20 @@ TEST_F(ShippedLevelsTest, EveryEnemyIsMetInPlay) {
     for (const std::string& enemy : Templates::List("Enemies")) {
         const auto parent = kReleasedBy.find(enemy);
         EXPECT_TRUE(named.contains(parent == kReleasedBy.end() ? enemy : parent->second)) << enemy << " is never met";
+    }
+}
+
+TEST_F(ShippedLevelsTest, EachEndlessWorldHasEightRoomsAndBossModeEveryBoss) {
+    for (const char* folder : {"Endless/World1", "Endless/World2", "Endless/World3", "Endless/World4"}) {
+        EXPECT_GE(Templates::List(folder).size(), 8u) << folder;
+    }
+    std::set<std::string> fought;
+    for (const std::string& file : engine::Content::List("templates/BossMode/Data")) {
+        CollectPaths(engine::ReadJsonFile("templates/BossMode/Data/" + file), "Enemies/", fought);
+    }
+    for (const std::string& enemy : Templates::List("Enemies")) {
+        const bool isBoss = enemy.starts_with("Enemies/Boss") || enemy.starts_with("Enemies/MiniBoss");
+        EXPECT_TRUE(!isBoss || kReleasedBy.contains(enemy) || fought.contains(enemy)) << enemy;
     }
 }
 
