@@ -9,11 +9,24 @@
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "profile/EndlessQuestManager.h"
 #include "services/LocalAnalytics.h"
 #include "support/MatchTest.h"
 
 namespace game {
 namespace {
+
+using Report = std::pair<MissionTargetID, std::string>;
+
+/// Hears every mission report, as the last of the lists that count them does.
+class MissionLog final : public Observer {
+public:
+    MissionLog() { ProfileManager::MyProfile().GetEndlessQuestManager().addObserver(*this); }
+    ~MissionLog() override { ProfileManager::MyProfile().GetEndlessQuestManager().removeObserver(*this); }
+    void onNotify(MissionTargetID id, std::string_view info) override { reports.emplace_back(id, info); }
+
+    std::vector<Report> reports;
+};
 
 class MatchFlowTest : public MatchTest {
 protected:
@@ -96,6 +109,39 @@ TEST_F(MatchFlowTest, AnalyticsFollowTheRoomsAndTheEndOfEachMatch) {
     }
     EXPECT_THAT(TakeEvents(), ElementsAre("die_1st{1,1}", "end_stage{1,0,0}", "lose_level{1,1}", "end_level{1,0}",
                                           "end_stage{1,0,0}"));
+}
+
+TEST_F(MatchFlowTest, KillsWinsAndEndlessRunsAreReportedOnceEachAsMissions) {
+    using enum MissionTargetID;
+    MissionLog log;
+    std::vector<Report> expected;
+    StartLevel(12);
+    const int kills = FightRoom();
+    ASSERT_GT(kills, 0);
+    Match().WinLevel();
+    expected.insert(expected.end(), kills, Report{KILLED_ENEMY, "1"});
+    expected.emplace_back(PASSED_LEVEL, "1");
+
+    Profile().InitNewEndlessMatch(EndlessDifficulty::NORMAL, GameMode::ENDLESS);
+    StartRecord();
+    expected.emplace_back(ENDLESS_PLAY_TIME, "1");
+    const int endlessKills = FightRoom();
+    ASSERT_GT(endlessKills, 0);
+    for (int kill = 0; kill < endlessKills; ++kill) {
+        expected.emplace_back(KILLED_ENEMY, "1");
+        expected.emplace_back(ENDLESS_KILL_ENEMY, "1");
+    }
+    EXPECT_EQ(log.reports, expected);
+
+    log.reports.clear();
+    Profile().InitNewBossMatch(99, GameMode::BOSS);
+    StartRecord();
+    ASSERT_GT(FightRoom(), 0);
+    const auto boss = std::ranges::find(log.reports, Report{KILLED_BOSS, "1"}) - log.reports.begin();
+    ASSERT_LT(boss, std::ssize(log.reports));
+    ASSERT_GT(boss, 0);
+    EXPECT_EQ(log.reports[boss - 1], (Report{KILLED_ENEMY, "1"})) << "the boss counts as an enemy first";
+    EXPECT_EQ(std::ranges::count(log.reports, Report{KILLED_BOSS, "1"}), 1);
 }
 
 TEST_F(MatchFlowTest, AnInterruptedMatchResumesInItsRoomWithItsHeroAndCostsNothing) {
