@@ -1,11 +1,21 @@
 #include "match/effects/BattleCamera.h"
 
+#include "core/IngameObject.h"
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 namespace {
 
 constexpr float kShakeTime = 0.25f;
+/// How high above its feet a subject must be seen: the tallest bosses, and a flyer's hover.
+constexpr float kSubjectHeight = 2.5f;
+/// How far from the middle a subject may be seen, as shares of half the picture. The top of the screen is the HUD's,
+/// with the boss's health bar under it.
+constexpr float kSubjectTop = 0.66f;
+constexpr float kSubjectSide = 0.7f;
+/// How far from the middle the hero may be pushed sideways while it leans towards a subject.
+constexpr float kHeroSide = 0.6f;
 
 /// Unlike `std::clamp`, safe for a room so short that its bounds cross.
 float Within(float value, float min, float max) { return value < min ? min : std::min(value, max); }
@@ -19,13 +29,55 @@ void CameraFollower::Describe(Fields<CameraFollower>& fields) {
     fields("maxX", &CameraFollower::maxX);
     fields("minZ", &CameraFollower::minZ);
     fields("maxZ", &CameraFollower::maxZ);
+    fields("maxDrawBack", &CameraFollower::maxDrawBack);
+}
+
+void CameraFollower::KeepInView(IngameObject& subject) {
+    if (std::ranges::find(subjects, Ref<IngameObject>(&subject)) == subjects.end()) subjects.emplace_back(&subject);
 }
 
 void CameraFollower::EachStep() {
     if (!target) return;
     const Vec3 followed = target->Position();
-    const Vec3 wanted{Within(followed.x, minX, maxX), Position().y, Within(followed.z - CamZOffeset, minZ, maxZ)};
-    SetPosition(engine::Lerp(Position(), wanted, Time::Delta() * helpCameraFollowFaster));
+    // Drawing back lifts it, so its own height is known once, before the first time.
+    if (!m_Height) m_Height = Position().y;
+    const Vec3 wanted{Within(followed.x, minX, maxX), *m_Height, Within(followed.z - CamZOffeset, minZ, maxZ)};
+    SetPosition(engine::Lerp(Position(), Framed(wanted), Time::Delta() * helpCameraFollowFaster));
+}
+
+Vec3 CameraFollower::Framed(Vec3 wanted) {
+    std::erase_if(subjects, [](const Ref<IngameObject>& subject) { return !subject || subject->IsDead(); });
+    const auto camera = GetComponent<engine::Camera>();
+    if (subjects.empty() || !camera) return wanted;
+
+    // The viewport is the same from any place under the same rotation, once the point is moved along with the camera.
+    // Drawing back along the line of sight adds to a point's depth, and leaves its offset from the middle unchanged.
+    const auto seen = [&](Vec3 point, Vec3 from) {
+        const Vec3 place = camera->WorldToViewport(point + Position() - from);
+        return Vec3(Vec2(place) * 2.f - 1.f, place.z);
+    };
+    // The offset from the middle that one unit sideways makes at a depth of one.
+    const float acrossAtOne = seen(Position() + Forward() + GetObject().Right(), Position()).x;
+    for (const auto& subject : subjects) {
+        const Vec3 at = seen(subject->Position() + Vec3(0, kSubjectHeight / 2, 0), wanted);
+        const Vec3 hero = seen(target->Position(), wanted);
+        if (at.z <= 0 || hero.z <= 0 || std::abs(at.x) <= kSubjectSide) continue;
+        const float lean = (at.x - std::copysign(kSubjectSide, at.x)) * at.z / acrossAtOne;
+        const float least = (hero.x - kHeroSide) * hero.z / acrossAtOne;
+        const float most = (hero.x + kHeroSide) * hero.z / acrossAtOne;
+        const float allowed = std::clamp(lean, std::min(least, 0.f), std::max(most, 0.f));
+        if (allowed * lean > 0) wanted.x = Within(wanted.x + allowed * GetObject().Right().x, minX, maxX);
+    }
+    float drawBack = 0;
+    for (const auto& subject : subjects) {
+        for (const float height : {0.f, kSubjectHeight}) {
+            const Vec3 at = seen(subject->Position() + Vec3(0, height, 0), wanted);
+            if (at.z <= 0) continue;
+            drawBack =
+                std::max({drawBack, at.z * (at.y / kSubjectTop - 1), at.z * (std::abs(at.x) / kSubjectSide - 1)});
+        }
+    }
+    return wanted - Forward() * std::min(drawBack, maxDrawBack);
 }
 
 void CameraShaker::Describe(Fields<CameraShaker>& fields) {
