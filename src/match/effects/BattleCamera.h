@@ -5,6 +5,10 @@
 
 #include "core/Engine.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace game {
 
 class IngameObject;
@@ -16,8 +20,8 @@ public:
     static void Describe(Fields<CameraFollower>& fields);
 
     /// Until it dies or leaves, whichever camera follows the hero then: a boss may be sent in before the match's camera
-    /// is the main one. Adding one twice keeps one entry.
-    static void KeepInView(IngameObject& subject);
+    /// is the main one. Its body, if any, gives its width. Adding one twice keeps one entry.
+    static void KeepInView(IngameObject& subject, Ref<engine::Collider> body = {});
 
     Ref<Object> target;
     // Bounds of the camera's own position.
@@ -35,7 +39,11 @@ private:
     float helpCameraFollowFaster = 4;  ///< The share of the remaining way that it covers in a second.
     float maxDrawBack = 12;            ///< World units along its line of sight.
     std::optional<float> m_Height;     ///< Where it stands when it does not draw back.
-    static inline std::vector<Ref<IngameObject>> subjects;
+    struct Subject {
+        Ref<IngameObject> object;
+        Ref<engine::Collider> body;
+    };
+    static inline std::vector<Subject> subjects;
 };
 
 /// Jolts the camera when something heavy lands. The follower pulls it back afterwards.
