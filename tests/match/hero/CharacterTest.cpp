@@ -390,14 +390,13 @@ TEST_F(CharacterTest, TheCameraKeepsABossInSightAndReturnsOnceItDies) {
         const Vec3 seen = engine::Camera::Main()->WorldToViewport(point);
         return seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < top;
     };
-    // Against the top wall, where it would be under the HUD; in a top corner; and against a side wall, where leaning
-    // sideways is enough.
+    // The widest boss: against the top wall, where it would be under the HUD; in a top corner; and against a side wall.
     const struct {
         Vec3 hero, boss;
     } cases[] = {{{0, 0, -9}, {0, 0, 10.5f}}, {{0, 0, -9}, {-9.5f, 0, 10}}, {{2, 0, -3}, {9.5f, 0, 0}}};
     for (const auto& [hero, boss] : cases) {
         Hero().SetPosition(hero);
-        const auto enemy = Spawn("MiniBoss3", boss);
+        const auto enemy = Spawn("Boss3", boss);
         enemy->SetPosition(boss);
         RunFor(0.05f);
         ASSERT_FALSE(inSight(boss + Vec3(0, 2.5f, 0), 0.83f)) << "a stand-in that the camera sees anyway";
@@ -405,7 +404,10 @@ TEST_F(CharacterTest, TheCameraKeepsABossInSightAndReturnsOnceItDies) {
             enemy->SetPosition(boss);
             Tick();
         }
-        EXPECT_TRUE(inSight(boss, 0.86f) && inSight(boss + Vec3(0, 2.5f, 0), 0.86f)) << boss.x << " " << boss.z;
+        // Its wings, too, on the side towards the wall.
+        const Vec3 wing{std::copysign(2.5f, boss.x), 0, 0};
+        EXPECT_TRUE(inSight(boss, 0.86f) && inSight(boss + Vec3(0, 2.5f, 0), 0.86f) && inSight(boss + wing, 0.86f))
+            << boss.x << " " << boss.z;
         EXPECT_TRUE(inSight(Hero().Position(), 1)) << hero.x;
         EXPECT_GT(camera->Position().y, height);
 
