@@ -39,7 +39,7 @@ std::vector<Rendered> RenderedSounds(const std::string& folder) {
     for (const std::string& recipe : Content::List("sounds/" + folder)) {
         Rendered& sound = sounds.emplace_back();
         sound.name = folder + "/" + recipe.substr(0, recipe.find('.'));
-        const std::string wav = engine::ReadFile(fmt::format("{}/sounds/{}.wav", Content::ProgramFolder(), sound.name));
+        const std::string wav = engine::ReadFile(fmt::format("{}/{}.wav", Content::SoundFolder(), sound.name));
         for (size_t at = kHeaderBytes; at + 4 <= wav.size(); at += 4) {
             for (size_t channel = 0; channel < 2; ++channel) {
                 int16_t sample;
