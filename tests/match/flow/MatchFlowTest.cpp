@@ -212,7 +212,8 @@ TEST_F(MatchFlowTest, EndlessPlayGoesOnThroughTheWorldsAndKeepsItsScore) {
 }
 
 TEST_F(MatchFlowTest, ARoomOutsideTheLevelBecomesTheFirst) {
-    Record().InitNewMatch(1, 1, 3, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    // No level has more than six rooms.
+    Record().InitNewMatch(1, 1, 6, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
     StartRecord();
     EXPECT_EQ(Match().GetCurrentRoomID(), 1);
 }
