@@ -126,7 +126,11 @@ void Playtest::UseServer(const std::string& file) {
 }
 
 void Playtest::Tick() {
-    Game().Tick();
+    engine::Application& game = Game();
+    const double start = Clock::RealSeconds();
+    game.Tick();
+    m_TickSeconds += Clock::RealSeconds() - start;
+    ++m_Ticks;
     Clock::Advance(engine::TimeSpan::FromSeconds(Time::kTick));
     CheckLog();
     if (engine::Use<engine::HttpClient>().IsBusy())

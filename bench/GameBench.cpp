@@ -1,0 +1,218 @@
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+
+#include "BusyRoom.h"
+#include "GameRoom.h"
+#include "engine/app/Window.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Content.h"
+#include "match/flow/IngameManager.h"
+#include "match/hero/Character.h"
+#include "playtest/Autopilot.h"
+
+namespace {
+
+using namespace engine;
+using namespace bench;
+
+constexpr int kWarmUpSeconds = 10;
+/// The bare room takes its turn after each of these.
+constexpr int kTicksPerTurn = 60;
+
+/// The mean of a game tick in the room of the first benchmark, for the second to be compared with.
+double g_GameTickSeconds = 0;
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples[std::min(samples.size() - 1, static_cast<size_t>(share * samples.size()))];
+}
+
+void WarmUp(GameRoom& room) {
+    for (int tick = 0; tick < kWarmUpSeconds / Time::kTick; ++tick) {
+        room.Refill();
+        room.Tick();
+    }
+}
+
+/// Ticks of the game alone, each timed, and turns of the bare room between them, so that whatever else the machine
+/// does weighs on both alike. Refilling the room is left out of the time.
+double TimeGameTicks(benchmark::State& state, GameRoom::Size size) {
+    GameRoom room(size);
+    BareRoom bare;
+    WarmUp(room);
+    for (int tick = 0; tick < kWarmUpTicks; ++tick) bare.Tick();
+
+    std::vector<double> ticks;
+    double bareSeconds = 0;
+    int bareTicks = 0;
+    double enemies = 0, bullets = 0, items = 0;
+    for (auto _ : state) {
+        room.Refill();
+        enemies += room.LiveEnemies();
+        bullets += room.LiveBullets();
+        items += room.LiveItems();
+        const double start = Clock::RealSeconds();
+        room.Tick();
+        ticks.push_back(Clock::RealSeconds() - start);
+        state.SetIterationTime(ticks.back());
+        if (ticks.size() % kTicksPerTurn == 0) {
+            const double bareStart = Clock::RealSeconds();
+            for (int tick = 0; tick < kTicksPerTurn; ++tick) bare.Tick();
+            bareSeconds += Clock::RealSeconds() - bareStart;
+            bareTicks += kTicksPerTurn;
+        }
+    }
+    const double mean = std::accumulate(ticks.begin(), ticks.end(), 0.0) / ticks.size();
+    const double median = Percentile(ticks, 0.5);
+    const double count = static_cast<double>(ticks.size());
+    state.counters["enemies"] = enemies / count;
+    state.counters["bullets"] = bullets / count;
+    state.counters["items"] = items / count;
+    state.counters["median_us"] = median * 1e6;
+    state.counters["p99_us"] = Percentile(ticks, 0.99) * 1e6;
+    state.counters["p99/median"] = Percentile(ticks, 0.99) / median;
+    if (bareTicks > 0) {
+        state.counters["bare_us"] = bareSeconds / bareTicks * 1e6;
+        state.counters["over_bare"] = mean / (bareSeconds / bareTicks);
+    }
+    return mean;
+}
+
+void GameTick(benchmark::State& state) { g_GameTickSeconds = TimeGameTicks(state, GameRoom::Size{}); }
+BENCHMARK(GameTick)->Name("BusyRoom/Game")->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void DoubledGameTick(benchmark::State& state) {
+    const double mean = TimeGameTicks(state, GameRoom::Doubled());
+    if (g_GameTickSeconds > 0) state.counters["over_game"] = mean / g_GameTickSeconds;
+}
+BENCHMARK(DoubledGameTick)
+    ->Name("BusyRoom/GameDoubled")
+    ->Iterations(1500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+/// A frame of the busy room on the phone's screen, in whatever GL the machine has: with no GPU, in software.
+void DrawGameRoom(benchmark::State& state) {
+    GameRoom room;
+    WarmUp(room);
+    Window& window = Use<Window>();
+    // The driver compiles its shaders in the first frames.
+    for (int frame = 0; frame < 10; ++frame) {
+        room.Refill();
+        room.Tick();
+        window.Draw();
+        window.ReadPixels();
+    }
+    const Bitmap first = window.ReadPixels();
+    int mostCalls = 0;
+    double seconds = 0, submitSeconds = 0;
+    for (auto _ : state) {
+        room.Refill();
+        room.Tick();
+        const double start = Clock::RealSeconds();
+        window.Draw();
+        const double submitted = Clock::RealSeconds();
+        benchmark::DoNotOptimize(window.ReadPixels());  // Waits until the frame is finished.
+        const double finished = Clock::RealSeconds();
+        state.SetIterationTime(finished - start);
+        seconds += finished - start;
+        submitSeconds += submitted - start;
+        mostCalls = std::max(mostCalls, window.DrawCalls());
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draw calls"] = mostCalls;
+    state.counters["width"] = first.width;
+    state.counters["height"] = first.height;
+    state.counters["fps"] = frames / seconds;
+    // Until the commands are given, as against until the frame is finished.
+    state.counters["submit_ms"] = submitSeconds / frames * 1e3;
+}
+BENCHMARK(DrawGameRoom)->Name("BusyRoom/Draw")->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Long play, in equal stretches. The tick's cost and the resident memory over the first few stretches after the
+/// warm-up are set against those of the last few: a list that only grows, or a leak, shows as a difference.
+class Soak {
+public:
+    Soak(playtest::Playtest& test, int warmUp, int window) : m_Test(test), m_WarmUp(warmUp), m_Window(window) {}
+
+    /// Plays one stretch.
+    template <class Play>
+    void Stretch(Play play) {
+        const double seconds = m_Test.TickSeconds();
+        const int64_t ticks = m_Test.Ticks();
+        play();
+        m_Seconds.push_back(m_Test.TickSeconds() - seconds);
+        m_Ticks.push_back(m_Test.Ticks() - ticks);
+        m_Memory.push_back(ResidentMegabytes());
+    }
+
+    void Report(benchmark::State& state) const {
+        const size_t end = m_Seconds.size() - m_Window;
+        const double warmTick = TickMicroseconds(m_WarmUp), endTick = TickMicroseconds(end);
+        const double warmMemory = m_Memory[m_WarmUp + m_Window - 1], endMemory = m_Memory.back();
+        state.counters["tick_us_warm"] = warmTick;
+        state.counters["tick_us_end"] = endTick;
+        state.counters["tick_change_%"] = (endTick / warmTick - 1) * 100;
+        state.counters["rss_mb_warm"] = warmMemory;
+        state.counters["rss_mb_end"] = endMemory;
+        state.counters["rss_change_%"] = (endMemory / warmMemory - 1) * 100;
+        state.counters["peak_mb"] = PeakMegabytes();
+    }
+
+private:
+    double TickMicroseconds(size_t first) const {
+        const auto seconds = std::accumulate(m_Seconds.begin() + first, m_Seconds.begin() + first + m_Window, 0.0);
+        const auto ticks = std::accumulate(m_Ticks.begin() + first, m_Ticks.begin() + first + m_Window, int64_t{0});
+        return seconds / static_cast<double>(ticks) * 1e6;
+    }
+
+    playtest::Playtest& m_Test;
+    size_t m_WarmUp;
+    size_t m_Window;
+    std::vector<double> m_Seconds;
+    std::vector<int64_t> m_Ticks;
+    std::vector<double> m_Memory;
+};
+
+/// Half an hour of an endless run by the autopilot, whose hero cannot fall, in minutes. Five minutes take the run
+/// through all four worlds, so minutes 3 to 7 are set against the last five. Nothing is drawn: run it alone for a true
+/// peak.
+void EndlessSoak(benchmark::State& state) {
+    Log::SetPrintLevel(LogLevel::Off);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        playtest::Playtest test(
+            {.profileFile = Content::Root() + "/../tests/play/profiles/world-4-late.json", .scriptFolder = "."});
+        test.Run("match ENDLESS 1 1 NORMAL\n");
+        Soak soak(test, 2, 5);
+        for (int minute = 0; minute < 30; ++minute) {
+            soak.Stretch([&] {
+                game::IngameManager::Instance()->CurrentCharacter()->SetImmunityTime(1e6f);
+                playtest::Autopilot::Play(test, 60);
+            });
+        }
+        soak.Report(state);
+        state.counters["stage"] = game::IngameManager::Instance()->GetCurrentEndlessStage();
+    }
+}
+BENCHMARK(EndlessSoak)->Name("Soak/Endless")->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Fifty trips from the main menu into the first level and back, with five seconds of play in each. Trips 6 to 10
+/// are set against the last five.
+void MenuTrips(benchmark::State& state) {
+    Log::SetPrintLevel(LogLevel::Off);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        playtest::Playtest test;
+        test.Run("until TapToStart\nmenu\n");
+        Soak soak(test, 5, 5);
+        for (int trip = 0; trip < 50; ++trip) {
+            soak.Stretch([&] { test.Run("match CAMPAIGN 1 1 NORMAL\nwait 5\nmenu\n"); });
+        }
+        soak.Report(state);
+    }
+}
+BENCHMARK(MenuTrips)->Name("Soak/Trips")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
