@@ -17,11 +17,12 @@ using namespace engine;
 using namespace bench;
 
 constexpr int kWarmUpSeconds = 10;
-/// The bare room takes its turn after each of these.
-constexpr int kTicksPerTurn = 60;
-
-/// The mean of a game tick in the room of the first benchmark, for the second to be compared with.
-double g_GameTickSeconds = 0;
+/// The bare room takes a turn of 60 ticks after each 300 of the game.
+constexpr int kGameTicksPerTurn = 300;
+constexpr int kBareTicksPerTurn = 60;
+/// The bare room's turn pushes the game out of the processor's caches. The first ticks after one are left out of the
+/// percentiles, for no player sees that.
+constexpr int kColdTicks = 5;
 
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
@@ -36,7 +37,8 @@ void WarmUp(GameRoom& room) {
 }
 
 /// Ticks of the game alone, each timed, and turns of the bare room between them, so that whatever else the machine
-/// does weighs on both alike. Refilling the room is left out of the time.
+/// does weighs on both alike: the ratio is the median of the turns' ratios of their mean ticks. Refilling the room is
+/// left out of the time. Answers that ratio.
 double TimeGameTicks(benchmark::State& state, GameRoom::Size size) {
     GameRoom room(size);
     BareRoom bare;
@@ -44,8 +46,10 @@ double TimeGameTicks(benchmark::State& state, GameRoom::Size size) {
     for (int tick = 0; tick < kWarmUpTicks; ++tick) bare.Tick();
 
     std::vector<double> ticks;
+    std::vector<double> warmTicks;
+    std::vector<double> turnRatios;
     double bareSeconds = 0;
-    int bareTicks = 0;
+    double turnSeconds = 0;
     double enemies = 0, bullets = 0, items = 0;
     for (auto _ : state) {
         room.Refill();
@@ -56,35 +60,43 @@ double TimeGameTicks(benchmark::State& state, GameRoom::Size size) {
         room.Tick();
         ticks.push_back(Clock::RealSeconds() - start);
         state.SetIterationTime(ticks.back());
-        if (ticks.size() % kTicksPerTurn == 0) {
+        turnSeconds += ticks.back();
+        if (ticks.size() % kGameTicksPerTurn >= kColdTicks || ticks.size() <= kGameTicksPerTurn)
+            warmTicks.push_back(ticks.back());
+        if (ticks.size() % kGameTicksPerTurn == 0) {
             const double bareStart = Clock::RealSeconds();
-            for (int tick = 0; tick < kTicksPerTurn; ++tick) bare.Tick();
-            bareSeconds += Clock::RealSeconds() - bareStart;
-            bareTicks += kTicksPerTurn;
+            for (int tick = 0; tick < kBareTicksPerTurn; ++tick) bare.Tick();
+            const double bareTurn = Clock::RealSeconds() - bareStart;
+            bareSeconds += bareTurn;
+            turnRatios.push_back(std::exchange(turnSeconds, 0) / kGameTicksPerTurn / (bareTurn / kBareTicksPerTurn));
         }
     }
-    const double mean = std::accumulate(ticks.begin(), ticks.end(), 0.0) / ticks.size();
-    const double median = Percentile(ticks, 0.5);
+    const double median = Percentile(warmTicks, 0.5);
+    const double p99 = Percentile(warmTicks, 0.99);
     const double count = static_cast<double>(ticks.size());
     state.counters["enemies"] = enemies / count;
     state.counters["bullets"] = bullets / count;
     state.counters["items"] = items / count;
     state.counters["median_us"] = median * 1e6;
-    state.counters["p99_us"] = Percentile(ticks, 0.99) * 1e6;
-    state.counters["p99/median"] = Percentile(ticks, 0.99) / median;
-    if (bareTicks > 0) {
-        state.counters["bare_us"] = bareSeconds / bareTicks * 1e6;
-        state.counters["over_bare"] = mean / (bareSeconds / bareTicks);
-    }
-    return mean;
+    state.counters["p99_us"] = p99 * 1e6;
+    state.counters["p99/median"] = p99 / median;
+    if (turnRatios.empty()) return 0;
+    state.counters["bare_us"] = bareSeconds / static_cast<double>(turnRatios.size() * kBareTicksPerTurn) * 1e6;
+    const double overBare = Percentile(turnRatios, 0.5);
+    state.counters["over_bare"] = overBare;
+    return overBare;
 }
 
-void GameTick(benchmark::State& state) { g_GameTickSeconds = TimeGameTicks(state, GameRoom::Size{}); }
+/// What the first room's tick weighs against the bare room, for the doubled room to be compared with.
+double g_GameOverBare = 0;
+
+void GameTick(benchmark::State& state) { g_GameOverBare = TimeGameTicks(state, GameRoom::Size{}); }
 BENCHMARK(GameTick)->Name("BusyRoom/Game")->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+/// Its `over_game` is the ratio of the two rooms' `over_bare`, which the machine's load sways least.
 void DoubledGameTick(benchmark::State& state) {
-    const double mean = TimeGameTicks(state, GameRoom::Doubled());
-    if (g_GameTickSeconds > 0) state.counters["over_game"] = mean / g_GameTickSeconds;
+    const double overBare = TimeGameTicks(state, GameRoom::Doubled());
+    if (g_GameOverBare > 0) state.counters["over_game"] = overBare / g_GameOverBare;
 }
 BENCHMARK(DoubledGameTick)
     ->Name("BusyRoom/GameDoubled")
