@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <numeric>
 
 #include "BusyRoom.h"
@@ -7,6 +8,7 @@
 #include "engine/app/Window.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Content.h"
+#include "engine/scene/World.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
 #include "playtest/Autopilot.h"
@@ -157,6 +159,7 @@ public:
         m_Seconds.push_back(m_Test.TickSeconds() - seconds);
         m_Ticks.push_back(m_Test.Ticks() - ticks);
         m_Memory.push_back(ResidentMegabytes());
+        m_Objects.push_back(ActiveObjects());
     }
 
     void Report(benchmark::State& state) const {
@@ -170,9 +173,26 @@ public:
         state.counters["rss_mb_end"] = endMemory;
         state.counters["rss_change_%"] = (endMemory / warmMemory - 1) * 100;
         state.counters["peak_mb"] = PeakMegabytes();
+        // What is in play differs from room to room: more of it costs more, and means no fault.
+        state.counters["objects_change_%"] = (Mean(m_Objects, end) / Mean(m_Objects, m_WarmUp) - 1) * 100;
     }
 
 private:
+    static int ActiveObjects() {
+        int count = 0;
+        const std::function<void(const Object&)> visit = [&](const Object& object) {
+            if (!object.IsActive()) return;
+            ++count;
+            for (const Object* child : object.Children()) visit(*child);
+        };
+        for (const Object* root : World::Current().Roots()) visit(*root);
+        return count;
+    }
+
+    double Mean(const std::vector<int>& samples, size_t first) const {
+        return std::accumulate(samples.begin() + first, samples.begin() + first + m_Window, 0.0) / m_Window;
+    }
+
     double TickMicroseconds(size_t first) const {
         const auto seconds = std::accumulate(m_Seconds.begin() + first, m_Seconds.begin() + first + m_Window, 0.0);
         const auto ticks = std::accumulate(m_Ticks.begin() + first, m_Ticks.begin() + first + m_Window, int64_t{0});
@@ -185,11 +205,12 @@ private:
     std::vector<double> m_Seconds;
     std::vector<int64_t> m_Ticks;
     std::vector<double> m_Memory;
+    std::vector<int> m_Objects;  ///< Active at the end of each stretch.
 };
 
-/// Half an hour of an endless run by the autopilot, whose hero cannot fall, in minutes. Five minutes take the run
-/// through all four worlds, so minutes 3 to 7 are set against the last five. Nothing is drawn: run it alone for a true
-/// peak.
+/// Half an hour of an endless run by the autopilot, whose hero cannot fall, in stretches of ten seconds. Five minutes
+/// take the run through all four worlds, so minutes 3 to 7 are set against the last five. Nothing is drawn: run it
+/// alone for a true peak.
 void EndlessSoak(benchmark::State& state) {
     Log::SetPrintLevel(LogLevel::Off);
     ResetPeakMemory();
@@ -197,11 +218,11 @@ void EndlessSoak(benchmark::State& state) {
         playtest::Playtest test(
             {.profileFile = Content::Root() + "/../tests/play/profiles/world-4-late.json", .scriptFolder = "."});
         test.Run("match ENDLESS 1 1 NORMAL\n");
-        Soak soak(test, 2, 5);
-        for (int minute = 0; minute < 30; ++minute) {
+        Soak soak(test, 12, 30);
+        for (int stretch = 0; stretch < 180; ++stretch) {
             soak.Stretch([&] {
                 game::IngameManager::Instance()->CurrentCharacter()->SetImmunityTime(1e6f);
-                playtest::Autopilot::Play(test, 60);
+                playtest::Autopilot::Play(test, 10);
             });
         }
         soak.Report(state);
