@@ -193,10 +193,12 @@ private:
         return std::accumulate(samples.begin() + first, samples.begin() + first + m_Window, 0.0) / m_Window;
     }
 
+    /// The median of the stretches' mean ticks, which one stretch that the machine disturbed does not sway.
     double TickMicroseconds(size_t first) const {
-        const auto seconds = std::accumulate(m_Seconds.begin() + first, m_Seconds.begin() + first + m_Window, 0.0);
-        const auto ticks = std::accumulate(m_Ticks.begin() + first, m_Ticks.begin() + first + m_Window, int64_t{0});
-        return seconds / static_cast<double>(ticks) * 1e6;
+        std::vector<double> means;
+        for (size_t i = first; i < first + m_Window; ++i)
+            means.push_back(m_Seconds[i] / static_cast<double>(m_Ticks[i]));
+        return Percentile(means, 0.5) * 1e6;
     }
 
     playtest::Playtest& m_Test;
@@ -208,15 +210,30 @@ private:
     std::vector<int> m_Objects;  ///< Active at the end of each stretch.
 };
 
-/// Half an hour of an endless run by the autopilot, whose hero cannot fall, in stretches of ten seconds. Five minutes
-/// take the run through all four worlds, so minutes 3 to 7 are set against the last five. Nothing is drawn: run it
-/// alone for a true peak.
+/// The same few seconds of the first level, several times, as the median of their mean ticks in microseconds.
+double ProbeTick(playtest::Playtest& test) {
+    std::vector<double> means;
+    for (int trip = 0; trip < 5; ++trip) {
+        const double seconds = test.TickSeconds();
+        const int64_t ticks = test.Ticks();
+        test.Run("match CAMPAIGN 1 1 NORMAL\nwait 5\nmenu\n");
+        means.push_back((test.TickSeconds() - seconds) / static_cast<double>(test.Ticks() - ticks));
+    }
+    return Percentile(means, 0.5) * 1e6;
+}
+
+/// Half an hour of an endless run by the autopilot, whose hero cannot fall, in stretches of ten seconds. The run grows
+/// harder and fuller, so its own ticks (minutes 3 to 7 against the last five) are no measure of what the half hour
+/// leaves behind: the first level is played before it and after it, and `probe_change_%` compares the two. Nothing
+/// is drawn: run it alone for a true peak.
 void EndlessSoak(benchmark::State& state) {
     Log::SetPrintLevel(LogLevel::Off);
     ResetPeakMemory();
     for (auto _ : state) {
         playtest::Playtest test(
             {.profileFile = Content::Root() + "/../tests/play/profiles/world-4-late.json", .scriptFolder = "."});
+        test.Run("until TapToStart\nmenu\n");
+        const double probeBefore = ProbeTick(test);
         test.Run("match ENDLESS 1 1 NORMAL\n");
         Soak soak(test, 12, 30);
         for (int stretch = 0; stretch < 180; ++stretch) {
@@ -225,8 +242,13 @@ void EndlessSoak(benchmark::State& state) {
                 playtest::Autopilot::Play(test, 10);
             });
         }
-        soak.Report(state);
         state.counters["stage"] = game::IngameManager::Instance()->GetCurrentEndlessStage();
+        test.Run("menu\n");
+        const double probeAfter = ProbeTick(test);
+        soak.Report(state);
+        state.counters["probe_us_before"] = probeBefore;
+        state.counters["probe_us_after"] = probeAfter;
+        state.counters["probe_change_%"] = (probeAfter / probeBefore - 1) * 100;
     }
 }
 BENCHMARK(EndlessSoak)->Name("Soak/Endless")->Iterations(1)->Unit(benchmark::kSecond);

@@ -49,7 +49,7 @@ public:
 
     /// At full speed, but in real time while a request is on the network.
     void Tick();
-    /// The real time that the game's ticks have taken, and how many there were, since it started.
+    /// The processor time that the game's ticks have taken, and how many there were, since it started.
     double TickSeconds() const { return m_TickSeconds; }
     int64_t Ticks() const { return m_Ticks; }
     void Wait(double seconds);
