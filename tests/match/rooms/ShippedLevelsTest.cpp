@@ -200,6 +200,33 @@ TEST_F(ShippedLevelsTest, EachEndlessWorldHasEightRoomsAndBossModeEveryBoss) {
     }
 }
 
+/// The first node under that key, however deep; null when there is none.
+const engine::Json* FindKey(const engine::Json& node, std::string_view key) {
+    if (!node.is_structured()) return nullptr;
+    if (node.is_object() && node.contains(key)) return &node.at(key);
+    for (const engine::Json& child : node) {
+        if (const engine::Json* found = FindKey(child, key)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ShippedLevelsTest, BossModeFightsTheBossThatItShowsForEachId) {
+    const Ref<Object> object = engine::Instantiate(Templates::Load("BossMode/Config"));
+    const Ref<BossConfig> config = object->GetComponent<BossConfig>();
+    config->LoadBoss();
+    const engine::Json rooms = engine::ReadJsonFile("templates/BossMode/Data/Rooms.set.json");
+    const engine::Json popup = engine::ReadJsonFile("templates/UI/PopupBossMode.json");
+    const engine::Json& figures = *FindKey(popup, "m_BossList");
+    ASSERT_EQ(std::ssize(figures), config->TotalRoom());
+    for (int id = 0; id < config->TotalRoom(); ++id) {
+        const engine::Json& figure = *FindKey(popup, figures[id].get<std::string>().substr(1));
+        std::set<std::string> fought;
+        CollectPaths(rooms.at(config->GetBossByID(id)->Name()), "Enemies/", fought);
+        EXPECT_TRUE(fought.contains(figure.at("let").at("enemy").get<std::string>())) << "boss " << id;
+    }
+    object->DestroyNow();
+}
+
 TEST_F(ShippedLevelsTest, EachRoomOfTheCampaignBringsInAtMostOneNewEnemy) {
     std::set<std::string> met;
     for (int level = 1; level <= GameData::GetWorldLevelMaxByID(kWorlds); ++level) {
