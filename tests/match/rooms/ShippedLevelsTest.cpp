@@ -172,6 +172,26 @@ TEST_F(ShippedLevelsTest, EveryKindOfRoomSpawnPointAndTrapIsMetInPlay) {
     for (const auto& [name, isIn] : kinds) EXPECT_TRUE(met.contains(name)) << name << " is in no room";
 }
 
+TEST_F(ShippedLevelsTest, EnemiesCannotWalkWhereALaserGateKeepsTheHeroOut) {
+    // The hero cannot follow them past the beams, nor pick up what they leave there.
+    constexpr float kBeyond = 1.5f;
+    int gates = 0;
+    ForEachRoomInPlay([&](Template room) {
+        const Ref<Object> object = engine::Instantiate(room, engine::kZero, engine::kNoRotation);
+        object->SetActive(true);
+        const Vec3 start = object->GetComponent<Room>()->GetSpawnPos();
+        for (const auto& gate : object->GetComponentsInChildren<LaserGate>()) {
+            ++gates;
+            const Vec3 across = gate->GetObject().Forward() * kBeyond;
+            EXPECT_FALSE(engine::NavMesh::HasPath(start, gate->Position() + across) &&
+                         engine::NavMesh::HasPath(start, gate->Position() - across))
+                << room->Name() << ", " << gate->GetObject().Name();
+        }
+        object->DestroyNow();
+    });
+    EXPECT_GT(gates, 0);
+}
+
 TEST_F(ShippedLevelsTest, EveryEnemyIsMetInPlay) {
     std::set<std::string> named;
     for (const char* folder : {"templates/WorldConfig", "templates/Endless/World1", "templates/Endless/World2",
