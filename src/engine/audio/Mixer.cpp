@@ -70,7 +70,7 @@ Mix_Chunk* Mixer::Samples(const Sound& sound) {
     if (!m_IsOpen) return nullptr;
     const auto [entry, isNew] = m_Loaded.try_emplace(sound.Path(), nullptr, Mix_FreeChunk);
     if (isNew) {
-        const std::string file = fmt::format("{}/sounds/{}.wav", Content::ProgramFolder(), sound.Path());
+        const std::string file = fmt::format("{}/{}.wav", Content::SoundFolder(), sound.Path());
         entry->second.reset(Mix_LoadWAV(file.c_str()));
         if (!entry->second) Log::Warning("Cannot play {}: {}", file, Mix_GetError());
     }
