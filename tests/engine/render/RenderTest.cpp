@@ -62,6 +62,19 @@ TEST_F(RenderTest, CameraConversionsAgreeWithEachOtherAndWithThePicture) {
     }
 }
 
+TEST_F(RenderTest, ModelsHideTheFlatThingsBehindThemButNotThoseBeforeThem) {
+    const Vec3 towardsEye = Normalized(MakeCamera()->Position());
+    Make(R"({"mesh": {"color": "#f00", "glow": 1}})");
+    const Ref<Object> square =
+        Make(R"({"sprite": {"sprite": "fx/square", "color": "#0f0", "size": 1, "facing": "camera"}})");
+    for (const float towards : {-1.5f, 0.f, 1.5f}) {
+        square->SetPosition(towardsEye * towards);
+        const Pixel seen = Seen(kZero);
+        EXPECT_EQ(seen.g > 200, towards > 0) << towards;
+        EXPECT_EQ(seen.r == 255, towards <= 0) << towards;
+    }
+}
+
 TEST_F(RenderTest, ATintActsOnAWholeModelAndCanBeUndone) {
     const Ref<Camera> camera = MakeCamera();
     const Ref<Object> model =

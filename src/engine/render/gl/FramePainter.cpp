@@ -33,11 +33,13 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     const Resolution size{screen.Width(), screen.Height()};
     if (!m_Plain || m_Plain->Size() != size) {
         m_Multisampled.emplace(size, gl::Target::Kind::Multisampled);
-        m_Plain.emplace(size, gl::Target::Kind::Plain);
+        m_Plain.emplace(size, gl::Target::Kind::Deep);
     }
     m_Gpu.BeginFrame();
 
-    // Multisampling is dear and only models need it, so it ends after the last of them.
+    // Multisampling is dear and only the edges of models need it, so it ends after the last of them. What lies flat
+    // over the world's models is soft: unless models of the interface follow, it is laid over the resolved picture,
+    // whose depth still hides it behind them.
     const auto entries = interface.screen.Entries();
     const size_t deepCount = entries.rend() - std::find_if_not(entries.rbegin(), entries.rend(), IsFlat);
     const Ref<Camera> camera = Camera::Main();
@@ -49,15 +51,18 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     const Color background = camera ? camera->Background() : kNight;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) PaintWorld(*camera, interface);
+    std::optional<WorldOver> over;
+    if (camera) over = PaintWorld(*camera, interface);
+    if (over && deepCount > 0) PaintOver(*over, interface);
     PaintEntries(interface.screen, entries.first(deepCount));
     if (hasDepth) m_Multisampled->CopyTo(*m_Plain);
     m_Plain->Bind();
+    if (over && deepCount == 0) PaintOver(*over, interface);
     PaintEntries(interface.screen, entries.subspan(deepCount));
     Clip({});
 }
 
-void FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interface) {
+FramePainter::WorldOver FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interface) {
     std::vector<const Object*> skipped = interface.screenRoots;
     for (const Camera* other : Camera::Enabled()) {
         if (other->Subject()) skipped.push_back(other->Subject().Get());
@@ -65,8 +70,12 @@ void FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interf
     RenderQueue queue(camera.ViewFor(Use<Screen>().Aspect()), 0.f);
     SceneWalk walk(queue, skipped);
     for (const Object* root : World::Current().Roots()) walk.Visit(*root);
-    m_Gpu.Draw(queue, walk.FoundLight().value_or(Lighting()));
-    m_Gpu.Draw(interface.world, queue.Eye());
+    return {m_Gpu.DrawUnder(queue, walk.FoundLight().value_or(Lighting())), queue.Eye()};
+}
+
+void FramePainter::PaintOver(const WorldOver& over, const InterfaceFrame& interface) {
+    m_Gpu.DrawOver(over.flats, over.eye);
+    m_Gpu.Draw(interface.world, over.eye);
 }
 
 void FramePainter::PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries) {

@@ -16,7 +16,15 @@ public:
     const gl::Target& Picture() const { return m_Plain.value(); }
 
 private:
-    void PaintWorld(const Camera& camera, const InterfaceFrame& interface);
+    /// The world's flat things that go over its models, and the view they are seen in.
+    struct WorldOver {
+        DrawList flats;
+        View eye;
+    };
+
+    /// Draws the world's models and what lies under them.
+    WorldOver PaintWorld(const Camera& camera, const InterfaceFrame& interface);
+    void PaintOver(const WorldOver& over, const InterfaceFrame& interface);
     void PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries);
     void PaintPicture(const DrawList::Picture& picture);
     void PaintModels(const DrawList::Models& models);

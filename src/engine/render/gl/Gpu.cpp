@@ -60,7 +60,9 @@ void Gpu::BeginFrame() {
     std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
 }
 
-void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
+void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) { DrawOver(DrawUnder(queue, lighting), queue.Eye()); }
+
+DrawList Gpu::DrawUnder(RenderQueue& queue, const Lighting& lighting) {
     for (const gl::Program* program : {&m_PlainMeshes, &m_TexturedMeshes}) {
         program->Use(queue.Eye().Matrix());
         program->Set("towardsEye", -queue.Eye().Forward());
@@ -69,13 +71,21 @@ void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
         program->Set("sky", Rgb(lighting.sky));
         program->Set("ground", Rgb(lighting.ground));
     }
-    const auto [under, over] = queue.SortFlats();
+    auto [under, over] = queue.SortFlats();
     glEnable(GL_DEPTH_TEST);
     DrawMeshes(queue, false);
     glDepthMask(GL_FALSE);
     Draw(under, queue.Eye());
     DrawMeshes(queue, true);
-    Draw(over, queue.Eye());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    return std::move(over);
+}
+
+void Gpu::DrawOver(const DrawList& over, const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    Draw(over, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
