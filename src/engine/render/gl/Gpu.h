@@ -44,7 +44,8 @@ private:
     };
 
     void DrawMeshes(const RenderQueue& queue, bool translucent);
-    const Mesh& MeshOf(Shape shape, bool isBevelled);
+    void DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span<const MeshInstance> instances);
+    const Mesh& MeshOf(const MeshBatchKey& key);
     void Bind(const Texture& texture);
 
     gl::Program m_PlainMeshes;
@@ -53,7 +54,7 @@ private:
     gl::Buffer m_Instances;
     gl::Buffer m_FlatVertices;
     gl::VertexArray m_FlatLayout;
-    std::map<std::pair<Shape, bool>, Mesh> m_Meshes;
+    std::map<std::tuple<Shape, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel and coarseness.
     std::map<const Texture*, TextureCopy> m_Textures;
     int m_DrawCalls = 0;
 };
