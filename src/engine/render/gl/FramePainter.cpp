@@ -37,9 +37,9 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     }
     m_Gpu.BeginFrame();
 
-    // Multisampling is dear and only the edges of models need it, so it ends after the last of them. What lies flat
-    // over the world's models is soft: unless models of the interface follow, it is laid over the resolved picture,
-    // whose depth still hides it behind them.
+    // Multisampling is dear and only the edges of solid models need it, so it ends after the last of them. Unless
+    // models of the interface follow, the world's see-through things are laid over its resolved picture, whose depth
+    // still hides them behind its models: they are soft, or faint, and their edges want no multisampling.
     const auto entries = interface.screen.Entries();
     const size_t deepCount = entries.rend() - std::find_if_not(entries.rbegin(), entries.rend(), IsFlat);
     const Ref<Camera> camera = Camera::Main();
@@ -51,18 +51,18 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     const Color background = camera ? camera->Background() : kNight;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    std::optional<WorldOver> over;
-    if (camera) over = PaintWorld(*camera, interface);
-    if (over && deepCount > 0) PaintOver(*over, interface);
+    std::optional<RenderQueue> world;
+    if (camera) world = PaintWorld(*camera, interface);
+    if (world && deepCount > 0) PaintOver(*world, interface);
     PaintEntries(interface.screen, entries.first(deepCount));
     if (hasDepth) m_Multisampled->CopyTo(*m_Plain);
     m_Plain->Bind();
-    if (over && deepCount == 0) PaintOver(*over, interface);
+    if (world && deepCount == 0) PaintOver(*world, interface);
     PaintEntries(interface.screen, entries.subspan(deepCount));
     Clip({});
 }
 
-FramePainter::WorldOver FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interface) {
+RenderQueue FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interface) {
     std::vector<const Object*> skipped = interface.screenRoots;
     for (const Camera* other : Camera::Enabled()) {
         if (other->Subject()) skipped.push_back(other->Subject().Get());
@@ -70,12 +70,13 @@ FramePainter::WorldOver FramePainter::PaintWorld(const Camera& camera, const Int
     RenderQueue queue(camera.ViewFor(Use<Screen>().Aspect()), 0.f);
     SceneWalk walk(queue, skipped);
     for (const Object* root : World::Current().Roots()) walk.Visit(*root);
-    return {m_Gpu.DrawUnder(queue, walk.FoundLight().value_or(Lighting())), queue.Eye()};
+    m_Gpu.DrawSolids(queue, walk.FoundLight().value_or(Lighting()));
+    return queue;
 }
 
-void FramePainter::PaintOver(const WorldOver& over, const InterfaceFrame& interface) {
-    m_Gpu.DrawOver(over.flats, over.eye);
-    m_Gpu.Draw(interface.world, over.eye);
+void FramePainter::PaintOver(RenderQueue& world, const InterfaceFrame& interface) {
+    m_Gpu.DrawSeeThrough(world);
+    m_Gpu.Draw(interface.world, world.Eye());
 }
 
 void FramePainter::PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries) {

@@ -16,15 +16,10 @@ public:
     const gl::Target& Picture() const { return m_Plain.value(); }
 
 private:
-    /// The world's flat things that go over its models, and the view they are seen in.
-    struct WorldOver {
-        DrawList flats;
-        View eye;
-    };
-
-    /// Draws the world's models and what lies under them.
-    WorldOver PaintWorld(const Camera& camera, const InterfaceFrame& interface);
-    void PaintOver(const WorldOver& over, const InterfaceFrame& interface);
+    /// Draws the world's solid models, and answers the rest of what it shows.
+    RenderQueue PaintWorld(const Camera& camera, const InterfaceFrame& interface);
+    /// Lays the world's see-through things and labels over its solid models.
+    void PaintOver(RenderQueue& world, const InterfaceFrame& interface);
     void PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries);
     void PaintPicture(const DrawList::Picture& picture);
     void PaintModels(const DrawList::Models& models);

@@ -60,9 +60,12 @@ void Gpu::BeginFrame() {
     std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
 }
 
-void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) { DrawOver(DrawUnder(queue, lighting), queue.Eye()); }
+void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
+    DrawSolids(queue, lighting);
+    DrawSeeThrough(queue);
+}
 
-DrawList Gpu::DrawUnder(RenderQueue& queue, const Lighting& lighting) {
+void Gpu::DrawSolids(const RenderQueue& queue, const Lighting& lighting) {
     for (const gl::Program* program : {&m_PlainMeshes, &m_TexturedMeshes}) {
         program->Use(queue.Eye().Matrix());
         program->Set("towardsEye", -queue.Eye().Forward());
@@ -71,21 +74,18 @@ DrawList Gpu::DrawUnder(RenderQueue& queue, const Lighting& lighting) {
         program->Set("sky", Rgb(lighting.sky));
         program->Set("ground", Rgb(lighting.ground));
     }
-    auto [under, over] = queue.SortFlats();
     glEnable(GL_DEPTH_TEST);
     DrawMeshes(queue, false);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Gpu::DrawSeeThrough(RenderQueue& queue) {
+    const auto [under, over] = queue.SortFlats();
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     Draw(under, queue.Eye());
     DrawMeshes(queue, true);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-    return std::move(over);
-}
-
-void Gpu::DrawOver(const DrawList& over, const View& view) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    Draw(over, view);
+    Draw(over, queue.Eye());
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -18,11 +18,10 @@ public:
 
     /// Draws all of a queue, with depth, into the bound target's viewport.
     void Draw(RenderQueue& queue, const Lighting& lighting);
-    /// Draws the meshes of a queue and what lies under its see-through ones, and answers the flat things that go over
-    /// them, for `DrawOver`. Those are soft and need no multisampling.
-    DrawList DrawUnder(RenderQueue& queue, const Lighting& lighting);
-    /// Lays flat things over a picture that holds the depth of what they go over.
-    void DrawOver(const DrawList& over, const View& view);
+    /// Lights the meshes of a queue, and draws its solid ones: only their edges need multisampling.
+    void DrawSolids(const RenderQueue& queue, const Lighting& lighting);
+    /// Draws the rest of the queue, the see-through things, over a picture that holds the depth of its solid meshes.
+    void DrawSeeThrough(RenderQueue& queue);
     /// Draws a list that holds only triangles.
     void Draw(const DrawList& list, const View& view);
 
