@@ -363,8 +363,13 @@ TEST_F(CharacterTest, TheCameraFollowsWithinItsBoundsAndHoldsStillInAPause) {
     const auto camera = Match().m_CameraFollower;
     const float height = camera->Position().y;
     Hero().SetPosition({100, 0, -100});
-    RunFor(4);
     const Vec3 corner{camera->maxX, height, camera->minZ};
+    // Each step covers four times the step's share of a second of the way that remains: after a quarter of a
+    // second, about e^-1 of it is left.
+    const float away = engine::Distance(camera->Position(), corner);
+    RunFor(0.25f);
+    EXPECT_NEAR(engine::Distance(camera->Position(), corner) / away, 0.36f, 0.03f);
+    RunFor(3.75f);
     EXPECT_LT(engine::Distance(camera->Position(), corner), 0.01f);
 
     Object::FindComponent<CameraShaker>()->Shake();
