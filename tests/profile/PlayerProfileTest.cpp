@@ -64,6 +64,30 @@ TEST_F(PlayerProfileTest, SpendingTakesAllOrNothingAndCountersSaturate) {
     EXPECT_EQ(Profile().GetGold(), BigNumber(999, 30));
 }
 
+TEST_F(PlayerProfileTest, EachChangeIsAnnouncedToTheScreensThatShowIt) {
+    PlayerProfile& profile = Profile();
+    Listen({Keys::UpdateGem, Keys::key_energy_time, Keys::UpdateVipBenefits, Keys::UpdateVipStatus,
+            Keys::UpdateVIPShopStatus, Keys::UpdateCharacterProfile, Keys::UpdateEXP});
+    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+        {[&] { profile.AddGem(5); }, {Keys::UpdateGem}},
+        // Also when there are too few to spend.
+        {[&] { profile.ConsumeGem(1000); }, {Keys::UpdateGem}},
+        {[&] { profile.ConsumeEnergy(10); }, {Keys::key_energy_time}},
+        {[&] { profile.AddEnergy(3, true); }, {Keys::key_energy_time}},
+        {[&] { profile.AddEnergyToMax(); }, {Keys::key_energy_time}},
+        {[&] { profile.AddVipPoint(1); }, {Keys::UpdateVipBenefits, Keys::UpdateVipStatus, Keys::UpdateVIPShopStatus}},
+        {[&] { profile.SelectCharacter(LARZ); }, {Keys::UpdateCharacterProfile}},
+        {[&] { profile.AddExpToCharacter(static_cast<int>(LARZ), 1); }, {Keys::UpdateEXP}},
+    };
+    for (const auto& [change, expected] : cases) {
+        m_Events.clear();
+        change();
+        // The energy counter announces itself too, and a screen may hear a change twice.
+        m_Events.erase(std::ranges::unique(m_Events).begin(), m_Events.end());
+        EXPECT_EQ(m_Events, expected) << expected.front();
+    }
+}
+
 TEST_F(PlayerProfileTest, EnergyRefillsAcrossARestartUpToTheVipMaximum) {
     Profile().ConsumeEnergy(10);
     Restart(1000);

@@ -93,6 +93,33 @@ TEST_F(SavingTest, ThrottledSavesWaitForGameTime) {
     EXPECT_EQ(savedGems(), 2);
 }
 
+TEST_F(SavingTest, KeyActionsSaveAtOnceAndOtherChangesWaitOutTheCooldown) {
+    // The new player was saved a moment ago, so only a save that does not wait writes now.
+    PlayerProfile& profile = Profile();
+    int mark = 0;
+    const auto writes = [&](const std::function<void()>& change) {
+        profile.fbnm = std::to_string(++mark);
+        change();
+        return PlayerProfile::FromJsonString(StoredText())->fbnm == profile.fbnm;
+    };
+    using enum EquipmentType;
+    const std::pair<const char*, std::function<void()>> keyActions[] = {
+        {"energy spent", [&] { profile.ConsumeEnergy(10); }},
+        {"hero unlocked", [&] { profile.UnlockCharacter(CharacterType::HANK, false); }},
+        {"item equipped", [&] { profile.EquipItem(WEAPON, CharacterType::LARZ, 1); }},
+        {"item ranked up", [&] { profile.RankUpItem(1, WEAPON); }},
+        {"level won", [&] { profile.WinLevelByWorld(1); }},
+    };
+    for (const auto& [what, change] : keyActions) EXPECT_TRUE(writes(change)) << what;
+
+    const std::pair<const char*, std::function<void()>> others[] = {
+        {"sale bought", [&] { profile.SaveTimeBuySale(); }},
+        {"double gems", [&] { profile.SetDoubleGemPack(true); }},
+        {"quest claimed", [&] { profile.ClaimDailyQuest(profile.GetDailyQuests().front()->sid); }},
+    };
+    for (const auto& [what, change] : others) EXPECT_FALSE(writes(change)) << what;
+}
+
 TEST_F(SavingTest, StarsSurviveARestartWithAJudgeSaleOnOffer) {
     StartFrom(EveryRecord());
     ASSERT_NE(Profile().SID, "");

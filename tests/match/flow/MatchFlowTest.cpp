@@ -1,11 +1,32 @@
+#include <fmt/ranges.h>
+
+#include <nlohmann/json.hpp>
+
 #include "config/GameData.h"
 #include "core/GameManager.h"
 #include "core/Keys.h"
+#include "engine/base/Json.h"
+#include "engine/base/Text.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "profile/EndlessQuestManager.h"
+#include "services/LocalAnalytics.h"
 #include "support/MatchTest.h"
 
 namespace game {
 namespace {
+
+using Report = std::pair<MissionTargetID, std::string>;
+
+/// Hears every mission report, as the last of the lists that count them does.
+class MissionLog final : public Observer {
+public:
+    MissionLog() { ProfileManager::MyProfile().GetEndlessQuestManager().addObserver(*this); }
+    ~MissionLog() override { ProfileManager::MyProfile().GetEndlessQuestManager().removeObserver(*this); }
+    void onNotify(MissionTargetID id, std::string_view info) override { reports.emplace_back(id, info); }
+
+    std::vector<Report> reports;
+};
 
 class MatchFlowTest : public MatchTest {
 protected:
@@ -24,6 +45,23 @@ protected:
         const auto& rewards = GameData::Instance()->GetPassedLevelRewards(level);
         return (Profile().GetGold() - before).ToInt() /
                (*std::ranges::find(rewards, ItemType::GOLD, &ItemPackage::it))->GetAmount();
+    }
+
+    /// The analytics events sent since the last call, as name{level,stage,result} with those of the three they have.
+    static std::vector<std::string> TakeEvents() {
+        auto& folder = engine::Use<engine::DataFolder>();
+        std::vector<std::string> events;
+        for (const auto& line : engine::Split(folder.Read(LocalAnalytics::kFile), '\n')) {
+            if (line.empty()) continue;
+            const engine::Json entry = engine::ParseJson(line);
+            std::vector<std::string> values;
+            for (const char* key : {"level", "stage", "result"}) {
+                if (entry["parameters"].contains(key)) values.push_back(entry["parameters"][key].dump());
+            }
+            events.push_back(fmt::format("{}{{{}}}", entry["event"].get<std::string>(), fmt::join(values, ",")));
+        }
+        folder.Write(LocalAnalytics::kFile, "");
+        return events;
     }
 };
 
@@ -48,6 +86,62 @@ TEST_F(MatchFlowTest, ABossWinGrantsNoCampaignProgress) {
     EXPECT_TRUE(Match().IsWon());
     EXPECT_EQ(Profile().lv, 0);
     EXPECT_EQ(Profile().GetStarByLevel(1), 0);
+}
+
+TEST_F(MatchFlowTest, AnalyticsFollowTheRoomsAndTheEndOfEachMatch) {
+    using testing::ElementsAre;
+    Profile().SetPassedLevel(5);
+    TakeEvents();
+    StartLevel(12);
+    GoToNextRoom();
+    Match().WinLevel();
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("level_12_stage_1{}", "end_stage{12,1,1}", "level_12_stage_2{}", "level_up{12}",
+                            "win_level_12{}", "win_level{12}", "fps_average{12}", "end_level{12,1}"));
+
+    // A first fall offers a revive, and the second loses the level. A fall counts the rooms cleared before it.
+    StartInRoom();
+    TakeEvents();
+    for (int fall = 0; fall < 2; ++fall) {
+        Hero().SetHP(0);
+        Hero().Dead();
+        if (fall == 0) Match().Revive();
+    }
+    EXPECT_THAT(TakeEvents(), ElementsAre("die_1st{1,1}", "end_stage{1,0,0}", "lose_level{1,1}", "end_level{1,0}",
+                                          "end_stage{1,0,0}"));
+}
+
+TEST_F(MatchFlowTest, KillsWinsAndEndlessRunsAreReportedOnceEachAsMissions) {
+    using enum MissionTargetID;
+    MissionLog log;
+    std::vector<Report> expected;
+    StartLevel(12);
+    const int kills = FightRoom();
+    ASSERT_GT(kills, 0);
+    Match().WinLevel();
+    expected.insert(expected.end(), kills, Report{KILLED_ENEMY, "1"});
+    expected.emplace_back(PASSED_LEVEL, "1");
+
+    Profile().InitNewEndlessMatch(EndlessDifficulty::NORMAL, GameMode::ENDLESS);
+    StartRecord();
+    expected.emplace_back(ENDLESS_PLAY_TIME, "1");
+    const int endlessKills = FightRoom();
+    ASSERT_GT(endlessKills, 0);
+    for (int kill = 0; kill < endlessKills; ++kill) {
+        expected.emplace_back(KILLED_ENEMY, "1");
+        expected.emplace_back(ENDLESS_KILL_ENEMY, "1");
+    }
+    EXPECT_EQ(log.reports, expected);
+
+    log.reports.clear();
+    Profile().InitNewBossMatch(99, GameMode::BOSS);
+    StartRecord();
+    ASSERT_GT(FightRoom(), 0);
+    const auto boss = std::ranges::find(log.reports, Report{KILLED_BOSS, "1"}) - log.reports.begin();
+    ASSERT_LT(boss, std::ssize(log.reports));
+    ASSERT_GT(boss, 0);
+    EXPECT_EQ(log.reports[boss - 1], (Report{KILLED_ENEMY, "1"})) << "the boss counts as an enemy first";
+    EXPECT_EQ(std::ranges::count(log.reports, Report{KILLED_BOSS, "1"}), 1);
 }
 
 TEST_F(MatchFlowTest, AnInterruptedMatchResumesInItsRoomWithItsHeroAndCostsNothing) {
@@ -118,7 +212,8 @@ TEST_F(MatchFlowTest, EndlessPlayGoesOnThroughTheWorldsAndKeepsItsScore) {
 }
 
 TEST_F(MatchFlowTest, ARoomOutsideTheLevelBecomesTheFirst) {
-    Record().InitNewMatch(1, 1, 3, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    // No level has more than six rooms.
+    Record().InitNewMatch(1, 1, 6, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
     StartRecord();
     EXPECT_EQ(Match().GetCurrentRoomID(), 1);
 }

@@ -38,6 +38,11 @@ const SpawnCase kSpawnCases[] = {
      R"({ "base": "Rooms/Base/Waves", "let": { "pause": 0, "a": ["Enemies/Enemy0", "Enemies/Enemy1"],
         "b": ["#Waiting", "Enemies/Enemy0", "Enemies/Enemy0"] }, "children": { "Waiting": { "base": "Enemies/Enemy3", "active": false } } })",
      {6, 6, 6}},
+    // The room knows nothing of its vent, so the vent must have emptied before the room's own points have.
+    {"ShippedVents",
+     R"({ "base": "Rooms/Base/Vents", "let": { "a": "Enemies/Enemy0", "b": "Enemies/Enemy0", "c": "Enemies/Enemy0",
+        "d": "Enemies/Enemy1" } })",
+     {13, 25, 33}},
 };
 
 class SpawnPointTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -105,7 +110,7 @@ TEST_F(RoomTest, OnlyAnOpenGateLetsTheHeroThrough) {
     EXPECT_EQ(Match().GetCurrentRoomID(), 1);
     ASSERT_GT(FightRoom(), 0);
     walkIntoGate();
-    EXPECT_EQ(Match().GetCurrentRoomProgress(), "2/3");
+    EXPECT_EQ(Match().GetCurrentRoomProgress(), "2/5");
     EXPECT_LT(Hero().Position().z, 0);
     EXPECT_TRUE(IngameEntityManager::Instance()->GetIngameItems().empty());
 }
