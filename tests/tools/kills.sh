@@ -70,7 +70,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
             answered || ! kill -0 $game 2>/dev/null && break
             sleep 0.05
         done
-        answered || fail "the game did not start"
+        answered || fail "the game gave no answer in 30 s, and $(kill -0 $game 2>/dev/null && echo "runs on" || echo "has ended")"
         sleep "$((RANDOM % 3)).$((RANDOM % 10))"
     fi
     kill -9 $game 2>/dev/null || true
