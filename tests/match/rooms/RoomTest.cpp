@@ -115,6 +115,32 @@ TEST_F(RoomTest, OnlyAnOpenGateLetsTheHeroThrough) {
     EXPECT_TRUE(IngameEntityManager::Instance()->GetIngameItems().empty());
 }
 
+TEST_F(RoomTest, AnEndPointLeadsOnFromARoomThatIsNeverCleared) {
+    Define("WorldConfig/World_2_Level_1", R"({ "base": "WorldConfig/Base/Lab", "children": {
+        "1": { "base": "Rooms/Base/Depot" }, "2": { "base": "Rooms/Base/Patrol", "let": { "a": "Enemies/Enemy0" } } } })");
+    Profile().InitNewMatch(1, 2, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    StartRecord();
+    MakeHeroABystander();
+    RunFor(3);
+    EXPECT_FALSE(Match().IsClearRoom);
+    EXPECT_EQ(Match().GetCurrentRoomID(), 1);
+
+    const Ref<RoomEndPoint> exit = Match().CurrentRoom()->GetObject().GetComponentInChildren<RoomEndPoint>();
+    ASSERT_TRUE(exit);
+    const Vec3 pad = exit->Position();
+    Hero().SetPosition(pad - Vec3(0, 0, 3));
+    // Stepping onto it leaves the room at once.
+    for (int tick = 0; tick < 25 && Match().CurrentRoom(); ++tick) {
+        Hero().SetPosition(Hero().Position() + Vec3(0, 0, 0.15f));
+        Tick();
+    }
+    EXPECT_FALSE(Match().CurrentRoom());
+    RunFor(0.6f);
+    EXPECT_EQ(Match().GetCurrentRoomProgress(), "2/2");
+    EXPECT_LT(engine::Distance(Hero().Position(), Match().CurrentRoom()->GetSpawnPos()), 0.5f);
+    EXPECT_EQ(FightRoom(), 4);
+}
+
 TEST_F(RoomTest, ALevelStarReadsItsDigits) {
     LevelStar star{.l = 15, .d = "120"};
     star.Load();

@@ -172,6 +172,26 @@ TEST_F(ShippedLevelsTest, EveryKindOfRoomSpawnPointAndTrapIsMetInPlay) {
     for (const auto& [name, isIn] : kinds) EXPECT_TRUE(met.contains(name)) << name << " is in no room";
 }
 
+TEST_F(ShippedLevelsTest, EnemiesCannotWalkWhereALaserGateKeepsTheHeroOut) {
+    // The hero cannot follow them past the beams, nor pick up what they leave there.
+    constexpr float kBeyond = 1.5f;
+    int gates = 0;
+    ForEachRoomInPlay([&](Template room) {
+        const Ref<Object> object = engine::Instantiate(room, engine::kZero, engine::kNoRotation);
+        object->SetActive(true);
+        const Vec3 start = object->GetComponent<Room>()->GetSpawnPos();
+        for (const auto& gate : object->GetComponentsInChildren<LaserGate>()) {
+            ++gates;
+            const Vec3 across = gate->GetObject().Forward() * kBeyond;
+            EXPECT_FALSE(engine::NavMesh::HasPath(start, gate->Position() + across) &&
+                         engine::NavMesh::HasPath(start, gate->Position() - across))
+                << room->Name() << ", " << gate->GetObject().Name();
+        }
+        object->DestroyNow();
+    });
+    EXPECT_GT(gates, 0);
+}
+
 TEST_F(ShippedLevelsTest, EveryEnemyIsMetInPlay) {
     std::set<std::string> named;
     for (const char* folder : {"templates/WorldConfig", "templates/Endless/World1", "templates/Endless/World2",
@@ -198,6 +218,33 @@ TEST_F(ShippedLevelsTest, EachEndlessWorldHasEightRoomsAndBossModeEveryBoss) {
         const bool isBoss = enemy.starts_with("Enemies/Boss") || enemy.starts_with("Enemies/MiniBoss");
         EXPECT_TRUE(!isBoss || kReleasedBy.contains(enemy) || fought.contains(enemy)) << enemy;
     }
+}
+
+/// The first node under that key, however deep; null when there is none.
+const engine::Json* FindKey(const engine::Json& node, std::string_view key) {
+    if (!node.is_structured()) return nullptr;
+    if (node.is_object() && node.contains(key)) return &node.at(key);
+    for (const engine::Json& child : node) {
+        if (const engine::Json* found = FindKey(child, key)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ShippedLevelsTest, BossModeFightsTheBossThatItShowsForEachId) {
+    const Ref<Object> object = engine::Instantiate(Templates::Load("BossMode/Config"));
+    const Ref<BossConfig> config = object->GetComponent<BossConfig>();
+    config->LoadBoss();
+    const engine::Json rooms = engine::ReadJsonFile("templates/BossMode/Data/Rooms.set.json");
+    const engine::Json popup = engine::ReadJsonFile("templates/UI/PopupBossMode.json");
+    const engine::Json& figures = *FindKey(popup, "m_BossList");
+    ASSERT_EQ(std::ssize(figures), config->TotalRoom());
+    for (int id = 0; id < config->TotalRoom(); ++id) {
+        const engine::Json& figure = *FindKey(popup, figures[id].get<std::string>().substr(1));
+        std::set<std::string> fought;
+        CollectPaths(rooms.at(config->GetBossByID(id)->Name()), "Enemies/", fought);
+        EXPECT_TRUE(fought.contains(figure.at("let").at("enemy").get<std::string>())) << "boss " << id;
+    }
+    object->DestroyNow();
 }
 
 TEST_F(ShippedLevelsTest, EachRoomOfTheCampaignBringsInAtMostOneNewEnemy) {
