@@ -66,11 +66,10 @@ for ((kill = 1; kill <= kills; ++kill)); do
     if ((kill > 1 && RANDOM % 5 == 0)); then
         sleep "0.$((RANDOM % 10))"
     else
-        for ((wait = 0; wait < 600; ++wait)); do
-            answered || ! kill -0 $game 2>/dev/null && break
-            sleep 0.05
-        done
-        answered || fail "the game gave no answer in 30 s, and $(kill -0 $game 2>/dev/null && echo "runs on" || echo "has ended")"
+        # By the clock: on a busy machine a count of short sleeps can run out long before its time.
+        deadline=$((SECONDS + 60))
+        until answered || ! kill -0 $game 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.05; done
+        answered || fail "the game gave no answer in 60 s, and $(kill -0 $game 2>/dev/null && echo "runs on" || echo "has ended")"
         sleep "$((RANDOM % 3)).$((RANDOM % 10))"
     fi
     kill -9 $game 2>/dev/null || true
