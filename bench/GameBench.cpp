@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <functional>
 #include <numeric>
 
@@ -29,6 +30,13 @@ constexpr int kColdTicks = 5;
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
     return samples[std::min(samples.size() - 1, static_cast<size_t>(share * samples.size()))];
+}
+
+/// The processor time of all the process's threads.
+double ProcessSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 void WarmUp(GameRoom& room) {
@@ -121,14 +129,18 @@ void DrawGameRoom(benchmark::State& state) {
     const Bitmap first = window.ReadPixels();
     int mostCalls = 0;
     double seconds = 0, submitSeconds = 0;
+    std::vector<double> frameSeconds, frameWork;
     for (auto _ : state) {
         room.Refill();
         room.Tick();
+        const double startWork = ProcessSeconds();
         const double start = Clock::RealSeconds();
         window.Draw();
         const double submitted = Clock::RealSeconds();
         benchmark::DoNotOptimize(window.ReadPixels());  // Waits until the frame is finished.
         const double finished = Clock::RealSeconds();
+        frameWork.push_back(ProcessSeconds() - startWork);
+        frameSeconds.push_back(finished - start);
         state.SetIterationTime(finished - start);
         seconds += finished - start;
         submitSeconds += submitted - start;
@@ -141,6 +153,12 @@ void DrawGameRoom(benchmark::State& state) {
     state.counters["fps"] = frames / seconds;
     // Until the commands are given, as against until the frame is finished.
     state.counters["submit_ms"] = submitSeconds / frames * 1e3;
+    // A loaded machine slows some frames down more than others, and starves the driver's threads; the fastest frame
+    // is the least disturbed. With LP_NUM_THREADS=0 software GL draws on this thread alone, and `cpu_ms` is all the
+    // work of a frame.
+    state.counters["median_ms"] = Percentile(frameSeconds, 0.5) * 1e3;
+    state.counters["fastest_ms"] = Percentile(frameSeconds, 0) * 1e3;
+    state.counters["cpu_ms"] = Percentile(frameWork, 0.5) * 1e3;
 }
 BENCHMARK(DrawGameRoom)->Name("BusyRoom/Draw")->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 

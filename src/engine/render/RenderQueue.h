@@ -27,6 +27,7 @@ struct MeshBatchKey {
     bool isTranslucent;
     Shape shape;
     bool isBevelled;
+    bool isCoarse;
     const Texture* texture;
 
     auto operator<=>(const MeshBatchKey&) const = default;

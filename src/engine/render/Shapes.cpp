@@ -126,10 +126,11 @@ void AddBox(ShapeBuilder& shape, bool bevelled) {
     }
 }
 
-/// An icosahedron with each face cut into four.
-void AddBall(ShapeBuilder& shape) {
+/// An icosahedron with each face cut into four, unless it is coarse.
+void AddBall(ShapeBuilder& shape, bool coarse) {
     const auto onBall = [](Vec3 direction) { return Corner{glm::normalize(direction) * 0.5f}; };
     const auto addQuartered = [&](Vec3 a, Vec3 b, Vec3 c) {
+        if (coarse) return shape.OuterFace({onBall(a), onBall(b), onBall(c)});
         const Corner ab = onBall(a + b), bc = onBall(b + c), ca = onBall(c + a);
         shape.OuterFace({onBall(a), ab, ca});
         shape.OuterFace({onBall(b), bc, ab});
@@ -177,11 +178,13 @@ void AddSheet(ShapeBuilder& shape, Vec3 along) {
 
 bool TakesBevel(Shape shape) { return shape == Shape::box || shape == Shape::cylinder || shape == Shape::hex; }
 
-ShapeGeometry BuildShape(Shape shape, bool bevelled) {
+bool HasCoarseForm(Shape shape) { return shape == Shape::ball; }
+
+ShapeGeometry BuildShape(Shape shape, bool bevelled, bool coarse) {
     ShapeBuilder builder;
     switch (shape) {
         case Shape::box: AddBox(builder, bevelled); break;
-        case Shape::ball: AddBall(builder); break;
+        case Shape::ball: AddBall(builder, coarse); break;
         case Shape::dome:
             builder.Lathe(kRoundSides, {{0, -0.5f}, {0.5f, -0.5f}, {0.45f, -0.05f}, {0.28f, 0.33f}, {0, 0.5f}});
             break;

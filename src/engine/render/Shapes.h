@@ -28,6 +28,8 @@ struct ShapeGeometry {
 
 /// Whether a shape has a bevelled form besides its plain one.
 bool TakesBevel(Shape shape);
-ShapeGeometry BuildShape(Shape shape, bool bevelled);
+/// Whether a shape has a form of fewer faces, for when it is too small on the screen for its roundness to show.
+bool HasCoarseForm(Shape shape);
+ShapeGeometry BuildShape(Shape shape, bool bevelled, bool coarse = false);
 
 }  // namespace engine

@@ -30,20 +30,28 @@ protected:
 };
 
 TEST_F(RenderTest, ShapesFaceOutwardsAndFillTheUnitCube) {
-    for (const auto& [value, name] : EnumEntries<Shape>()) {
+    for (const auto& [value, shapeName] : EnumEntries<Shape>()) {
         const auto shape = static_cast<Shape>(value);
-        const auto [vertices, indices] = BuildShape(shape, TakesBevel(shape));
-        float volume = 0;
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            const auto at = [&](int corner) {
-                const ShapeVertex& vertex = vertices.at(indices[i + corner]);
-                return vertex.position + vertex.inset * 0.1f;
-            };
-            EXPECT_GT(Dot(Normalized(Cross(at(1) - at(0), at(2) - at(0))), vertices[indices[i]].normal), 0.99f) << name;
-            volume += Dot(at(0), Cross(at(1), at(2))) / 6;
+        for (const bool coarse : {false, true}) {
+            if (coarse && !HasCoarseForm(shape)) continue;
+            const std::string name = std::string(shapeName) + (coarse ? " (coarse)" : "");
+            const auto [vertices, indices] = BuildShape(shape, TakesBevel(shape), coarse);
+            float volume = 0;
+            for (size_t i = 0; i < indices.size(); i += 3) {
+                const auto at = [&](int corner) {
+                    const ShapeVertex& vertex = vertices.at(indices[i + corner]);
+                    return vertex.position + vertex.inset * 0.1f;
+                };
+                EXPECT_GT(Dot(Normalized(Cross(at(1) - at(0), at(2) - at(0))), vertices[indices[i]].normal), 0.99f)
+                    << name;
+                volume += Dot(at(0), Cross(at(1), at(2))) / 6;
+            }
+            const bool isSheet = shape == Shape::quad || shape == Shape::plane;
+            EXPECT_TRUE(isSheet || (volume > 0.15f && volume <= 1)) << name << " holds " << volume;
+            if (coarse) {
+                EXPECT_LT(indices.size(), BuildShape(shape, TakesBevel(shape)).indices.size()) << name;
+            }
         }
-        const bool isSheet = shape == Shape::quad || shape == Shape::plane;
-        EXPECT_TRUE(isSheet || (volume > 0.15f && volume <= 1)) << name << " holds " << volume;
     }
 }
 
@@ -59,6 +67,19 @@ TEST_F(RenderTest, CameraConversionsAgreeWithEachOtherAndWithThePicture) {
         const Ray ray = camera->ScreenRay(onScreen);
         EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 1e-3f);
         EXPECT_EQ(Seen(point), (Pixel{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(RenderTest, ModelsHideTheFlatThingsBehindThemButNotThoseBeforeThem) {
+    const Vec3 towardsEye = Normalized(MakeCamera()->Position());
+    Make(R"({"mesh": {"color": "#f00", "glow": 1}})");
+    const Ref<Object> square =
+        Make(R"({"sprite": {"sprite": "fx/square", "color": "#0f0", "size": 1, "facing": "camera"}})");
+    for (const float towards : {-1.5f, 0.f, 1.5f}) {
+        square->SetPosition(towardsEye * towards);
+        const Pixel seen = Seen(kZero);
+        EXPECT_EQ(seen.g > 200, towards > 0) << towards;
+        EXPECT_EQ(seen.r == 255, towards <= 0) << towards;
     }
 }
 

@@ -33,11 +33,13 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     const Resolution size{screen.Width(), screen.Height()};
     if (!m_Plain || m_Plain->Size() != size) {
         m_Multisampled.emplace(size, gl::Target::Kind::Multisampled);
-        m_Plain.emplace(size, gl::Target::Kind::Plain);
+        m_Plain.emplace(size, gl::Target::Kind::Deep);
     }
     m_Gpu.BeginFrame();
 
-    // Multisampling is dear and only models need it, so it ends after the last of them.
+    // Multisampling is dear and only the edges of solid models need it, so it ends after the last of them. Unless
+    // models of the interface follow, the world's see-through things are laid over its resolved picture, whose depth
+    // still hides them behind its models: they are soft, or faint, and their edges want no multisampling.
     const auto entries = interface.screen.Entries();
     const size_t deepCount = entries.rend() - std::find_if_not(entries.rbegin(), entries.rend(), IsFlat);
     const Ref<Camera> camera = Camera::Main();
@@ -49,15 +51,18 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     const Color background = camera ? camera->Background() : kNight;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) PaintWorld(*camera, interface);
+    std::optional<RenderQueue> world;
+    if (camera) world = PaintWorld(*camera, interface);
+    if (world && deepCount > 0) PaintOver(*world, interface);
     PaintEntries(interface.screen, entries.first(deepCount));
     if (hasDepth) m_Multisampled->CopyTo(*m_Plain);
     m_Plain->Bind();
+    if (world && deepCount == 0) PaintOver(*world, interface);
     PaintEntries(interface.screen, entries.subspan(deepCount));
     Clip({});
 }
 
-void FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interface) {
+RenderQueue FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interface) {
     std::vector<const Object*> skipped = interface.screenRoots;
     for (const Camera* other : Camera::Enabled()) {
         if (other->Subject()) skipped.push_back(other->Subject().Get());
@@ -65,8 +70,13 @@ void FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame& interf
     RenderQueue queue(camera.ViewFor(Use<Screen>().Aspect()), 0.f);
     SceneWalk walk(queue, skipped);
     for (const Object* root : World::Current().Roots()) walk.Visit(*root);
-    m_Gpu.Draw(queue, walk.FoundLight().value_or(Lighting()));
-    m_Gpu.Draw(interface.world, queue.Eye());
+    m_Gpu.DrawSolids(queue, walk.FoundLight().value_or(Lighting()));
+    return queue;
+}
+
+void FramePainter::PaintOver(RenderQueue& world, const InterfaceFrame& interface) {
+    m_Gpu.DrawSeeThrough(world);
+    m_Gpu.Draw(interface.world, world.Eye());
 }
 
 void FramePainter::PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries) {

@@ -16,7 +16,10 @@ public:
     const gl::Target& Picture() const { return m_Plain.value(); }
 
 private:
-    void PaintWorld(const Camera& camera, const InterfaceFrame& interface);
+    /// Draws the world's solid models, and answers the rest of what it shows.
+    RenderQueue PaintWorld(const Camera& camera, const InterfaceFrame& interface);
+    /// Lays the world's see-through things and labels over its solid models.
+    void PaintOver(RenderQueue& world, const InterfaceFrame& interface);
     void PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries);
     void PaintPicture(const DrawList::Picture& picture);
     void PaintModels(const DrawList::Models& models);

@@ -45,11 +45,11 @@ void Program::Set(const char* uniform, Vec3 value) const {
     glUniform3f(glGetUniformLocation(m_Name, uniform), value.x, value.y, value.z);
 }
 
-Target::Target(Resolution size, Kind kind) : m_Size(size) {
+Target::Target(Resolution size, Kind kind) : m_Size(size), m_HasDepth(kind != Kind::Plain) {
     Bind();
-    const bool isMultisampled = kind == Kind::Multisampled;
-    AttachStorage(m_Color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, isMultisampled ? kSamples : 0);
-    if (isMultisampled) AttachStorage(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, kSamples);
+    const int samples = kind == Kind::Multisampled ? kSamples : 0;
+    AttachStorage(m_Color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (m_HasDepth) AttachStorage(m_Depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("The graphics driver cannot draw at {}x{}.", size.width, size.height));
     }
@@ -62,6 +62,14 @@ void Target::CopyTo(GLuint framebuffer, Rect area) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, m_Size.width, m_Size.height, area.min.x, area.min.y, area.max.x, area.max.y,
                       GL_COLOR_BUFFER_BIT, isScaled ? GL_LINEAR : GL_NEAREST);
+}
+
+void Target::CopyTo(const Target& other) const {
+    const GLbitfield what = GL_COLOR_BUFFER_BIT | (m_HasDepth && other.m_HasDepth ? GL_DEPTH_BUFFER_BIT : 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.m_Framebuffer);
+    glBlitFramebuffer(0, 0, m_Size.width, m_Size.height, 0, 0, m_Size.width, m_Size.height, what, GL_NEAREST);
 }
 
 }  // namespace engine::gl

@@ -50,21 +50,24 @@ private:
     GLuint m_Name;
 };
 
-/// Somewhere to draw: multisampled and with depth, for models, or plain.
+/// Somewhere to draw: multisampled and with depth, for models; plain with depth, for what is laid over them once
+/// they are resolved; or plain.
 class Target {
 public:
-    enum class Kind { Plain, Multisampled };
+    enum class Kind { Plain, Deep, Multisampled };
 
     Target(Resolution size, Kind kind);
 
     Resolution Size() const { return m_Size; }
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
-    /// Copies all of it into a rectangle of another framebuffer; 0 is the window's.
+    /// Copies all of its colours into a rectangle of another framebuffer; 0 is the window's.
     void CopyTo(GLuint framebuffer, Rect area) const;
-    void CopyTo(const Target& other) const { CopyTo(other.m_Framebuffer, {{0, 0}, Vec2(m_Size.width, m_Size.height)}); }
+    /// Resolves it into another target of its size, with the depth if both hold one.
+    void CopyTo(const Target& other) const;
 
 private:
     Resolution m_Size;
+    bool m_HasDepth;
     Framebuffer m_Framebuffer;
     Renderbuffer m_Color;
     Renderbuffer m_Depth;

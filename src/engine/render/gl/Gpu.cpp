@@ -61,6 +61,11 @@ void Gpu::BeginFrame() {
 }
 
 void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
+    DrawSolids(queue, lighting);
+    DrawSeeThrough(queue);
+}
+
+void Gpu::DrawSolids(const RenderQueue& queue, const Lighting& lighting) {
     for (const gl::Program* program : {&m_PlainMeshes, &m_TexturedMeshes}) {
         program->Use(queue.Eye().Matrix());
         program->Set("towardsEye", -queue.Eye().Forward());
@@ -69,9 +74,14 @@ void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
         program->Set("sky", Rgb(lighting.sky));
         program->Set("ground", Rgb(lighting.ground));
     }
-    const auto [under, over] = queue.SortFlats();
     glEnable(GL_DEPTH_TEST);
     DrawMeshes(queue, false);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Gpu::DrawSeeThrough(RenderQueue& queue) {
+    const auto [under, over] = queue.SortFlats();
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     Draw(under, queue.Eye());
     DrawMeshes(queue, true);
@@ -82,19 +92,26 @@ void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
 
 void Gpu::DrawMeshes(const RenderQueue& queue, bool translucent) {
     glEnable(GL_CULL_FACE);
-    for (const auto& [key, instances] : queue.Meshes()) {
-        if (key.isTranslucent != translucent) continue;
-        (translucent || key.texture ? glEnable : glDisable)(GL_BLEND);
-        (key.texture ? m_TexturedMeshes : m_PlainMeshes).Use(queue.Eye().Matrix());
-        if (key.texture) Bind(*key.texture);
-        const Mesh& mesh = MeshOf(key.shape, key.isBevelled);
-        glBindVertexArray(mesh.layout);
-        gl::Fill<MeshInstance>(GL_ARRAY_BUFFER, m_Instances, instances, GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, instances.size());
-        ++m_DrawCalls;
+    // Floors go after the rest of the solid meshes, so that the depth test spares them wherever something stands.
+    const auto isSoonerThanFloors = [&](const MeshBatchKey& key) { return translucent || key.shape != Shape::plane; };
+    for (const bool sooner : {true, false}) {
+        for (const auto& [key, instances] : queue.Meshes()) {
+            if (key.isTranslucent == translucent && isSoonerThanFloors(key) == sooner) DrawBatch(queue, key, instances);
+        }
     }
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+}
+
+void Gpu::DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span<const MeshInstance> instances) {
+    (key.isTranslucent || key.texture ? glEnable : glDisable)(GL_BLEND);
+    (key.texture ? m_TexturedMeshes : m_PlainMeshes).Use(queue.Eye().Matrix());
+    if (key.texture) Bind(*key.texture);
+    const Mesh& mesh = MeshOf(key);
+    glBindVertexArray(mesh.layout);
+    gl::Fill<MeshInstance>(GL_ARRAY_BUFFER, m_Instances, instances, GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, instances.size());
+    ++m_DrawCalls;
 }
 
 void Gpu::Draw(const DrawList& list, const View& view) {
@@ -115,10 +132,10 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     ++m_DrawCalls;
 }
 
-const Gpu::Mesh& Gpu::MeshOf(Shape shape, bool isBevelled) {
-    Mesh& mesh = m_Meshes[{shape, isBevelled}];
+const Gpu::Mesh& Gpu::MeshOf(const MeshBatchKey& key) {
+    Mesh& mesh = m_Meshes[{key.shape, key.isBevelled, key.isCoarse}];
     if (mesh.indexCount > 0) return mesh;
-    const ShapeGeometry geometry = BuildShape(shape, isBevelled);
+    const ShapeGeometry geometry = BuildShape(key.shape, key.isBevelled, key.isCoarse);
     mesh.indexCount = std::ssize(geometry.indices);
     glBindVertexArray(mesh.layout);
     gl::Fill<ShapeVertex>(GL_ARRAY_BUFFER, mesh.vertices, geometry.vertices, GL_STATIC_DRAW);

@@ -18,6 +18,10 @@ public:
 
     /// Draws all of a queue, with depth, into the bound target's viewport.
     void Draw(RenderQueue& queue, const Lighting& lighting);
+    /// Lights the meshes of a queue, and draws its solid ones: only their edges need multisampling.
+    void DrawSolids(const RenderQueue& queue, const Lighting& lighting);
+    /// Draws the rest of the queue, the see-through things, over a picture that holds the depth of its solid meshes.
+    void DrawSeeThrough(RenderQueue& queue);
     /// Draws a list that holds only triangles.
     void Draw(const DrawList& list, const View& view);
 
@@ -39,7 +43,8 @@ private:
     };
 
     void DrawMeshes(const RenderQueue& queue, bool translucent);
-    const Mesh& MeshOf(Shape shape, bool isBevelled);
+    void DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span<const MeshInstance> instances);
+    const Mesh& MeshOf(const MeshBatchKey& key);
     void Bind(const Texture& texture);
 
     gl::Program m_PlainMeshes;
@@ -48,7 +53,7 @@ private:
     gl::Buffer m_Instances;
     gl::Buffer m_FlatVertices;
     gl::VertexArray m_FlatLayout;
-    std::map<std::pair<Shape, bool>, Mesh> m_Meshes;
+    std::map<std::tuple<Shape, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel and coarseness.
     std::map<const Texture*, TextureCopy> m_Textures;
     int m_DrawCalls = 0;
 };
