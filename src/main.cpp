@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "Game.h"
@@ -9,6 +10,7 @@
 #include "engine/base/Content.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Registry.h"
+#include "engine/storage/PrefStore.h"
 
 namespace {
 
@@ -37,17 +39,24 @@ int main(int argc, char** argv) try {
     engine::Random::Seed(std::random_device()());
     engine::Application::QuitOnSignals();
 
-    engine::Application application(options);
+    std::optional<engine::Application> application;
+    try {
+        application.emplace(options);
+    } catch (const engine::StorageError& error) {
+        PrintError(error);
+        engine::Window::ShowError("Vextors", error.what());
+        return 1;
+    }
     engine::Window window("Vextors");
     try {
-        application.Start();
+        application->Start();
     } catch (const engine::ContentError& error) {
         PrintError(error);
         // A player who started the game from the desktop has no terminal to read.
         window.ShowError(error.what());
         return 1;
     }
-    engine::RunFrameLoop(application, window);
+    engine::RunFrameLoop(*application, window);
     return 0;
 } catch (const std::exception& error) {
     PrintError(error);

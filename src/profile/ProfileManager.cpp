@@ -22,6 +22,8 @@ constexpr char kUnreadableKey[] = "SuperFetch.unreadable";
 constexpr int kDamagedSaveTitle = 950;
 constexpr int kBackupLoadedText = 951;
 constexpr int kNewGameStartedText = 952;
+constexpr int kCannotSaveTitle = 953;
+constexpr int kCannotSaveText = 954;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -62,6 +64,7 @@ void ProfileManager::EachFrame() {
     m_LocalProfile->Update();
     m_SavingMachine.Update(Time::Delta());
     if (m_Recovery != Recovery::None) ReportRecovery();
+    ReportSavingFailure();
 }
 
 void ProfileManager::WhenAppPaused(bool isPaused) {
@@ -145,6 +148,21 @@ void ProfileManager::ReportRecovery() {
     const bool isFromBackup = std::exchange(m_Recovery, Recovery::None) == Recovery::FromBackup;
     GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle),
                                         GameText(isFromBackup ? kBackupLoadedText : kNewGameStartedText));
+}
+
+void ProfileManager::ReportSavingFailure() {
+    if (!engine::Prefs::IsFailingToSave()) {
+        m_HasReportedSavingFailure = false;
+        return;
+    }
+    // Told in the menus, where it cannot cover a fight.
+    const auto game = GameManager::Instance();
+    if (m_HasReportedSavingFailure || !game || game->IsChangingScene() ||
+        (game->m_CurrentSceneName != Keys::Scene_StartMenu && game->m_CurrentSceneName != Keys::Scene_MainMenu)) {
+        return;
+    }
+    m_HasReportedSavingFailure = true;
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle), GameText(kCannotSaveText));
 }
 
 }  // namespace game

@@ -84,6 +84,7 @@ private:
     bool TryLoad(const std::string& text);
     void Recover();
     void ReportRecovery();
+    void ReportSavingFailure();
     void UpdateRemoteConfigs();
     std::vector<std::shared_ptr<ItemPackage>> GrantContents(const IAPPackage& pack);
 
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<PlayerProfile> m_LocalProfile;
     SavingMachine m_SavingMachine;
     Recovery m_Recovery = Recovery::None;
+    bool m_HasReportedSavingFailure = false;  ///< Since saving last worked.
     std::function<void()> m_OnBuySuccess;
     std::function<void()> m_LoginCallback;
 };

@@ -173,6 +173,7 @@ struct Bought {
 /// no gems, which alone buy Ada, and drop no item above rare. The rest of such a profile is reckoned as any other.
 const Bought kBought[] = {
     {"ada.json", {"hero ADA, for gems"}},
+    {"rich.json", {"gems or boxes", "hero ADA, for gems", "courier 1 raised"}},
     {"weapon-152.json", {"hero ADA, for gems"}},
     {"weapon-153.json", {"hero ADA, for gems", "EPIC 153, crafted or bought"}},
     {"weapon-154.json", {"hero ADA, for gems", "LEGEND 154, crafted or bought"}},

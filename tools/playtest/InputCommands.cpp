@@ -17,6 +17,8 @@ using namespace engine;
 
 constexpr double kMonkeyPause = 0.2;  ///< Seconds.
 constexpr float kMonkeyReach = 600;   ///< Canvas units.
+/// Hundreds of taps and dozens of back presses: a screen that none of them changes is a dead end.
+constexpr double kDeadEndTime = 60;  ///< Seconds.
 /// What one page of scrolling moves, as a share of the list's height: what was at its foot stays in sight.
 constexpr float kPageShare = 0.8f;
 constexpr int kSettleTicks = 180;
@@ -97,16 +99,23 @@ void KeyLine(Playtest& test, const Line& line) {
 
 void Back(Playtest& test, const Line&) { PressKey(test, Key::Escape); }
 
-std::vector<Vec2> TappablePositions() {
+struct Tappables {
+    std::vector<Vec2> positions;
+    std::string paths;  ///< What they are, which tells one screen from another.
+};
+
+Tappables FindTappables() {
     std::vector<Object*> objects;
     Use<Interface>().VisitScreen([&](Widget& widget, const Surroundings&) {
         if (dynamic_cast<PressHandler*>(&widget)) objects.push_back(&widget.GetObject());
     });
-    std::vector<Vec2> positions;
+    Tappables found;
     for (Object* object : objects) {
-        if (IsWithinReach(*object)) positions.push_back(PositionOf(*object));
+        if (!IsWithinReach(*object)) continue;
+        found.positions.push_back(PositionOf(*object));
+        found.paths += object->Path() + '\n';
     }
-    return positions;
+    return found;
 }
 
 void Monkey(Playtest& test, const Line& line) {
@@ -114,7 +123,16 @@ void Monkey(Playtest& test, const Line& line) {
     std::mt19937_64 dice(test.NextStart().seed + Time::Frame());
     const auto share = [&] { return static_cast<float>(dice() % 1000) / 1000; };
     const auto anywhere = [&] { return Vec2{share(), share()}; };
+    std::string screen = FindTappables().paths;
+    double screenSince = Time::UnscaledNow();
     for (const double end = Time::UnscaledNow() + line.Number(0); Time::UnscaledNow() < end; test.Wait(kMonkeyPause)) {
+        if (std::string shown = FindTappables().paths; shown != screen) {
+            screen = std::move(shown);
+            screenSince = Time::UnscaledNow();
+        } else if (Time::UnscaledNow() - screenSince > kDeadEndTime) {
+            throw Failure(fmt::format("a dead end: for {} s nothing led on from the screen whose buttons are\n{}",
+                                      kDeadEndTime, screen));
+        }
         const float choice = share();
         const Vec2 position = anywhere() * Use<Screen>().Size();
         if (choice < 0.08f) {
@@ -122,7 +140,7 @@ void Monkey(Playtest& test, const Line& line) {
         } else if (choice < 0.25f) {
             Drag(test, position, (anywhere() * 2.0f - 1.0f) * kMonkeyReach);
         } else {
-            const auto targets = TappablePositions();
+            const auto targets = FindTappables().positions;
             Tap(test, targets.empty() ? position : targets[dice() % targets.size()]);
         }
     }

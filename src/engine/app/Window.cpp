@@ -82,8 +82,10 @@ void Window::Draw() {
     m_Painter->Paint(interface);
 }
 
-void Window::ShowError(const std::string& message) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(m_Window.get()), message.c_str(), nullptr);
+void Window::ShowError(const std::string& message) const { ShowError(SDL_GetWindowTitle(m_Window.get()), message); }
+
+void Window::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 void Window::Present() {

@@ -27,6 +27,8 @@ public:
     void Present();
     /// Waits until the player has dismissed the message. Does nothing where the desktop has no dialogs.
     void ShowError(const std::string& message) const;
+    /// The same, for a failure before any window has opened.
+    static void ShowError(const std::string& title, const std::string& message);
     /// These are about the frame that was drawn last.
     int DrawCalls() const;
     Bitmap ReadPixels() const;

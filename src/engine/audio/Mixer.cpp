@@ -40,7 +40,7 @@ void Mixer::OpenDevice() {
     if (m_IsOpen) {
         Mix_AllocateChannels(kChannelCount);
     } else {
-        Log::Info("Playing without sound: {}", Mix_GetError());
+        Log::Warning("Playing without sound: {}", Mix_GetError());
     }
 }
 

@@ -89,6 +89,13 @@ int LockDirectory(const std::string& directory) {
         throw StorageError(fmt::format(
             "The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
     }
+    // Found now, rather than at the first save.
+    if (access(directory.c_str(), W_OK) != 0) {
+        const std::string reason = std::strerror(errno);
+        close(handle);
+        throw StorageError(fmt::format(
+            "The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory, reason));
+    }
     return handle;
 }
 

@@ -39,6 +39,7 @@ public:
     void Commit();
     /// Commits without waiting for a retry, and waits for the disk: the process may be about to end.
     void Flush();
+    bool IsFailing() const { return m_IsFailing; }
 
 private:
     void Write();

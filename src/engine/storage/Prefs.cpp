@@ -21,6 +21,8 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 }
 bool Prefs::HasKey(std::string_view key) { return Use<PrefStore>().Find(key); }
 
+bool Prefs::IsFailingToSave() { return Use<PrefStore>().IsFailing(); }
+
 void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Use<PrefStore>().Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Use<PrefStore>().Set(key, std::string(value)); }

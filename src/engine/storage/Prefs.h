@@ -18,6 +18,9 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+
+    /// While the disk refuses the changes, which are kept and tried again.
+    static bool IsFailingToSave();
 };
 
 }  // namespace engine
