@@ -62,7 +62,6 @@ public:
 
     const View& Eye() const { return m_View; }
     std::optional<float> GroundHeight() const { return m_Ground; }
-    const Style& CurrentStyle() const { return m_Style; }
     void SetStyle(const Style& style) { m_Style = style; }
 
     void AddMesh(const Form& form, const Mat4& toWorld, const Material& material, Color tint = kWhite);

@@ -46,19 +46,6 @@ Ref<Object> Object::Find(std::string_view name) {
     return SearchActive(World::Current().Roots(), [&](const Object& object) { return object.m_Name == name; });
 }
 
-Ref<Object> Object::FindWithTag(std::string_view tag) {
-    return SearchActive(World::Current().Roots(), [&](const Object& object) { return object.HasTag(tag); });
-}
-
-std::vector<Ref<Object>> Object::FindAllWithTag(std::string_view tag) {
-    std::vector<Ref<Object>> found;
-    SearchActive(World::Current().Roots(), [&](Object& object) {
-        if (object.HasTag(tag)) found.push_back(object);
-        return false;
-    });
-    return found;
-}
-
 std::string Object::Path() const { return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name; }
 
 void Object::SetActive(bool active) {

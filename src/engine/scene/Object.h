@@ -32,8 +32,6 @@ public:
 
     /// These look through the active objects of the whole world, in tree order.
     static Ref<Object> Find(std::string_view name);
-    static Ref<Object> FindWithTag(std::string_view tag);
-    static std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
     template <class T>
     static Ref<T> FindComponent() {
         return static_cast<T*>(FindInWorld(&detail::CastComponent<T>));
@@ -120,7 +118,6 @@ public:
     void LookAt(Vec3 point) { SetForward(point - Position()); }
     /// Turns about its own axes.
     void Rotate(Vec3 angles) { SetLocalRotation(glm::normalize(m_LocalRotation * Euler(angles))); }
-    void RotateAround(Vec3 point, Vec3 axis, float angle);
     Vec3 LocalToWorld(Vec3 point) const { return WorldMatrix() * Vec4(point, 1); }
     Vec3 WorldToLocal(Vec3 point) const;
 
