@@ -65,7 +65,7 @@ public:
     void KeepAcrossScenes();
     bool IsKeptAcrossScenes() const { return m_IsKept; }
 
-    // Tree
+    // Tree (ObjectTree.cpp)
 
     Ref<Object> Parent() const { return m_Parent; }
     Object& Root();
@@ -86,7 +86,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
-    // Transform
+    // Transform (ObjectTransform.cpp)
 
     Vec3 LocalPosition() const { return m_LocalPosition; }
     Quat LocalRotation() const { return m_LocalRotation; }
