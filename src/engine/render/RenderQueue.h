@@ -76,8 +76,8 @@ public:
         Color color;
         float u;
     };
-    /// A band along the points that faces the eye, or lies flat. The texture's x runs along it.
-    void AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order, bool liesFlat);
+    /// A band along the points that faces the eye. The texture's x runs along it.
+    void AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order);
 
     bool IsEmpty() const { return m_Meshes.empty() && m_Flats.empty(); }
     const MeshBatches& Meshes() const { return m_Meshes; }
