@@ -1,11 +1,15 @@
 #include "core/GameManager.h"
 
+#include <map>
+
+#include "config/GameData.h"
 #include "config/RewardPackage.h"
 #include "core/EventManager.h"
 #include "core/Keys.h"
 #include "core/SpriteManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Content.h"
+#include "engine/render/SpriteSets.h"
 #include "engine/scene/Scenes.h"
 #include "match/combat/Buff.h"
 #include "profile/PlayerProfile.h"
@@ -68,6 +72,51 @@ TEST_F(GameManagerTest, CopiesAStatusEffectAsItsOwnKind) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_AffectedTime, 2);
     EXPECT_EQ(copy->damageOverTime, 7);
+}
+
+TEST_F(GameManagerTest, NoTwoThingsThatThePlayerOwnsShareAPicture) {
+    const GameData& data = *GameData::Instance();
+    const SpriteManager& sprites = *SpriteManager::Instance();
+    // Each picture, as drawn, and the first thing that showed it.
+    std::map<std::string, std::string> owners;
+    const auto expectOwnPicture = [&](const engine::Sprite& sprite, const std::string& thing) {
+        ASSERT_TRUE(sprite) << thing << " has no picture";
+        const auto svg = engine::Use<engine::SpriteSets>().ReadSvg(sprite.Path());
+        ASSERT_TRUE(svg) << sprite.Path();
+        const auto [owner, isNew] = owners.try_emplace(*svg, thing);
+        EXPECT_TRUE(isNew) << thing << " looks like " << owner->second << " (" << sprite.Path() << ")";
+    };
+    const auto expectOwnPictures = [&](const auto& items, EquipmentType type, int ranks) {
+        for (const auto* item : items) {
+            for (int rank = 1; rank <= ranks; ++rank) {
+                expectOwnPicture(sprites.GetEquipmentItemSprite(item->id, type, rank),
+                                 fmt::format("{} {} of rank {}", engine::EnumName(type), item->id, rank));
+            }
+        }
+    };
+    // A weapon changes its look with each rank; the heroes' pools leave out the sub-weapons.
+    for (const CharacterType hero :
+         {CharacterType::LARZ, CharacterType::HANK, CharacterType::FENRIR, CharacterType::ADA})
+        expectOwnPictures(data.Weapons().OfHero(hero), EquipmentType::WEAPON, EquipmentConfigData::kMaxRank);
+    expectOwnPictures(data.Helmets().All(), EquipmentType::HELMET, 1);
+    expectOwnPictures(data.Armors().All(), EquipmentType::ARMOR, 1);
+    expectOwnPictures(data.Wings().All(), EquipmentType::WING, 1);
+    for (const GearDataConfig& gear : data.Gears())
+        expectOwnPicture(sprites.GetGearSprite(gear.GetGearSpriteName()), fmt::format("gear {}", gear.id));
+    for (int id = 0; id < 100; ++id) {
+        if (const DroneDataConfig* drone = data.GetDroneConfigData(id))
+            expectOwnPicture(sprites.GetDroneIconSprite(drone->GetDroneIconSpriteName()), drone->GetName());
+    }
+    const auto couriers = GameData::Instance()->GetAllCourierConfigData();
+    ASSERT_FALSE(couriers.empty());
+    for (const auto& courier : couriers)
+        expectOwnPicture(sprites.GetCourierItemSprite(courier->id - 1), "courier " + courier->n);
+    for (const ItemType type :
+         {ItemType::GOLD, ItemType::GEM, ItemType::ENERGY, ItemType::NORMAL_BOX, ItemType::EPIC_BOX,
+          ItemType::LEGEND_BOX, ItemType::X2_ALL, ItemType::WEAPON_RECIPE, ItemType::HELMET_RECIPE,
+          ItemType::ARMOR_RECIPE, ItemType::WING_RECIPE, ItemType::LEGEND_KEY, ItemType::FOOD, ItemType::GADIUM}) {
+        expectOwnPicture(sprites.GetItemSprite(type), fmt::format("{}", engine::EnumName(type)));
+    }
 }
 
 using SpriteManagerTest = engine::WorldTest;

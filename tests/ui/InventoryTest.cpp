@@ -179,6 +179,11 @@ TEST_F(InventoryTest, TheTutorialLeadsAPennilessPlayerThroughEquippingUpgradingA
 }
 
 TEST_F(InventoryTest, AFuseRaisesOneRankAndIsSavedWithItsLosses) {
+    // Costs at which one common item falls short.
+    engine::Content::Put("tables/FuseCost.json", R"([{"ID": 1, "Rarity": 1, "Rank": 2, "Cost": 300},
+                                                     {"ID": 2, "Rarity": 1, "Rank": 3, "Cost": 600}])");
+    Play("restart; until StartMenu");
+    engine::Content::DropOverlays();
     const Item small = Give(WEAPON, kPulseBlaster), large = Give(WEAPON, kSunlance, 40), kept = Give(WEAPON, kCarbine);
     Give(HELMET, kCarbine);
     Play("menu; tap TabInventory; tap SlotWeapon; tap BtnOpenFuse");

@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/SimplePool.h"
 #include "enemies/framework/Enemy.h"
+#include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
@@ -105,6 +106,17 @@ TEST_F(MatchScreensTest, TheFeedGivesEachPickUpItsTurnAndGoldCountsUp) {
     m_Game.Run("expect Gold 500");
     for (const int total : {3, 5, 8}) Hud().ShowRewards(ItemType::GADIUM, 0, total);
     m_Game.Run("wait 1\nexpect RewardFeed x8\nwait 2.6\nexpect RewardFeed x5\nwait 2.6\nexpect RewardFeed x8");
+}
+
+TEST_F(MatchScreensTest, TheFeedStepsOutAfterEachPickUpEvenWithMoreToCome) {
+    Start();
+    for (const int total : {3, 5}) Hud().ShowRewards(ItemType::GADIUM, 0, total);
+    const auto feed = Object::Find("RewardFeed")->GetComponent<engine::Animator>();
+    ASSERT_TRUE(m_Game.WaitUntil([&] { return feed->IsIn("shown"); }, 0.5));
+    // The first announcement ends after 2.6 s, and the waiting one comes back in after it.
+    EXPECT_TRUE(m_Game.WaitUntil([&] { return feed->IsIn("away"); }, 3));
+    EXPECT_TRUE(m_Game.WaitUntil([&] { return feed->IsIn("shown"); }, 0.5));
+    m_Game.Run("wait 1\nexpect RewardFeed x5");
 }
 
 TEST_F(MatchScreensTest, AnInterruptedMatchWithADamagedWorldNumberGoesOnInTheFirstWorld) {

@@ -58,6 +58,12 @@ void PassWorldOne() { Player().lv = 20; }
 void SocketAGear() { InventoryTest::AddGear(*InventoryTest::WornWeapon(), 8, 1); }
 void GiveASpare() { InventoryTest::Give(EquipmentType::WEAPON, 51, 2, 2); }
 
+/// The last rank costs what a spare of rank 2 is worth at level 11.
+void PrepareAFuse() {
+    InventoryTest::WornWeapon()->rk = 4;
+    GiveASpare();
+}
+
 void PrepareACraft() {
     PassWorldOne();
     for (int i = 0; i < 4; ++i) GiveASpare();
@@ -82,7 +88,7 @@ const PayingAction kActions[] = {
      [] { return InventoryTest::WornWeapon()->lv; }},
     {"Fuse",
      {{kSpareLevels, 11}},
-     GiveASpare,
+     PrepareAFuse,
      "tap TabInventory; tap SlotWeapon; tap BtnOpenFuse; tap Tiles/Item",
      "BtnFuse",
      [] { return InventoryTest::WornWeapon()->rk; }},

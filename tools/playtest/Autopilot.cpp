@@ -141,6 +141,15 @@ std::optional<Autopilot::Vec3> Autopilot::FightFrom(Vec3 hero) const {
     return std::nullopt;
 }
 
+std::optional<Autopilot::Vec3> Autopilot::WayOn(Vec3 hero) const {
+    // A room with nobody to fight is left by its end point, since its gate never opens.
+    const Ref<game::Room> room = IngameManager::Instance()->CurrentRoom();
+    for (const game::RoomEndPoint* exit : room->GetObject().GetComponentsInChildren<game::RoomEndPoint>()) {
+        if (exit->IsActiveAndEnabled()) return WayTo(hero, Flat(exit->Position()));
+    }
+    return std::nullopt;
+}
+
 std::optional<Autopilot::Vec3> Autopilot::NextLoot(Vec3 hero) const {
     if (Time::Now() > m_ClearedTime + kLootPatience) return std::nullopt;
     std::vector<Vec3> places;
@@ -182,6 +191,7 @@ engine::Vec2 Autopilot::Steer() {
     const Ref<IngameManager> match = IngameManager::Instance();
     const Vec3 hero = Flat(match->CurrentCharacter()->Position());
     std::optional<Vec3> goal = match->IsClearRoom ? NextLoot(hero) : FightFrom(hero);
+    if (!goal && !match->IsClearRoom) goal = WayOn(hero);
     if (!goal && match->IsClearRoom) {
         // The gate lies beyond the walkable mesh.
         const Vec3 gate = Flat(match->GetRoomGate()->Position());

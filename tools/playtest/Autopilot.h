@@ -12,7 +12,8 @@ namespace playtest {
 class Playtest;
 
 /// Plays a match as a careful player would, by the joystick alone: it keeps a line of fire at a safe distance, steps
-/// out of the way of whatever moves towards it, gathers the loot and takes the gate.
+/// out of the way of whatever moves towards it, gathers the loot and takes the gate, or the end point of a room with
+/// nobody in it.
 class Autopilot {
 public:
     enum class Outcome { won, fell, playing };
@@ -38,6 +39,7 @@ private:
     void LookAround();
     std::optional<Vec3> FightFrom(Vec3 hero) const;
     std::optional<Vec3> NextLoot(Vec3 hero) const;
+    std::optional<Vec3> WayOn(Vec3 hero) const;
     std::optional<Vec3> WayTo(Vec3 hero, Vec3 place) const;
     /// A trap that keeps him from getting on is dashed through.
     void WatchHeadway(Vec3 hero, bool isUnderWay);

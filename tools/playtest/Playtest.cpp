@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include <time.h>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -27,6 +28,13 @@ std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "vextors-playtest-XXXXXX";
     if (!mkdtemp(path.data())) throw Failure("cannot make " + path);
     return path;
+}
+
+/// The processor time of this thread: a tick's cost, whatever else the machine gives its time to.
+double ThreadSeconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 /// How a line changes the depth of `repeat` blocks.
@@ -126,7 +134,11 @@ void Playtest::UseServer(const std::string& file) {
 }
 
 void Playtest::Tick() {
-    Game().Tick();
+    engine::Application& game = Game();
+    const double start = ThreadSeconds();
+    game.Tick();
+    m_TickSeconds += ThreadSeconds() - start;
+    ++m_Ticks;
     Clock::Advance(engine::TimeSpan::FromSeconds(Time::kTick));
     CheckLog();
     if (engine::Use<engine::HttpClient>().IsBusy())

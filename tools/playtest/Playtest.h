@@ -49,6 +49,9 @@ public:
 
     /// At full speed, but in real time while a request is on the network.
     void Tick();
+    /// The processor time that the game's ticks have taken, and how many there were, since it started.
+    double TickSeconds() const { return m_TickSeconds; }
+    int64_t Ticks() const { return m_Ticks; }
     void Wait(double seconds);
     /// False when the time ran out first.
     bool WaitUntil(const std::function<bool()>& isDone, double seconds);
@@ -72,6 +75,8 @@ private:
     std::vector<std::string>* m_Answers = nullptr;
     std::unique_ptr<server::StandIn> m_Server;
     std::unique_ptr<engine::Application> m_Game;
+    double m_TickSeconds = 0;
+    int64_t m_Ticks = 0;
 };
 
 }  // namespace playtest

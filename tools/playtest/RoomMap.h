@@ -24,7 +24,7 @@ private:
 
     Cell CellAt(Vec3 point) const;
     int IndexOf(Cell cell) const { return cell.row * m_Grid.Columns() + cell.column; }
-    bool IsFloor(int column, int row) const { return m_Grid.At({column, row}) == engine::Grid::kFloor; }
+    bool IsFloor(int column, int row) const { return engine::Grid::IsFloor(m_Grid.At({column, row})); }
 
     engine::Grid m_Grid;
 };

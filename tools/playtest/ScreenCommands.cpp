@@ -13,6 +13,8 @@ namespace {
 using namespace engine;
 
 constexpr int kShownOrder = 1000;  ///< Above the game's screens, below an open drop-down.
+/// Below this share of its size, a text that had to shrink to fit reads as cramped.
+constexpr double kLegibleShare = 0.6;
 
 std::string OnOneLine(const Text& text) { return Replace(text.GetText(), "\n", " "); }
 
@@ -56,6 +58,24 @@ void Tree(Playtest& test, const Line& line) {
     for (const Object* root : line.Count() > 0 ? FindNodes(line.Word(0)) : ScreenRoots()) PrintNode(test, *root, 0);
 }
 
+void Legible(Playtest&, const Line& line) {
+    const double share = line.Number(0, kLegibleShare);
+    std::vector<std::string> faults;
+    for (const Object* root : ScreenRoots()) {
+        for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
+            if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->GetColor().a <= 0) continue;
+            const double shown = text->ShownSize() / text->FontSize();
+            if (text->CutsWords()) {
+                faults.push_back(fmt::format("{} breaks a word of \"{}\"", text->GetObject().Path(), OnOneLine(*text)));
+            } else if (shown < share) {
+                faults.push_back(fmt::format("{} shows \"{}\" at {:.0f}% of its size", text->GetObject().Path(),
+                                             OnOneLine(*text), 100 * shown));
+            }
+        }
+    }
+    if (!faults.empty()) throw Failure(Join(faults, "; "));
+}
+
 void Show(Playtest& test, const Line& line) {
     const Template original = Templates::Load(line.Word(0));
     if (!original) throw Failure("that names no template");
@@ -71,6 +91,8 @@ Commands ScreenCommands() {
     return {
         {"expect NODE TEXT", "fails unless that node, or one below it, shows exactly that text", Expect},
         {"tree [NODE]", "prints the interface's shown nodes and texts, or those of one node", Tree},
+        {"legible [SHARE]", "fails if a shown text breaks a word, or has shrunk below that share of its size (0.6)",
+         Legible},
         {"show TEMPLATE", "puts an interface template on top of the screen, for a shot", Show},
     };
 }

@@ -63,6 +63,8 @@ public:
     BigNumber GetDamage() const override;
 
     EnemyType GetEnemyType() const { return m_EnemyType; }
+    /// Its row in the enemy table.
+    int GetEnemyID() const { return m_EnemyID; }
     int GetLevel() const { return m_Level; }
     /// Its gold, give or take a twentieth.
     BigNumber GetIGC() const;

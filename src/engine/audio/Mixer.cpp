@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
-/// Cutting a wave off makes a click.
+/// Cutting a wave off, or starting one mid-swing, makes a click.
 constexpr int kFadeMilliseconds = 120;
+/// How fast an effect makes way when every channel sounds.
+constexpr int kMakeWayMilliseconds = 15;
 /// A volley's hits land together; stacked, they would only be louder, and clip.
 constexpr int kFramesBetweenRepeats = 3;
 
@@ -70,7 +72,7 @@ Mix_Chunk* Mixer::Samples(const Sound& sound) {
     if (!m_IsOpen) return nullptr;
     const auto [entry, isNew] = m_Loaded.try_emplace(sound.Path(), nullptr, Mix_FreeChunk);
     if (isNew) {
-        const std::string file = fmt::format("{}/sounds/{}.wav", Content::ProgramFolder(), sound.Path());
+        const std::string file = fmt::format("{}/{}.wav", Content::SoundFolder(), sound.Path());
         entry->second.reset(Mix_LoadWAV(file.c_str()));
         if (!entry->second) Log::Warning("Cannot play {}: {}", file, Mix_GetError());
     }
@@ -80,10 +82,20 @@ Mix_Chunk* Mixer::Samples(const Sound& sound) {
 void Mixer::Start(const AudioSource& source, Mix_Chunk* samples, float volume, bool isClip, bool loops) {
     const int index = ChooseChannel();
     if (index < 0) return;
+    if (Mix_Playing(index)) {
+        // In such a din one effect more goes unheard, but one cut off clicks: the oldest fades, and this one is
+        // dropped.
+        if (Mix_FadingChannel(index) != MIX_FADING_OUT) Mix_FadeOutChannel(index, kMakeWayMilliseconds);
+        return;
+    }
     // Halting a fade restores the channel's old volume, so that comes first.
     Mix_HaltChannel(index);
     Mix_Volume(index, ToMixerVolume(volume));
-    Mix_PlayChannel(index, samples, loops ? -1 : 0);
+    if (isClip) {
+        Mix_FadeInChannel(index, samples, loops ? -1 : 0, kFadeMilliseconds);
+    } else {
+        Mix_PlayChannel(index, samples, loops ? -1 : 0);
+    }
     m_Channels[index] = {&source, samples, isClip, Time::Frame()};
 }
 

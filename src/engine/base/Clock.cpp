@@ -25,6 +25,58 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 
+constexpr DateNames kEnglish{kMonthNames, kDayNames, "AM", "PM"};
+const std::pair<std::string_view, DateNames> kDateNames[] = {
+    {"fr",
+     {{"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre",
+       "décembre"},
+      {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
+      "AM",
+      "PM"}},
+    {"de",
+     {{"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+       "Dezember"},
+      {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
+      "AM",
+      "PM"}},
+    {"it",
+     {{"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre",
+       "novembre", "dicembre"},
+      {"domenica", "lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato"},
+      "AM",
+      "PM"}},
+    {"es",
+     {{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre",
+       "diciembre"},
+      {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
+      "a. m.",
+      "p. m."}},
+    {"pt",
+     {{"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro", "novembro",
+       "dezembro"},
+      {"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado"},
+      "AM",
+      "PM"}},
+    {"ru",
+     {{"января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа", "сентября", "октября", "ноября",
+       "декабря"},
+      {"воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота"},
+      "AM",
+      "PM"}},
+    {"id",
+     {{"Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli", "Agustus", "September", "Oktober", "November",
+       "Desember"},
+      {"Minggu", "Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"},
+      "AM",
+      "PM"}},
+    {"vi",
+     {{"tháng 1", "tháng 2", "tháng 3", "tháng 4", "tháng 5", "tháng 6", "tháng 7", "tháng 8", "tháng 9", "tháng 10",
+       "tháng 11", "tháng 12"},
+      {"Chủ Nhật", "Thứ Hai", "Thứ Ba", "Thứ Tư", "Thứ Năm", "Thứ Sáu", "Thứ Bảy"},
+      "SA",
+      "CH"}},
+};
+
 struct StoppedClock {
     DateTime universal;
     TimeSpan zoneOffset;
@@ -59,18 +111,22 @@ std::optional<DateTime> FromTwelveHours(std::optional<DateTime> time, std::strin
 }
 
 /// One run of a pattern's letter.
-std::string FormatField(DateTime time, char letter, size_t count) {
+std::string FormatField(DateTime time, char letter, size_t count, const DateNames& names) {
     const auto number = [count](int value) { return fmt::format("{:0{}}", value, count); };
-    const auto name = [count](std::string_view full) { return std::string(count == 3 ? full.substr(0, 3) : full); };
+    const auto name = [count](std::string_view english, std::string_view full) {
+        return std::string(count == 3 ? english.substr(0, 3) : full);
+    };
+    const int month = time.Month() - 1;
+    const int day = static_cast<int>(time.DayOfWeek());
     switch (letter) {
         case 'y': return number(count <= 2 ? time.Year() % 100 : time.Year());
-        case 'M': return count <= 2 ? number(time.Month()) : name(kMonthNames[time.Month() - 1]);
-        case 'd': return count <= 2 ? number(time.Day()) : name(kDayNames[static_cast<int>(time.DayOfWeek())]);
+        case 'M': return count <= 2 ? number(time.Month()) : name(kMonthNames[month], names.months[month]);
+        case 'd': return count <= 2 ? number(time.Day()) : name(kDayNames[day], names.days[day]);
         case 'H': return number(time.Hour());
         case 'h': return number((time.Hour() + 11) % 12 + 1);
         case 'm': return number(time.Minute());
         case 's': return number(time.Second());
-        case 't': return time.Hour() < 12 ? "AM" : "PM";
+        case 't': return std::string(time.Hour() < 12 ? names.am : names.pm);
         default: return std::string(count, letter);
     }
 }
@@ -109,13 +165,22 @@ std::optional<DateTime> DateTime::ParseHttpDate(std::string_view text) {
                    ParseInt(words[1]).value_or(0), words[4]);
 }
 
-std::string DateTime::ToString(std::string_view pattern) const {
+const DateNames& DateNames::English() { return kEnglish; }
+
+const DateNames& DateNames::Of(std::string_view language) {
+    const auto found = std::ranges::find(kDateNames, language, &std::pair<std::string_view, DateNames>::first);
+    return found == std::end(kDateNames) ? kEnglish : found->second;
+}
+
+std::string DateTime::ToString(std::string_view pattern) const { return ToString(pattern, kEnglish); }
+
+std::string DateTime::ToString(std::string_view pattern, const DateNames& names) const {
     std::string text;
     while (!pattern.empty()) {
         const bool isQuoted = pattern[0] == '\'';
         const size_t end =
             std::min(isQuoted ? pattern.find('\'', 1) : pattern.find_first_not_of(pattern[0]), pattern.size());
-        text += isQuoted ? std::string(pattern.substr(1, end - 1)) : FormatField(*this, pattern[0], end);
+        text += isQuoted ? std::string(pattern.substr(1, end - 1)) : FormatField(*this, pattern[0], end, names);
         pattern.remove_prefix(std::min(isQuoted ? end + 1 : end, pattern.size()));
     }
     return text;

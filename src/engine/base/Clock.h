@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -47,6 +49,18 @@ private:
 
 enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
+/// The words of a language for dates: months as they follow a day ("dd MMMM"), weekdays from Sunday, and the
+/// designators of the morning and the afternoon.
+struct DateNames {
+    std::array<std::string_view, 12> months;
+    std::array<std::string_view, 7> days;
+    std::string_view am, pm;
+
+    static const DateNames& English();
+    /// Those of a language given as two letters of ISO 639-1; English for one that the game does not speak.
+    static const DateNames& Of(std::string_view language);
+};
+
 /// A Gregorian date and time of day in the years 1 to 9999; arithmetic stops at those bounds. It carries no zone.
 class DateTime {
 public:
@@ -66,6 +80,9 @@ public:
     static std::optional<DateTime> ParseHttpDate(std::string_view text);
     /// Knows yyyy, yy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, hh, h, mm, m, ss, s, tt and 'quoted text'.
     std::string ToString(std::string_view pattern = kGeneralPattern) const;
+    /// The same, with the full names of months and weekdays, and the designators, in other words. The
+    /// three-letter names stay English.
+    std::string ToString(std::string_view pattern, const DateNames& names) const;
 
     int Year() const;
     int Month() const;

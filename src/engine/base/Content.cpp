@@ -17,11 +17,12 @@ struct Sources {
     std::map<std::string, std::string, std::less<>> files;
 } g_Sources;
 
-std::string FindRoot() {
+/// That folder of an installed game, under share/vextors, or else the one that a build has at `built`.
+std::string FromProgram(const fs::path& name, const fs::path& built) {
     const fs::path program = Content::ProgramFolder();
-    const fs::path installed = program / "../share/vextors/content";
+    const fs::path installed = program / "../share/vextors" / name;
     std::error_code error;
-    return (fs::is_directory(installed, error) ? installed : program / "../../content").lexically_normal();
+    return (fs::is_directory(installed, error) ? installed : program / built).lexically_normal();
 }
 
 /// Where a path may lie, first choice first.
@@ -62,8 +63,13 @@ size_t LeadingDigits(std::string_view text) { return std::min(text.find_first_no
 }  // namespace
 
 const std::string& Content::Root() {
-    if (g_Sources.root.empty()) g_Sources.root = FindRoot();
+    if (g_Sources.root.empty()) g_Sources.root = FromProgram("content", "../../content");
     return g_Sources.root;
+}
+
+const std::string& Content::SoundFolder() {
+    static const std::string folder = FromProgram("sounds", "sounds");
+    return folder;
 }
 
 void Content::SetRoot(std::string folder) { g_Sources.root = std::move(folder); }

@@ -21,6 +21,9 @@ public:
     static void SetRoot(std::string folder);
     /// The folder that holds the running program.
     static std::string ProgramFolder();
+    /// The WAV files that the build renders from sounds/, which lie beside the program or, once it is installed,
+    /// beside its content.
+    static const std::string& SoundFolder();
 
     static bool Exists(std::string_view path);
     static std::optional<std::string> Read(std::string_view path);

@@ -138,6 +138,9 @@ bool Simulation::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadph
 Simulation::Simulation() {
     m_World.setGravity({0, 0, 0});
     m_World.setForceUpdateAllAabbs(false);
+    // Moved volumes are paired in one walk of the trees per step, rather than in a walk for each as it moves: far less
+    // work in a busy room, and the same pairs.
+    m_Broadphase.m_deferedcollide = true;
     m_World.getPairCache()->setOverlapFilterCallback(&m_Filter);
     // The broadphase rebalances its tree by address, which would otherwise reach the solver's order.
     m_World.getDispatchInfo().m_deterministicOverlappingPairs = true;

@@ -24,13 +24,15 @@ public:
     static constexpr char kProp = '*';
     static constexpr char kLowObstacle = 'o';
     static constexpr char kWater = '~';
+    /// Floor that a kit dresses, such as the ring round a boss's arena.
+    static constexpr char kInlay = ':';
     static constexpr char kWall = '=';
     static constexpr char kCorner = '+';
     static constexpr char kGateway = '^';
     static constexpr char kOutside = '_';
 
     /// What rows may hold besides marks.
-    static constexpr std::string_view kSymbols = ".#*o~";
+    static constexpr std::string_view kSymbols = ".#*o~:";
 
     struct Cell {
         int column;
@@ -47,6 +49,8 @@ public:
 
     /// Digits and capitals only name a place on the floor.
     static bool IsMark(char symbol) { return (symbol >= 'A' && symbol <= 'Z') || (symbol >= '0' && symbol <= '9'); }
+    /// What one walks on.
+    static bool IsFloor(char symbol) { return symbol == kFloor || symbol == kInlay; }
 
     int Columns() const { return static_cast<int>(m_Rows[0].size()); }
     int Rows() const { return static_cast<int>(m_Rows.size()); }

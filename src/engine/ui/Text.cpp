@@ -71,6 +71,16 @@ Rect Text::ShownArea() {
     return {corner, corner + size};
 }
 
+float Text::ShownSize() {
+    LayOut();
+    return m_ShownSize;
+}
+
+bool Text::CutsWords() {
+    LayOut();
+    return m_Layout.CutsWords();
+}
+
 void Text::Draw(Painter& painter) {
     if (m_Text.empty() || m_Color.a <= 0) return;
     // All outlines first, or one would cut into the letter before it.

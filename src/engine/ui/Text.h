@@ -29,6 +29,10 @@ public:
     float PreferredWidth(std::string_view text) const;
     /// What the lines cover as they are shown, in the object's own space.
     Rect ShownArea();
+    /// Canvas units to the em as it is shown, after shrinking to fit.
+    float ShownSize();
+    /// Whether it had to break a word to fit.
+    bool CutsWords();
 
     void Draw(Painter& painter) override;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/Text.h"
@@ -50,6 +51,7 @@ size_t TextLayout::AddLine(size_t begin, float maxWidth, bool cutsWords) {
 }
 
 float TextLayout::Fit(Vec2 box, float size, bool wraps) {
+    m_CutsWords = false;
     if (!wraps) {
         Wrap(kEndless);
         return std::min(size, LargestSizeIn(box));
@@ -69,6 +71,10 @@ float TextLayout::Fit(Vec2 box, float size, bool wraps) {
         (fitsAt(middle, cutsWords) ? low : high) = middle;
     }
     Wrap(box.x / low, cutsWords);
+    // A line that ends on a letter, rather than on a space or a line feed, ends inside a word.
+    m_CutsWords = std::ranges::any_of(m_Lines, [&](const Line& line) {
+        return line.end < m_Letters.size() && m_Letters[line.end].code != U' ' && m_Letters[line.end].code != U'\n';
+    });
     return std::min(size, LargestSizeIn(box));
 }
 

@@ -31,6 +31,8 @@ public:
     void Wrap(float maxWidth, bool cutsWords = false);
     /// Breaks the text for a box and returns the largest font size, up to `size`, at which it lies inside.
     float Fit(Vec2 box, float size, bool wraps);
+    /// Whether the last `Fit` had to break a word to make the text lie inside.
+    bool CutsWords() const { return m_CutsWords; }
 
     const std::vector<Letter>& Letters() const { return m_Letters; }
     const std::vector<Line>& Lines() const { return m_Lines; }
@@ -44,6 +46,7 @@ private:
 
     std::vector<Letter> m_Letters;
     std::vector<Line> m_Lines{Line{}};
+    bool m_CutsWords = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/Engine.h"
 #include "core/GameTypes.h"
@@ -27,6 +29,10 @@ public:
     virtual void StopSpawn() { IsSpawning = false; }
     /// The kills that its room is to wait for.
     virtual int GetEnemyCount() const { return 0; }
+    /// The most that it can release on `NORMAL`, one entry for each enemy. What they leave behind is not counted.
+    virtual std::vector<Template> GetRoster() const {
+        return std::vector<Template>(static_cast<size_t>(std::max(amount, 0)), enemyPrefab);
+    }
     virtual Ref<Object> GetNextEnemy();
     /// It has released all that it will.
     virtual bool IsOverEnemy() const { return currentSpawningAmount >= amount; }

@@ -47,6 +47,9 @@ public:
     void Spawn() override;
     void StartSpawn() override;
     Ref<Object> GetNextEnemy() override { return m_EnemyPrefab; }
+    std::vector<Template> GetRoster() const override {
+        return std::vector<Template>(static_cast<size_t>(std::max(amount, 0)), m_EnemyPrefab);
+    }
     bool IsOverEnemy() const override { return m_CurrentSpawningAmount >= amount; }
 
 private:
@@ -88,6 +91,7 @@ public:
 
     void Spawn() override;
     int GetEnemyCount() const override { return static_cast<int>(m_EnemyQueues.size()); }
+    std::vector<Template> GetRoster() const override { return m_EnemyQueues; }
     Ref<Object> GetNextEnemy() override { return IsOverEnemy() ? nullptr : m_EnemyQueues[m_CurrentWave]; }
     bool IsOverEnemy() const override { return m_CurrentWave >= GetEnemyCount(); }
     /// Forgets the enemies for which the room has no wave.

@@ -16,6 +16,20 @@ TEST(DateTime, ReadsWhatItWrites) {
     EXPECT_EQ(DateTime::ParseHttpDate(time.ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'")), time);
 }
 
+TEST(DateTime, WritesNamesInTheDevicesLanguage) {
+    const DateTime time(2024, 5, 4, 9, 30);
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Saturday, 04 May 2024 09:30 AM"},   {"ru", "суббота, 04 мая 2024 09:30 AM"},
+        {"es", "sábado, 04 mayo 2024 09:30 a. m."}, {"vi", "Thứ Bảy, 04 tháng 5 2024 09:30 SA"},
+        {"ja", "Saturday, 04 May 2024 09:30 AM"},
+    };
+    for (const auto& [language, wanted] : cases) {
+        EXPECT_EQ(time.ToString("dddd, dd MMMM yyyy HH:mm tt", DateNames::Of(language)), wanted) << language;
+    }
+    // The short names, which machines read too, do not change.
+    EXPECT_EQ(time.ToString("ddd, dd MMM", DateNames::Of("de")), "Sat, 04 May");
+}
+
 TEST(DateTime, RefusesTimesThatDoNotExist) {
     for (const char* text :
          {"", "soon", "02/29/2023 00:00:00", "01/257/2024", "01/01/2024 24:00:00", "1/1/2024 13:00 PM"}) {

@@ -17,8 +17,8 @@ TEST_F(GridRoomTest, RowsGiveMergedTaggedCollidersMarksAndWalkableGround) {
         "..~...1",
         ".2~....",
         "~~~..##",
-        "o....##",
-        "...S..."] },
+        "o..:.##",
+        "..:S:.."] },
       "children": { "Start": { "mark": { "at": "S" }, "position": [0, 1, 0], "active": false } } })");
     const Vec3 start{0, 0, -3};
     EXPECT_EQ(room->Child("Start")->Position(), start + kUp);
@@ -35,7 +35,7 @@ TEST_F(GridRoomTest, RowsGiveMergedTaggedCollidersMarksAndWalkableGround) {
     }
     EXPECT_FALSE(Physics::Linecast(start + kUp, {0, 1, 6})) << "the gateway is open";
     EXPECT_EQ(room->Child("Floor")->ChildCount(), 5)
-        << "ground, one block, one low obstacle and two stretches of water";
+        << "ground, one block, one low obstacle and two stretches of water: an inlay is floor";
 
     const Grid grid = room->GetComponent<GridRoom>()->GetGrid();
     EXPECT_TRUE(NavMesh::HasPath(start, *grid.Find('1')));

@@ -80,6 +80,31 @@ TEST_F(LayoutTest, AnyTextStaysInsideItsRectangle) {
     EXPECT_FLOAT_EQ(text->ShownArea().Size().x, text->PreferredWidth());
 }
 
+TEST_F(LayoutTest, ATextTellsHowFarItShrankAndWhetherItBrokeAWord) {
+    const auto text = Show(R"({"rect": {"size": [300, 120]}, "text": {"size": 50}})")->GetComponent<Text>();
+    struct Case {
+        std::string words;
+        bool shrinks, breaksAWord;
+    };
+    const Case cases[] = {
+        {"Short", false, false},
+        {"Two lines\nof words", false, false},
+        {"Shots pierce enemies and keep most of their damage", true, false},
+        {std::string(40, 'W'), true, true},
+        {"A " + std::string(40, 'W'), true, true},
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.words);
+        EXPECT_EQ(text->ShownSize() < text->FontSize(), c.shrinks) << c.words;
+        EXPECT_EQ(text->CutsWords(), c.breaksAWord) << c.words;
+    }
+    // What it covers is whole lines at the size that it reports.
+    text->SetText("Shots pierce enemies and keep most of their damage");
+    const float lines = (text->ShownArea().Size().y / text->ShownSize() - 1) / TextLayout::kLineHeight;
+    EXPECT_GE(lines, 1);
+    EXPECT_NEAR(lines, std::round(lines), 1e-3f);
+}
+
 TEST_F(LayoutTest, KnownDigitsAndAGrowingLabelRasteriseNothing) {
     const auto text = Show(R"({"text": {"text": "0123456789"}})")->GetComponent<Text>();
     EXPECT_EQ(Use<Font>().RasterisedCount(), 0u);

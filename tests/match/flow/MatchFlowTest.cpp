@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
@@ -206,13 +208,21 @@ TEST_F(MatchFlowTest, EndlessPlayGoesOnThroughTheWorldsAndKeepsItsScore) {
     Record().SetWorld(-3);
     StartRecord();
     EXPECT_EQ(Record().w, 1);
-    for (int room = 0; room < 6; ++room) GoToNextRoom();
+    // A world plays five of its rooms, none twice, and then hands over to the next.
+    std::set<std::string> firstWorld{Match().CurrentRoom()->GetObject().Name()};
+    for (int room = 2; room <= 7; ++room) {
+        GoToNextRoom();
+        EXPECT_EQ(Record().w, room <= 5 ? 1 : 2) << "room " << room;
+        if (room <= 5) firstWorld.insert(Match().CurrentRoom()->GetObject().Name());
+    }
+    EXPECT_EQ(firstWorld.size(), 5u);
     EXPECT_EQ(Record().ste, 7);
     EXPECT_EQ(Profile().GetEndlessHighScore(EndlessDifficulty::NORMAL), 7);
 }
 
 TEST_F(MatchFlowTest, ARoomOutsideTheLevelBecomesTheFirst) {
-    Record().InitNewMatch(1, 1, 3, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    // No level has more than six rooms.
+    Record().InitNewMatch(1, 1, 6, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
     StartRecord();
     EXPECT_EQ(Match().GetCurrentRoomID(), 1);
 }

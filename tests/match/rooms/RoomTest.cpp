@@ -38,6 +38,11 @@ const SpawnCase kSpawnCases[] = {
      R"({ "base": "Rooms/Base/Waves", "let": { "pause": 0, "a": ["Enemies/Enemy0", "Enemies/Enemy1"],
         "b": ["#Waiting", "Enemies/Enemy0", "Enemies/Enemy0"] }, "children": { "Waiting": { "base": "Enemies/Enemy3", "active": false } } })",
      {6, 6, 6}},
+    // The room knows nothing of its vent, so the vent must have emptied before the room's own points have.
+    {"ShippedVents",
+     R"({ "base": "Rooms/Base/Vents", "let": { "a": "Enemies/Enemy0", "b": "Enemies/Enemy0", "c": "Enemies/Enemy0",
+        "d": "Enemies/Enemy1" } })",
+     {13, 25, 33}},
 };
 
 class SpawnPointTest : public MatchTest, public testing::WithParamInterface<std::tuple<int, int>> {};
@@ -105,9 +110,35 @@ TEST_F(RoomTest, OnlyAnOpenGateLetsTheHeroThrough) {
     EXPECT_EQ(Match().GetCurrentRoomID(), 1);
     ASSERT_GT(FightRoom(), 0);
     walkIntoGate();
-    EXPECT_EQ(Match().GetCurrentRoomProgress(), "2/3");
+    EXPECT_EQ(Match().GetCurrentRoomProgress(), "2/5");
     EXPECT_LT(Hero().Position().z, 0);
     EXPECT_TRUE(IngameEntityManager::Instance()->GetIngameItems().empty());
+}
+
+TEST_F(RoomTest, AnEndPointLeadsOnFromARoomThatIsNeverCleared) {
+    Define("WorldConfig/World_2_Level_1", R"({ "base": "WorldConfig/Base/Lab", "children": {
+        "1": { "base": "Rooms/Base/Depot" }, "2": { "base": "Rooms/Base/Patrol", "let": { "a": "Enemies/Enemy0" } } } })");
+    Profile().InitNewMatch(1, 2, LevelDifficulty::NORMAL, GameMode::CAMPAIGN);
+    StartRecord();
+    MakeHeroABystander();
+    RunFor(3);
+    EXPECT_FALSE(Match().IsClearRoom);
+    EXPECT_EQ(Match().GetCurrentRoomID(), 1);
+
+    const Ref<RoomEndPoint> exit = Match().CurrentRoom()->GetObject().GetComponentInChildren<RoomEndPoint>();
+    ASSERT_TRUE(exit);
+    const Vec3 pad = exit->Position();
+    Hero().SetPosition(pad - Vec3(0, 0, 3));
+    // Stepping onto it leaves the room at once.
+    for (int tick = 0; tick < 25 && Match().CurrentRoom(); ++tick) {
+        Hero().SetPosition(Hero().Position() + Vec3(0, 0, 0.15f));
+        Tick();
+    }
+    EXPECT_FALSE(Match().CurrentRoom());
+    RunFor(0.6f);
+    EXPECT_EQ(Match().GetCurrentRoomProgress(), "2/2");
+    EXPECT_LT(engine::Distance(Hero().Position(), Match().CurrentRoom()->GetSpawnPos()), 0.5f);
+    EXPECT_EQ(FightRoom(), 4);
 }
 
 TEST_F(RoomTest, ALevelStarReadsItsDigits) {

@@ -60,8 +60,10 @@ Routine UIIngameReward::coOnShowingRewardAmount() {
     ShowAmount(to);
     co_await engine::Seconds(kStayTime);
 
+    // The banner steps out before the next announcement, so that each pick-up enters on its own.
+    m_RewardAnimator->SetTrigger("Hide");
     isShowing = false;
-    if (eventQueue.empty()) co_return m_RewardAnimator->SetTrigger("Hide");
+    if (eventQueue.empty()) co_return;
     const Announcement next = std::move(eventQueue.front());
     eventQueue.pop();
     next();

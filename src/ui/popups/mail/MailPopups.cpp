@@ -4,6 +4,7 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/UIID.h"
+#include "engine/app/Platform.h"
 #include "engine/scene/Templates.h"
 #include "profile/MailHandler.h"
 #include "profile/ProfileManager.h"
@@ -109,7 +110,10 @@ void PopupReadMail::WhenCreated() {
 void PopupReadMail::Setup(std::shared_ptr<Mail> mail) {
     m_Mail = std::move(mail);
     m_Title->SetText(m_Mail->title);
-    m_Date->SetText(engine::Clock::ToLocal(m_Mail->date).ToString("dddd, dd MMMM yyyy HH:mm:ss tt"));
+    // In the words of the device's language, as the rest of the device writes dates.
+    m_Date->SetText(
+        engine::Clock::ToLocal(m_Mail->date)
+            .ToString("dddd, dd MMMM yyyy HH:mm:ss tt", engine::DateNames::Of(engine::Platform::Language())));
     m_Des->SetText(m_Mail->description);
     RemoveChildren(*m_ContentMail);
     AddTiles(*m_Mail, m_ItemMail, m_ContentMail);
