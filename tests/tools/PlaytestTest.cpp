@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 
 namespace playtest {
 namespace {
@@ -30,13 +31,17 @@ protected:
         Content::Put(
             "scenes/Yard.json",
             R"({"children": {"Hall": {"components": {"Wanderer": {}}, "children": {"Big Door": {"active": false}}}}})");
+        // A list of two and a half screenfuls, with buttons that may catch the finger.
+        Content::Put("scenes/Shelf.json", R"({"children": {"Canvas": {"canvas": {}, "children": {
+            "List": {"scroll": {}, "children": {
+                "Items": {"rect": {"anchor": "top-edge", "size": [0, 4800]}, "button": {}}}}}}}})");
     }
     ~PlaytestTest() override { Content::DropOverlays(); }
 
     /// The script's answers, and then its failure if it has one.
-    static std::vector<std::string> Play(std::string_view script) {
+    static std::vector<std::string> Play(std::string_view script, const char* scene = "Yard") {
         std::vector<std::string> answers;
-        Playtest test({.app = {.firstScene = "Yard"}});
+        Playtest test({.app = {.firstScene = scene}});
         test.CaptureAnswers(answers);
         try {
             test.Run(script);
@@ -63,6 +68,33 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndItsReason) {
     for (const auto& [script, failure] : cases)
         EXPECT_THAT(Play(script), testing::ElementsAre(testing::HasSubstr(failure)));
     EXPECT_THAT(Play("allow tripped over\nuntil Yard 0\nuntil \"Hall/Big Door\" 1\nwait 6"), testing::IsEmpty());
+}
+
+TEST_F(PlaytestTest, AListIsScrolledAPageAtATimeToItsEndWithNothingSkipped) {
+    EXPECT_THAT(Play("scroll Nowhere"), testing::ElementsAre(testing::HasSubstr("not shown")));
+    EXPECT_THAT(Play("scroll Hall"), testing::ElementsAre(testing::HasSubstr("no list")));
+
+    Playtest test({.app = {.firstScene = "Shelf"}});
+    test.Run("wait 0.1");
+    const auto scrolled = [] { return Object::Find("Items")->GetComponent<RectTransform>()->AnchoredPosition().y; };
+    // A swipe would fling the list on to its end; a page stops where the finger rests, and what was at the foot of
+    // the view stays in sight.
+    std::vector<float> pages;
+    for (float before = scrolled(); pages.size() < 5; before = scrolled()) {
+        try {
+            test.Run("scroll List");
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("did not move"));
+            break;
+        }
+        pages.push_back(scrolled() - before);
+    }
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NEAR(scrolled(), 4800 - 1920, 1);
+    for (const float page : {pages[0], pages[1]}) {
+        EXPECT_GT(page, 1920 / 2);
+        EXPECT_LE(page, 0.8f * 1920);
+    }
 }
 
 TEST_F(PlaytestTest, TheSameSeedGivesTheSameHashes) {

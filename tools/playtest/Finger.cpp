@@ -12,6 +12,8 @@ namespace {
 using namespace engine;
 
 constexpr int kDragTicks = 12;
+/// Long enough for a list's fling to die away under a finger that holds still.
+constexpr int kRestTicks = 20;
 constexpr Vec2 kThumbPlace{0.5f, 0.18f};  ///< In the joystick's area: low, so that shots show the hero.
 
 void Post(input::Event event) { Use<Input>().Post(std::move(event)); }
@@ -36,7 +38,7 @@ void Tap(Playtest& test, Vec2 position) {
     test.Tick();
 }
 
-void Drag(Playtest& test, Vec2 from, Vec2 travel) {
+void Drag(Playtest& test, Vec2 from, Vec2 travel, bool rests) {
     const Vec2 to = from + travel * Use<Screen>().PixelsPerCanvasUnit();
     Lift();
     Post(input::PointerPressed{from});
@@ -44,6 +46,7 @@ void Drag(Playtest& test, Vec2 from, Vec2 travel) {
         Post(input::PointerMoved{Lerp(from, to, static_cast<float>(tick) / kDragTicks)});
         test.Tick();
     }
+    for (int tick = 0; rests && tick < kRestTicks; ++tick) test.Tick();
     Lift();
     test.Tick();
 }

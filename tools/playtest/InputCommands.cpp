@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "playtest/Commands.h"
 #include "playtest/Finger.h"
 #include "playtest/Nodes.h"
@@ -16,6 +17,9 @@ using namespace engine;
 
 constexpr double kMonkeyPause = 0.2;  ///< Seconds.
 constexpr float kMonkeyReach = 600;   ///< Canvas units.
+/// What one page of scrolling moves, as a share of the list's height: what was at its foot stays in sight.
+constexpr float kPageShare = 0.8f;
+constexpr int kSettleTicks = 180;
 
 bool IsWithinReach(Object& object) {
     const Vec2 position = PositionOf(object);
@@ -42,6 +46,36 @@ void TapLine(Playtest& test, const Line& line) {
 }
 
 void DragLine(Playtest& test, const Line& line) { Drag(test, Aim(line.Word(0)), Vec2(line.Number(1), line.Number(2))); }
+
+/// The list at that node, or the first one inside it or around it.
+ScrollView& ListAt(const std::string& node) {
+    const auto found = FindNodes(node);
+    if (found.empty()) throw Failure(fmt::format("{} is not shown", node));
+    for (Object* object : found) {
+        if (const auto list = object->GetComponentInChildren<ScrollView>()) return *list;
+        if (const auto list = object->GetComponentInParent<ScrollView>()) return *list;
+    }
+    throw Failure("that is no list, and holds none");
+}
+
+void ScrollLine(Playtest& test, const Line& line) {
+    ScrollView& list = ListAt(line.Word(0));
+    if (!list.IsVertical()) throw Failure("that list does not scroll up and down");
+    Use<Interface>().UpdateLayout();
+    const float before = list.Content().AnchoredPosition().y;
+    const Screen& screen = Use<Screen>();
+    const float height = list.GetRect().WorldArea().Size().y * screen.CanvasSize().y / screen.CanvasArea().Size().y;
+    Drag(test, PositionOf(list.GetObject()), Vec2(0, kPageShare * height), true);
+    // Past an end it springs back, and only where it comes to rest tells whether it went anywhere.
+    for (int tick = 0; tick < kSettleTicks; ++tick) {
+        const float at = list.Content().AnchoredPosition().y;
+        test.Tick();
+        if (list.Content().AnchoredPosition().y == at) break;
+    }
+    if (std::abs(list.Content().AnchoredPosition().y - before) < 1) {
+        throw Failure("the list did not move: it is at its end, or the finger does not reach it");
+    }
+}
 
 void Stick(Playtest& test, const Line& line) {
     const Vec2 axes(line.Number(0), line.Number(1));
@@ -100,6 +134,7 @@ Commands InputCommands() {
     return {
         {"tap [NODE]", "taps the middle of that node, or of the screen; what covers it gets the tap", TapLine},
         {"drag NODE DX DY", "swipes from that node, by canvas units to the right and up", DragLine},
+        {"scroll NODE", "pages the list at that node down, and fails if it does not move", ScrollLine},
         {"stick X Y", "holds the joystick there; 0 0 lets it go", Stick},
         {"type TEXT", "types into the text field that was tapped", Type},
         {"key NAME", "presses a key, such as V, Return or PageUp", KeyLine},

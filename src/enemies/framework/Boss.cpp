@@ -48,7 +48,6 @@ void Boss::DrawBack(engine::BoxCollider& box, Vec3 size) {
 void Boss::InitData() {
     Enemy::InitData();
     m_CurrentBossStage = 1;
-    CameraFollower::KeepInView(*this, m_Collider);
 }
 
 void Boss::OnDamaged(BigNumber damage, DamageType damageType, DamageType2 damageType2) {

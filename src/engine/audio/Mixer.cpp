@@ -84,9 +84,9 @@ void Mixer::Start(const AudioSource& source, Mix_Chunk* samples, float volume, b
     if (index < 0) return;
     if (Mix_Playing(index)) {
         // In such a din one effect more goes unheard, but one cut off clicks: the oldest fades, and this one is
-        // dropped.
-        if (Mix_FadingChannel(index) != MIX_FADING_OUT) Mix_FadeOutChannel(index, kMakeWayMilliseconds);
-        return;
+        // dropped. A silent one refuses to fade, and it can make way at once without a click.
+        if (Mix_FadingChannel(index) == MIX_FADING_OUT) return;
+        if (Mix_FadeOutChannel(index, kMakeWayMilliseconds) > 0) return;
     }
     // Halting a fade restores the channel's old volume, so that comes first.
     Mix_HaltChannel(index);

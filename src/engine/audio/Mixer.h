@@ -32,12 +32,13 @@ public:
     void StopClip(const AudioSource& source) { Stop(source, false); }
     void StopAll(const AudioSource& source) { Stop(source, true); }
 
+    /// How many sounds can play at once.
+    static constexpr int kChannelCount = 32;
+
     /// How many channels are sounding.
     int PlayingCount() const;
 
 private:
-    static constexpr int kChannelCount = 32;
-
     struct Channel {
         const AudioSource* source = nullptr;  ///< Only compared.
         const Mix_Chunk* samples = nullptr;

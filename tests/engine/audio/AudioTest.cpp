@@ -63,6 +63,22 @@ TEST_F(AudioTest, AVolleyOfOneEffectSoundsOnceAndNeverTakesTheMusicsChannel) {
     EXPECT_EQ(Use<Mixer>().PlayingCount(), 0);
 }
 
+TEST_F(AudioTest, WhenEveryChannelSoundsASilencedEffectMakesWayAtOnce) {
+    const Ref<AudioSource> silenced = MakeMusicPlayer("dummy");
+    const Ref<AudioSource> heard = Make(R"({"components": {"AudioSource": {}}})")->GetComponent<AudioSource>();
+    const Sound longEffect = Sound::Load("music/boss");
+    for (int i = 0; i < Mixer::kChannelCount; ++i) {
+        silenced->PlayOneShot(longEffect);
+        Tick(3);
+    }
+    ASSERT_EQ(Use<Mixer>().PlayingCount(), Mixer::kChannelCount);
+    silenced->SetVolume(0);
+    heard->PlayOneShot(longEffect);
+    EXPECT_EQ(Use<Mixer>().PlayingCount(), Mixer::kChannelCount);
+    silenced->SetActive(false);
+    EXPECT_EQ(Use<Mixer>().PlayingCount(), 1) << "the new effect was dropped for one that nobody hears";
+}
+
 TEST_F(AudioTest, NoDeviceIsNoError) {
     const Ref<AudioSource> source = MakeMusicPlayer("none");
     source->Play();

@@ -1,7 +1,6 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "enemies/framework/Enemy.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Tint.h"
 #include "match/combat/Buff.h"
 #include "match/effects/BattleCamera.h"
@@ -364,8 +363,13 @@ TEST_F(CharacterTest, TheCameraFollowsWithinItsBoundsAndHoldsStillInAPause) {
     const auto camera = Match().m_CameraFollower;
     const float height = camera->Position().y;
     Hero().SetPosition({100, 0, -100});
-    RunFor(4);
     const Vec3 corner{camera->maxX, height, camera->minZ};
+    // Each step covers four times the step's share of a second of the way that remains: after a quarter of a
+    // second, about e^-1 of it is left.
+    const float away = engine::Distance(camera->Position(), corner);
+    RunFor(0.25f);
+    EXPECT_NEAR(engine::Distance(camera->Position(), corner) / away, 0.36f, 0.03f);
+    RunFor(3.75f);
     EXPECT_LT(engine::Distance(camera->Position(), corner), 0.01f);
 
     Object::FindComponent<CameraShaker>()->Shake();
@@ -379,42 +383,6 @@ TEST_F(CharacterTest, TheCameraFollowsWithinItsBoundsAndHoldsStillInAPause) {
     Time::SetScale(1);
     RunFor(2);
     EXPECT_LT(engine::Distance(camera->Position(), corner), 0.01f);
-}
-
-TEST_F(CharacterTest, TheCameraKeepsABossInSightAndReturnsOnceItDies) {
-    StartInRoom(R"({ "base": "Rooms/Base/Room", "room": { "rows": "$colosseum" } })");
-    MakeHeroABystander();
-    const auto camera = Match().m_CameraFollower;
-    const float height = camera->Position().y;
-    const auto inSight = [](Vec3 point, float top) {
-        const Vec3 seen = engine::Camera::Main()->WorldToViewport(point);
-        return seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < top;
-    };
-    // The widest boss: against the top wall, where it would be under the HUD; in a top corner; and against a side wall.
-    const struct {
-        Vec3 hero, boss;
-    } cases[] = {{{0, 0, -9}, {0, 0, 10.5f}}, {{0, 0, -9}, {-9.5f, 0, 10}}, {{2, 0, -3}, {9.5f, 0, 0}}};
-    for (const auto& [hero, boss] : cases) {
-        Hero().SetPosition(hero);
-        const auto enemy = Spawn("Boss3", boss);
-        enemy->SetPosition(boss);
-        RunFor(0.05f);
-        ASSERT_FALSE(inSight(boss + Vec3(0, 2.5f, 0), 0.83f)) << "a stand-in that the camera sees anyway";
-        for (int tick = 0; tick < 3 * 60; ++tick) {
-            enemy->SetPosition(boss);
-            Tick();
-        }
-        // Its wings, too, on the side towards the wall.
-        const Vec3 wing{std::copysign(2.5f, boss.x), 0, 0};
-        EXPECT_TRUE(inSight(boss, 0.86f) && inSight(boss + Vec3(0, 2.5f, 0), 0.86f) && inSight(boss + wing, 0.86f))
-            << boss.x << " " << boss.z;
-        EXPECT_TRUE(inSight(Hero().Position(), 1)) << hero.x;
-        EXPECT_GT(camera->Position().y, height);
-
-        Kill(*enemy);
-        RunFor(3);
-        EXPECT_NEAR(camera->Position().y, height, 0.01f);
-    }
 }
 
 }  // namespace
