@@ -58,7 +58,6 @@ int Platform::VersionCode() {
 
 std::string Platform::Language() { return Use<Device>().language; }
 std::string Platform::SystemDescription() { return Use<Device>().description; }
-bool Platform::HasDevKeys() { return Use<Device>().hasDevKeys; }
 void Platform::Vibrate() { ++Use<Device>().vibrations; }
 void Platform::Quit() { Use<Device>().wantsToQuit = true; }
 

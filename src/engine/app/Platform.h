@@ -37,8 +37,6 @@ public:
     /// A random id made on first use and kept with the player's data: it tells nothing about the machine.
     static std::string DeviceId();
     static bool IsNetworkUp();
-    /// Whether game code sees the keyboard (`--dev-keys`).
-    static bool HasDevKeys();
 
     /// A computer has no motor, so this is only counted.
     static void Vibrate();

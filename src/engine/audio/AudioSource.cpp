@@ -5,10 +5,6 @@
 
 namespace engine {
 
-void AudioSource::WhenEnabled() {
-    if (m_PlaysWhenEnabled) Play();
-}
-
 void AudioSource::SetVolume(float volume) {
     m_Volume = Clamp01(volume);
     Use<Mixer>().SetVolume(*this, m_Volume);

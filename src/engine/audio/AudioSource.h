@@ -13,7 +13,6 @@ public:
         fields("clip", &AudioSource::m_Clip);
         fields("volume", &AudioSource::m_Volume);
         fields("loop", &AudioSource::m_Loops);
-        fields("playWhenEnabled", &AudioSource::m_PlaysWhenEnabled);
         fields.Operation("Play", &AudioSource::Play);
     }
 
@@ -38,13 +37,11 @@ public:
     const Sound& LastOneShot() const { return m_LastOneShot; }
 
 private:
-    void WhenEnabled() override;
     void WhenDisabled() override { Stop(); }
 
     Sound m_Clip;
     float m_Volume = 1;
     bool m_Loops = false;
-    bool m_PlaysWhenEnabled = false;
 
     bool m_IsPlaying = false;
     int m_OneShotCount = 0;

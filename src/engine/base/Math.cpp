@@ -130,10 +130,4 @@ Quat RotateTowards(Quat from, Quat to, float maxAngle) {
     return angle <= maxAngle || angle == 0 ? to : Slerp(from, to, maxAngle / angle);
 }
 
-Vec3 RotateTowards(Vec3 from, Vec3 to, float maxAngle) {
-    const Vec3 axis = Normalized(Cross(Normalized(from), Normalized(to)));
-    const Vec3 sideways = AnyPerpendicular(Normalized(from));
-    return AngleAxis(std::min(Angle(from, to), maxAngle), axis == kZero ? Cross(from, sideways) : axis) * from;
-}
-
 }  // namespace engine

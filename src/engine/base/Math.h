@@ -95,7 +95,5 @@ Quat Slerp(Quat from, Quat to, float t);
 /// Blends along the chord: close to `Slerp`, and cheaper.
 Quat Lerp(Quat from, Quat to, float t);
 Quat RotateTowards(Quat from, Quat to, float maxAngle);
-/// Turns a vector towards a direction and keeps its length.
-Vec3 RotateTowards(Vec3 from, Vec3 to, float maxAngle);
 
 }  // namespace engine

@@ -64,8 +64,6 @@ ScriptedRandom::ScriptedRandom(std::initializer_list<double> results)
 
 ScriptedRandom::~ScriptedRandom() { g_Script = m_Outer; }
 
-void ScriptedRandom::Add(std::initializer_list<double> results) { m_Results.insert(m_Results.end(), results); }
-
 const double* ScriptedRandom::Next(double from, double to, bool canDrawTo) {
     m_Draws.push_back({from, to});
     if (m_Used == m_Results.size()) return nullptr;

@@ -56,7 +56,6 @@ public:
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
-    void Add(std::initializer_list<double> results);
     /// The ranges that were asked for so far.
     const std::vector<Draw>& Draws() const { return m_Draws; }
 

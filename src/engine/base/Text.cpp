@@ -57,7 +57,6 @@ std::string FormatList(std::string_view pattern, std::span<const TextArgument> a
 }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
-std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<double> ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
 
@@ -103,12 +102,6 @@ char32_t TakeCodePoint(std::string_view& text) {
         utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &codePoint);
     text.remove_prefix(length > 0 ? length : 1);
     return length > 0 ? static_cast<char32_t>(codePoint) : kReplacementCharacter;
-}
-
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string decoded;
-    while (!text.empty()) decoded += TakeCodePoint(text);
-    return decoded;
 }
 
 void AppendUtf8(std::string& text, char32_t codePoint) {

@@ -53,7 +53,6 @@ std::string Format(std::string_view pattern, const Args&... arguments) {
 
 /// Empty unless the whole text, blanks around it aside, is one finite number that the type can hold.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
@@ -70,7 +69,6 @@ std::string ToLower(std::string_view text);
 
 /// Takes the first character off a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
-std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& text, char32_t codePoint);
 size_t CountCodePoints(std::string_view text);
 /// The first `count` characters.

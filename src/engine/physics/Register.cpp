@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/TagTrigger.h"
 
 namespace engine {
 
@@ -9,7 +8,6 @@ void RegisterPhysicsComponents() {
     RegisterWithShortKey<SphereCollider>("sphere");
     RegisterWithShortKey<CapsuleCollider>("capsule");
     RegisterWithShortKey<RigidBody>("body");
-    Register<TagTrigger>();
 }
 
 }  // namespace engine

@@ -52,33 +52,13 @@ void RigidBody::Teleport(Vec3 position) {
     m_WasDisturbed = true;
 }
 
-void RigidBody::SetMass(float mass) {
-    m_Mass = mass;
-    RebuildColliders();
-}
-
 void RigidBody::SetUseGravity(bool usesGravity) {
     if (std::exchange(m_UsesGravity, usesGravity) != usesGravity) m_WasDisturbed = true;
-}
-
-void RigidBody::SetKinematic(bool isKinematic) {
-    m_IsKinematic = isKinematic;
-    m_Velocity = kZero;
-    RebuildColliders();
-}
-
-void RigidBody::SetFrozenAxes(std::string axes) {
-    m_FrozenAxes = std::move(axes);
-    RebuildColliders();
 }
 
 Vec3 RigidBody::Freedom() const {
     const auto isFree = [this](char axis) { return m_FrozenAxes.find(axis) == std::string::npos; };
     return {isFree('x'), isFree('y'), isFree('z')};
-}
-
-void RigidBody::RebuildColliders() {
-    for (const auto& collider : GetObject().GetComponentsInChildren<Collider>()) collider->MarkChanged();
 }
 
 Volume* RigidBody::LooseVolume() const {

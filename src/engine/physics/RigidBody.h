@@ -20,21 +20,16 @@ public:
     void AddImpulse(Vec3 impulse) { SetVelocity(m_Velocity + impulse / m_Mass); }
     /// Stops it until something disturbs it.
     void Sleep();
-    bool IsSleeping() const { return m_IsAsleep; }
     /// Puts it there, at a standstill.
     void Teleport(Vec3 position);
 
     float Mass() const { return m_Mass; }
-    void SetMass(float mass);
     /// The share of its speed that it loses in a second, roughly.
     void SetDrag(float drag) { m_Drag = drag; }
     bool UsesGravity() const { return m_UsesGravity; }
     void SetUseGravity(bool usesGravity);
     /// A kinematic body is moved by code alone.
     bool IsKinematic() const { return m_IsKinematic; }
-    void SetKinematic(bool isKinematic);
-    /// Any of "x", "y" and "z".
-    void SetFrozenAxes(std::string axes);
     /// 0 on each frozen axis, and 1 on the others.
     Vec3 Freedom() const;
 
@@ -49,7 +44,6 @@ private:
     void BeforeStep(float seconds);
     void AfterStep();
     Volume* LooseVolume() const;
-    void RebuildColliders();
 
     float m_Mass = 1;
     float m_Drag = 0;

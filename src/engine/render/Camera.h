@@ -14,7 +14,6 @@ public:
     static Ref<Camera> Main();
     static std::span<Camera* const> Enabled();
 
-    bool IsOrthographic() const { return m_IsOrthographic; }
     /// Half the height that an orthographic camera sees.
     float OrthographicSize() const { return m_Size; }
     Color Background() const { return m_Background; }

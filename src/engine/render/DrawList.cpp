@@ -2,14 +2,6 @@
 
 namespace engine {
 
-void DrawList::AddQuad(const TextureRegion& region, const std::array<Vec3, 4>& corners, Pixel color) {
-    const Rect& uv = region.uv;
-    AddQuad(*region.texture, {{{corners[0], uv.min, color},
-                               {corners[1], {uv.min.x, uv.max.y}, color},
-                               {corners[2], uv.max, color},
-                               {corners[3], {uv.max.x, uv.min.y}, color}}});
-}
-
 void DrawList::AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners) {
     const std::array vertices{corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     AddTriangles(texture, vertices);
@@ -32,11 +24,5 @@ void DrawList::AddPicture(const Camera& camera, Rect area, float alpha) {
 }
 
 void DrawList::AddModels(const Object& root, float alpha) { m_Entries.push_back({Models{&root, alpha}, m_Clip}); }
-
-void DrawList::Clear() {
-    m_Entries.clear();
-    m_Vertices.clear();
-    m_Clip.reset();
-}
 
 }  // namespace engine

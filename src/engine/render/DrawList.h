@@ -45,7 +45,6 @@ public:
     void SetClip(std::optional<Rect> clip) { m_Clip = clip; }
 
     /// The corners run bottom left, top left, top right, bottom right.
-    void AddQuad(const TextureRegion& region, const std::array<Vec3, 4>& corners, Pixel color);
     void AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners);
     /// Three vertices to a triangle, wound either way.
     void AddTriangles(const Texture& texture, std::span<const Vertex> vertices);
@@ -53,7 +52,6 @@ public:
     void AddPicture(const Camera& camera, Rect area, float alpha = 1);
     /// The meshes, sprites, lines and particles of an object and of all below it.
     void AddModels(const Object& root, float alpha = 1);
-    void Clear();
 
     std::span<const Entry> Entries() const { return m_Entries; }
     std::span<const Vertex> Vertices() const { return m_Vertices; }

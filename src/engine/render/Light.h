@@ -10,7 +10,6 @@ class Light : public Component {
 public:
     static void Describe(Fields<Light>& fields);
 
-    float Intensity() const { return m_Intensity; }
     Lighting GetLighting() const;
 
 private:

@@ -19,7 +19,6 @@ void RibbonRenderer::Describe(Fields<RibbonRenderer>& fields) {
     fields("width", &RibbonRenderer::m_Width);
     fields("taper", &RibbonRenderer::m_Taper);
     fields("endTint", &RibbonRenderer::m_EndTint);
-    fields("flat", &RibbonRenderer::m_LiesFlat);
     fields("order", &RibbonRenderer::m_Order);
 }
 
@@ -29,7 +28,7 @@ void RibbonRenderer::DrawThrough(RenderQueue& queue, std::span<const Knot> knots
     for (const auto& [position, along] : knots) {
         points.push_back({position, m_Width * Lerp(1, m_Taper, along), Lerp(kWhite, m_EndTint, along), along});
     }
-    queue.AddRibbon(points, *this, m_Order, m_LiesFlat);
+    queue.AddRibbon(points, *this, m_Order);
 }
 
 void LineRenderer::Describe(Fields<LineRenderer>& fields) {

@@ -30,7 +30,6 @@ private:
     float m_Width = 0.3f;
     float m_Taper;  ///< The end's width, as a fraction of the start's.
     Color m_EndTint;
-    bool m_LiesFlat = false;
     int m_Order = 0;
 };
 

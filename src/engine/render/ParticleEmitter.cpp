@@ -32,7 +32,6 @@ void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
     fields("color", &ParticleEmitter::m_Color);
     fields("rate", &ParticleEmitter::m_Rate);
     fields("burst", &ParticleEmitter::m_Burst);
-    fields("delay", &ParticleEmitter::m_Delay);
     fields("duration", &ParticleEmitter::m_Duration);
     fields("loop", &ParticleEmitter::m_Loops);
     fields("autoplay", &ParticleEmitter::m_PlaysWhenEnabled);
@@ -50,7 +49,7 @@ void ParticleEmitter::Play(Children children) {
     }
     if (m_IsPlaying && m_Loops) return;
     m_IsPlaying = m_OwesBurst = true;
-    m_Clock = -m_Delay;
+    m_Clock = 0;
 }
 
 void ParticleEmitter::Stop(Children children) {

@@ -60,7 +60,6 @@ private:
     Color m_Color;
     float m_Rate = 0;  ///< Particles a second.
     int m_Burst = 0;
-    float m_Delay = 0;
     float m_Duration = 0;  ///< Seconds; 0 goes on until it is stopped.
     bool m_Loops = false;
     bool m_PlaysWhenEnabled = true;

@@ -73,15 +73,14 @@ void RenderQueue::AddHalo(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up
     AddSprite(sprite, center - m_View.Sight(center) * pull, right * shrink, up * shrink, color, layering);
 }
 
-void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order, bool liesFlat) {
+void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order) {
     if (points.size() < 2) return;
     const Texture* tiled = material.texture.Tiled();
     const TextureRegion white = tiled ? TextureRegion{} : Use<Atlas>().White();
     const auto edges = [&](size_t i) {
         const RibbonPoint& point = points[i];
         const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
-        const Vec3 normal = liesFlat ? -kUp : m_View.Sight(point.position);
-        const Vec3 side = Normalized(Cross(normal, along)) * (point.width / 2);
+        const Vec3 side = Normalized(Cross(m_View.Sight(point.position), along)) * (point.width / 2);
         const Pixel color = Shade(point.color * material.color, material.additive);
         const auto uv = [&](float v) {
             return tiled ? Vec2(point.u, v) * material.tiling + material.offset : white.uv.min;

@@ -63,7 +63,6 @@ public:
 
     const View& Eye() const { return m_View; }
     std::optional<float> GroundHeight() const { return m_Ground; }
-    const Style& CurrentStyle() const { return m_Style; }
     void SetStyle(const Style& style) { m_Style = style; }
 
     void AddMesh(const Form& form, const Mat4& toWorld, const Material& material, Color tint = kWhite);
@@ -78,8 +77,8 @@ public:
         Color color;
         float u;
     };
-    /// A band along the points that faces the eye, or lies flat. The texture's x runs along it.
-    void AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order, bool liesFlat);
+    /// A band along the points that faces the eye. The texture's x runs along it.
+    void AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order);
 
     bool IsEmpty() const { return m_Meshes.empty() && m_Flats.empty(); }
     const MeshBatches& Meshes() const { return m_Meshes; }

@@ -31,10 +31,8 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
     /// Stays set until a transition takes it. Ignored while the object is inactive.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     float GetFloat(std::string_view name) const { return ValueOf(name, 0); }
     int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// Goes to that state in whichever layer has it. A state that is still playing plays on.
     void Play(std::string_view state);

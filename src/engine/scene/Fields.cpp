@@ -119,7 +119,6 @@ void ReadPlain(const Data& data, bool& value) { value = data.Bool(); }
 void ReadPlain(const Data& data, std::string& value) { value = data.Text(); }
 void ReadPlain(const Data& data, Vec2& value) { ReadVector(data, value); }
 void ReadPlain(const Data& data, Vec3& value) { ReadVector(data, value); }
-void ReadPlain(const Data& data, Vec4& value) { ReadVector(data, value); }
 
 void ReadPlain(const Data& data, Color& value) {
     const auto color = Color::Parse(data.Text());

@@ -150,7 +150,6 @@ void ReadPlain(const Data& data, bool& value);
 void ReadPlain(const Data& data, std::string& value);
 void ReadPlain(const Data& data, Vec2& value);
 void ReadPlain(const Data& data, Vec3& value);
-void ReadPlain(const Data& data, Vec4& value);
 void ReadPlain(const Data& data, Color& value);
 
 template <class V>

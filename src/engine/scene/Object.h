@@ -32,8 +32,6 @@ public:
 
     /// These look through the active objects of the whole world, in tree order.
     static Ref<Object> Find(std::string_view name);
-    static Ref<Object> FindWithTag(std::string_view tag);
-    static std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
     template <class T>
     static Ref<T> FindComponent() {
         return static_cast<T*>(FindInWorld(&detail::CastComponent<T>));
@@ -67,7 +65,7 @@ public:
     void KeepAcrossScenes();
     bool IsKeptAcrossScenes() const { return m_IsKept; }
 
-    // Tree
+    // Tree (ObjectTree.cpp)
 
     Ref<Object> Parent() const { return m_Parent; }
     Object& Root();
@@ -88,7 +86,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
-    // Transform
+    // Transform (ObjectTransform.cpp)
 
     Vec3 LocalPosition() const { return m_LocalPosition; }
     Quat LocalRotation() const { return m_LocalRotation; }
@@ -120,7 +118,6 @@ public:
     void LookAt(Vec3 point) { SetForward(point - Position()); }
     /// Turns about its own axes.
     void Rotate(Vec3 angles) { SetLocalRotation(glm::normalize(m_LocalRotation * Euler(angles))); }
-    void RotateAround(Vec3 point, Vec3 axis, float angle);
     Vec3 LocalToWorld(Vec3 point) const { return WorldMatrix() * Vec4(point, 1); }
     Vec3 WorldToLocal(Vec3 point) const;
 

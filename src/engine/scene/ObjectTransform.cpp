@@ -26,12 +26,6 @@ void Object::SetForward(Vec3 direction) {
     if (Normalized(direction) != kZero) SetRotation(LookRotation(direction));
 }
 
-void Object::RotateAround(Vec3 point, Vec3 axis, float angle) {
-    const Quat turn = AngleAxis(angle, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(glm::normalize(turn * Rotation()));
-}
-
 // Undone level by level instead of by inverting the matrix: exact under a parent that only shifts, and finite under
 // one that is scaled to nothing.
 Vec3 Object::WorldToLocal(Vec3 point) const {

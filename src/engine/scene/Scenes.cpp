@@ -42,8 +42,6 @@ struct SceneState {
 
 }  // namespace
 
-bool Scenes::Exists(std::string_view name) { return Content::Exists(FileOf(name)); }
-
 bool Scenes::Load(std::string_view name) {
     const Template scene = Templates::LoadFile(FileOf(name));
     if (!scene) return false;

@@ -25,7 +25,6 @@ struct SceneLoad {
 /// `Activated`; only then does any `WhenStarted` run.
 class Scenes {
 public:
-    static bool Exists(std::string_view name);
     /// At once. A scene that is missing or broken logs an error, and the old one stays.
     static bool Load(std::string_view name);
     /// Loads take turns: one that is held back holds back those behind it.

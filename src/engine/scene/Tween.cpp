@@ -159,10 +159,6 @@ Tween Tween::Move(Ref<Object> target, Vec3 to, float duration) {
     return TweenProperty(target, kPosition, to, duration, &Object::Position, &Object::SetPosition);
 }
 
-Tween Tween::LocalMove(Ref<Object> target, Vec3 to, float duration) {
-    return TweenProperty(target, kPosition, to, duration, &Object::LocalPosition, &Object::SetLocalPosition);
-}
-
 Tween Tween::LocalMoveX(Ref<Object> target, float to, float duration) { return TweenAxis(target, 0, to, duration); }
 
 Tween Tween::LocalMoveY(Ref<Object> target, float to, float duration) { return TweenAxis(target, 1, to, duration); }
@@ -178,10 +174,6 @@ Tween Tween::Jump(Ref<Object> target, Vec3 to, float height, float duration) {
 Tween Tween::Scale(Ref<Object> target, Vec3 to, float duration) {
     return TweenProperty(target, kScale, to, duration, &Object::LocalScale,
                          [](Object& object, Vec3 scale) { object.SetLocalScale(scale); });
-}
-
-Tween Tween::Rotate(Ref<Object> target, Quat to, float duration) {
-    return TweenProperty(target, kRotation, to, duration, &Object::Rotation, &Object::SetRotation);
 }
 
 Tween Tween::LocalRotate(Ref<Object> target, Quat to, float duration) {

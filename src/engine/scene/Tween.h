@@ -27,7 +27,6 @@ public:
     static Tween Value(Owner target, float from, float to, float duration, std::function<void(float)> apply);
     static Tween Value(Owner target, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> apply);
     static Tween Move(Ref<Object> target, Vec3 to, float duration);
-    static Tween LocalMove(Ref<Object> target, Vec3 to, float duration);
     static Tween LocalMoveX(Ref<Object> target, float to, float duration);
     static Tween LocalMoveY(Ref<Object> target, float to, float duration);
     /// One hop that rises `height` above the straight line. The ease shapes the whole flight.
@@ -35,7 +34,6 @@ public:
     static Tween Scale(Ref<Object> target, Vec3 to, float duration);
     static Tween Scale(Ref<Object> target, float to, float duration) { return Scale(target, Vec3(to), duration); }
     /// By the shortest way.
-    static Tween Rotate(Ref<Object> target, Quat to, float duration);
     static Tween LocalRotate(Ref<Object> target, Quat to, float duration);
     static Tween Tint(Ref<Tintable> target, Color to, float duration);
     static Tween Fade(Ref<Tintable> target, float alpha, float duration);

@@ -19,7 +19,6 @@ public:
     void SetSprite(Sprite sprite) { m_Sprite = std::move(sprite); }
     Color GetColor() const override { return m_Color; }
     void SetColor(Color color) override { m_Color = color; }
-    float FillAmount() const { return m_Fill; }
     void SetFillAmount(float amount) { m_Fill = Clamp01(amount); }
     void SetBlocks(bool blocks) { m_Blocks = blocks; }
 

@@ -18,7 +18,6 @@ void InputField::Describe(Fields<InputField>& fields) {
     fields("label", &InputField::m_Label);
     fields("placeholder", &InputField::m_Placeholder);
     fields("caret", &InputField::m_Caret);
-    fields("onEndEdit", &InputField::m_OnEndEdit);
 }
 
 void InputField::Validate() const {
@@ -67,7 +66,6 @@ void InputField::Take(const input::Event& event) {
 void InputField::StopTyping() {
     m_IsTyping = false;
     Use<Input>().SetTyping(false);
-    m_OnEndEdit();
 }
 
 void InputField::Show() {

@@ -36,7 +36,6 @@ private:
     Ref<Text> m_Label;
     Ref<Object> m_Placeholder;
     Ref<Object> m_Caret;  ///< A child of the label.
-    Operation m_OnEndEdit;
     bool m_IsTyping = false;
 };
 

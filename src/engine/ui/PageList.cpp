@@ -12,7 +12,6 @@ constexpr float kLeastStep = 2;     ///< Canvas units.
 void PageList::Describe(Fields<PageList>& fields) {
     fields.Inherit<ScrollView>();
     fields("startingPage", &PageList::m_StartingPage);
-    fields("pageWidth", &PageList::m_PageWidth);
     fields("onSettled", &PageList::m_OnSettled);
     fields.Operation("NextPage", &PageList::NextPage);
     fields.Operation("PreviousPage", &PageList::PreviousPage);

@@ -32,11 +32,11 @@ private:
     void WhenResized() override { ArrangePages(); }
     void Coast() override;
 
-    float PageWidth() const { return m_PageWidth > 0 ? m_PageWidth : GetRect().Size().x; }
+    /// From one page's middle to the next: the view's width.
+    float PageWidth() const { return GetRect().Size().x; }
     void ArrangePages();
 
     int m_StartingPage = 0;
-    float m_PageWidth = 0;  ///< From one page's middle to the next; 0 for the view's width.
     Operation m_OnSettled;
     int m_TargetPage = 0;
     int m_ArrangedCount = 0;

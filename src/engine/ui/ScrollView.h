@@ -25,7 +25,6 @@ public:
     /// 0 shows the content's left or bottom end, 1 its right or top end.
     Vec2 NormalizedPosition() const;
     float VerticalPosition() const { return NormalizedPosition().y; }
-    void SetHorizontalPosition(float position) { SetNormalized(0, position); }
     void SetVerticalPosition(float position) { SetNormalized(1, position); }
     /// Canvas units a second.
     Vec2 Velocity() const { return m_Velocity; }

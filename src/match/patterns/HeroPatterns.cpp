@@ -41,6 +41,10 @@ void RowPattern::FitRow(int count) {
     if (m_BulletDistance * count > kWidestRow) m_BulletDistance = kWidestRow / count;
 }
 
+Ref<Bullet> RowPattern::LaunchAbreast(int index, int count) {
+    return Launch(GetFirePos() + engine::kRight * RowOffset(index, count), GetFireDirection());
+}
+
 void SPStraightShoot::ActiveDoubleShot(float value) {
     ++m_Level;
     Log::Info("Add {}", value);
@@ -70,7 +74,7 @@ Routine SPDoubleShoot::Shot() {
     OnStartShoot();
     FitRow(count);
     for (int i = 0; i < count; ++i) {
-        if (!Launch(GetFirePos() + engine::kRight * RowOffset(i, count), GetFireDirection())) break;
+        if (!LaunchAbreast(i, count)) break;
         Announce();
     }
     co_await engine::Seconds(kBeat);
@@ -82,7 +86,7 @@ Routine SPWeaponRifle::Shot() {
     const int count = GetBulletAmount();
     FitRow(count);
     for (int i = 0; i < count; ++i) {
-        if (!Launch(GetFirePos() + engine::kRight * RowOffset(i, count), GetFireDirection())) break;
+        if (!LaunchAbreast(i, count)) break;
         Announce();
         co_await engine::Seconds(kBeat);
     }

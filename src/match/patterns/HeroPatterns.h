@@ -35,6 +35,8 @@ protected:
     void FitRow(int count);
     /// How far from the middle of the row that bullet starts.
     float RowOffset(int index, int count) const { return m_BulletDistance * (index + (1 - count) * 0.5f); }
+    /// The bullet at that place of a row that runs along the world's x, fired where the weapon aims.
+    Ref<Bullet> LaunchAbreast(int index, int count);
 
 private:
     float m_BulletDistance;

@@ -16,7 +16,7 @@ TEST(Math, YawTurnsClockwiseSeenFromAbove) {
 TEST(Math, EveryDirectionCanBeLookedAlongAndTurnedTo) {
     for (const Vec3& direction : {kUp, -kUp, -kForward, Normalized(Vec3(1, 2, -3))}) {
         EXPECT_LT(Distance(LookRotation(direction) * kForward, direction), 1e-5);
-        EXPECT_NEAR(Angle(RotateTowards(kForward, direction, 30), kForward), 30, 1e-2);
+        EXPECT_NEAR(Angle(RotateTowards(kNoRotation, LookRotation(direction), 30), kNoRotation), 30, 1e-2);
     }
     EXPECT_EQ(LookRotation(kZero), kNoRotation);
     EXPECT_EQ(Normalized(kZero), kZero);

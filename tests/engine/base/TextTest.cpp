@@ -63,7 +63,9 @@ TEST(Text, SplitsAndReplaces) {
 TEST(Text, WorksOnCharactersRatherThanBytes) {
     EXPECT_EQ(ToUpper("русский Tiếng Việt"), "РУССКИЙ TIẾNG VIỆT");
     EXPECT_EQ(FirstCodePoints("Việt", 3), "Việ");
-    EXPECT_EQ(DecodeUtf8("a\xE1\xBB"), U"a\uFFFD\uFFFD");
+    std::string_view broken = "a\xE1\xBB";
+    for (const char32_t expected : {U'a', U'\uFFFD', U'\uFFFD'}) EXPECT_EQ(TakeCodePoint(broken), expected);
+    EXPECT_TRUE(broken.empty());
 }
 
 }  // namespace

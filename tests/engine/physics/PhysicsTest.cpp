@@ -32,13 +32,6 @@ struct ContactLog : Component {
     std::function<void(Collider&)> onEnter;
 };
 
-struct Bell : Component {
-    static void Describe(Fields<Bell>& fields) { fields.Operation("Ring", &Bell::Ring); }
-    void Ring() { ++rings; }
-
-    int rings = 0;
-};
-
 /// A floor with a block in its middle, a thin wall at x = 6, and beyond that an island.
 class SmallRoomTest : public WorldTest {
 protected:
@@ -169,16 +162,6 @@ TEST_F(SmallRoomTest, ABodyPutToSleepInTheAirFallsOnceItIsMoved) {
     loot->Teleport({-5, 3, 0});
     RunFor(2);
     EXPECT_NEAR(loot->Position().y, 0.25f, 0.02f);
-}
-
-TEST_F(SmallRoomTest, ATagTriggerCallsItsOperationForThatTagAlone) {
-    Register<Bell>();
-    const Ref<Object> plate = Put("Plate", {-5, 1, 5}, R"({ "layer": "Sensor", "sphere": { "trigger": true },
-        "components": { "Bell": {}, "TagTrigger": { "tag": "Enemy", "onEnter": "Ring" } } })");
-    Foe({-5, 1, 5});
-    Foe({-5, 1, 5})->SetTag("Enemy");
-    Tick(3);
-    EXPECT_EQ(plate->GetComponent<Bell>()->rings, 1);
 }
 
 TEST_F(SmallRoomTest, RaysHitTriggersInOrderAndSkipWhatTheyStartIn) {
