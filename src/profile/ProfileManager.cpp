@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/PopupMessage.h"
 #include "core/Singleton.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
@@ -19,11 +20,11 @@ constexpr char kBackupKey[] = "SuperFetch.backup";
 constexpr char kUnreadableKey[] = "SuperFetch.unreadable";
 
 // Text ids.
-constexpr int kDamagedSaveTitle = 950;
-constexpr int kBackupLoadedText = 951;
-constexpr int kNewGameStartedText = 952;
-constexpr int kCannotSaveTitle = 953;
-constexpr int kCannotSaveText = 954;
+constexpr int kDamagedSaveTitle = 329;
+constexpr int kBackupLoadedText = 330;
+constexpr int kNewGameStartedText = 331;
+constexpr int kCannotSaveTitle = 332;
+constexpr int kCannotSaveText = 333;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -157,9 +158,13 @@ void ProfileManager::ReportSavingFailure() {
     }
     // Told in the menus, where it cannot cover a fight.
     const auto game = GameManager::Instance();
-    if (m_HasReportedSavingFailure || !game || game->IsChangingScene() ||
+    if (m_HasReportedSavingFailure || m_Recovery != Recovery::None || !game || game->IsChangingScene() ||
         (game->m_CurrentSceneName != Keys::Scene_StartMenu && game->m_CurrentSceneName != Keys::Scene_MainMenu)) {
         return;
+    }
+    // There is one message box: opening it now would replace the question or notice that it shows.
+    for (const auto& popup : GUIManager::Instance()->CurrentOpenedPopup()) {
+        if (dynamic_cast<PopupMessage*>(popup.Get())) return;
     }
     m_HasReportedSavingFailure = true;
     GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle), GameText(kCannotSaveText));

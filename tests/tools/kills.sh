@@ -9,7 +9,14 @@ kills=$2
 RANDOM=${3:-1}
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+game=
+# A failure must not leave a game behind, playing on for an hour on a deleted folder.
+cleanup() {
+    [[ -z $game ]] || kill -9 "$game" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
 data=$work/data
 
 # What a load rebuilds: the play clock, the timers' time left, the daily quests' places and reward multipliers.
@@ -75,6 +82,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     kill -9 $game 2>/dev/null || true
     status=0
     wait $game 2>/dev/null || status=$?
+    game=
     ((status == 137)) || fail "the game ended by itself, with status $status"
 
     loaded=$(head -n 1 "$work/out")

@@ -10,11 +10,17 @@ vextors=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 mounted=()
+game=
+# The games go first: a file system that one of them holds open cannot be unmounted.
 cleanup() {
-    for folder in "${mounted[@]}"; do umount "$folder" 2>/dev/null || true; done
+    [[ -z $game ]] || kill -9 "$game" 2>/dev/null || true
+    [[ -z ${GAME_PID:-} ]] || kill -9 "$GAME_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    for folder in "${mounted[@]}"; do umount "$folder" 2>/dev/null || umount -l "$folder" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 fail() {
     echo "$*" >&2
@@ -71,9 +77,20 @@ sound=$work/sound
 mkdir "$sound"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none-such "$vextors" --data-dir "$sound" --size 270x480 2>"$work/log" &
 game=$!
-sleep 5
+# Ended once it has saved the new player, however long a busy machine takes to get there.
+# It reads a copy, so as not to hold a lock that the game's saves would meet.
+saved() {
+    rm -rf "$work/peek" && cp -r "$sound" "$work/peek" 2>/dev/null &&
+        [[ -n $(sqlite3 "$work/peek/prefs.db" "select value from prefs where key = 'SuperFetch'" 2>/dev/null) ]]
+}
+deadline=$((SECONDS + 120))
+until saved || ! kill -0 $game 2>/dev/null || ((SECONDS >= deadline)); do sleep 0.2; done
+saved || fail "the game saved nothing in 120 s with no sound device: $(tail -n 5 "$work/log")"
 kill -TERM $game
-wait $game || fail "the game failed with no sound device: $(tail -n 5 "$work/log")"
+status=0
+wait $game || status=$?
+game=
+((status == 0)) || fail "the game failed with no sound device, with status $status: $(tail -n 5 "$work/log")"
 grep -q "Playing without sound" "$work/log" || fail "the game did not say that it plays without sound"
 [[ -n $(sqlite3 "$sound/prefs.db" "select value from prefs where key = 'SuperFetch'") ]] || fail "nothing was saved"
 

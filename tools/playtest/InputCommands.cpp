@@ -1,10 +1,12 @@
 #include <random>
 
+#include "core/GameManager.h"
 #include "engine/base/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
+#include "match/flow/IngameManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Finger.h"
 #include "playtest/Nodes.h"
@@ -118,6 +120,14 @@ Tappables FindTappables() {
     return found;
 }
 
+/// A loading scene and a fight move on by themselves, however long they keep the same buttons.
+bool IsWaitingOnPlayer() {
+    const auto game = game::GameManager::Instance();
+    if (!game || game->IsChangingScene()) return false;
+    const auto match = game::IngameManager::Instance();
+    return !match || match->IsEndGame || match->IsPause;
+}
+
 void Monkey(Playtest& test, const Line& line) {
     // Its own generator: drawing from the game's would change the game.
     std::mt19937_64 dice(test.NextStart().seed + Time::Frame());
@@ -126,7 +136,7 @@ void Monkey(Playtest& test, const Line& line) {
     std::string screen = FindTappables().paths;
     double screenSince = Time::UnscaledNow();
     for (const double end = Time::UnscaledNow() + line.Number(0); Time::UnscaledNow() < end; test.Wait(kMonkeyPause)) {
-        if (std::string shown = FindTappables().paths; shown != screen) {
+        if (std::string shown = FindTappables().paths; shown != screen || !IsWaitingOnPlayer()) {
             screen = std::move(shown);
             screenSince = Time::UnscaledNow();
         } else if (Time::UnscaledNow() - screenSince > kDeadEndTime) {
