@@ -71,6 +71,10 @@ grep -q "Saving works again" "$work/log" || fail "saving did not work again"
 printf 'profile\n' >"$work/profile.play"
 diff <(stable "$last") <(stable "$("$playtest" --data-dir "$full" "$work/profile.play" 2>"$work/log")") ||
     fail "the restart lost what was played while the folder was full"
+# Full before the start: the game cannot open its data, and says why.
+dd if=/dev/zero of="$full/filler" bs=4k 2>/dev/null || true
+! "$playtest" --data-dir "$full" "$work/title.play" 2>"$work/log" || fail "playtest started on a full folder"
+grep -q "the disk that holds $full is full" "$work/log" || fail "playtest said on a full folder: $(cat "$work/log")"
 
 # No sound device: the game says so, plays on, and saves on its way out.
 sound=$work/sound

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -118,11 +119,20 @@ PrefDatabase::~PrefDatabase() {
 
 PrefValues PrefDatabase::Load() {
     try {
-        return Connect();
-    } catch (const DamagedError& error) {
-        Log::Warning("The saved data is damaged ({})", error.what());
-        SetAside();
-        return Connect();
+        try {
+            return Connect();
+        } catch (const DamagedError& error) {
+            Log::Warning("The saved data is damaged ({})", error.what());
+            SetAside();
+            return Connect();
+        }
+    } catch (const StorageError&) {
+        // A full disk shows only as a failed read or write, which would tell the player nothing.
+        const std::string directory = fs::path(m_Path).parent_path();
+        if (struct statvfs disk{}; statvfs(directory.c_str(), &disk) != 0 || disk.f_bavail > 0) throw;
+        throw StorageError(fmt::format(
+            "The game cannot start: the disk that holds {} is full. Free some space, or choose another --data-dir.",
+            directory));
     }
 }
 
