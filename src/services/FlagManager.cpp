@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Platform.h"
 #include "engine/app/Settings.h"
 #include "engine/base/File.h"
 #include "engine/base/Json.h"
@@ -52,7 +53,8 @@ void FlagManager::BuildRegistry() {
 
 void FlagManager::DetectCountry() {
     std::string saved = Prefs::GetString(kCountryKey, kUnknown);
-    if (saved != kUnknown || url.empty()) return SetMyCountry(std::move(saved));
+    // With no way out, asking would only time out: the code stays unknown for this run, and nothing is saved.
+    if (saved != kUnknown || url.empty() || !engine::Platform::IsNetworkUp()) return SetMyCountry(std::move(saved));
     engine::Http::Send(*this, {.url = url, .timeout = kTimeout}, [this](const engine::HttpReply& reply) {
         if (reply.IsNetworkError()) return SetMyCountry(kUnknown);
         OnCountryReply(reply.body);
