@@ -54,7 +54,7 @@ enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Satur
 struct DateNames {
     std::array<std::string_view, 12> months;
     std::array<std::string_view, 7> days;
-    std::string_view am, pm;
+    std::string_view am = "AM", pm = "PM";
 
     static const DateNames& English();
     /// Those of a language given as two letters of ISO 639-1; English for one that the game does not speak.
