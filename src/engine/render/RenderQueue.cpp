@@ -9,8 +9,6 @@ namespace {
 /// World sprites swell and shrink all the time; a few sizes of their pixels are enough.
 constexpr float kMagnifiedSpriteScale = 2;
 constexpr float kWidestBevel = 0.45f;  ///< Of a shape's thinnest side.
-/// Of the view's height: a round shape smaller than that on the screen shows no more of its roundness with more faces.
-constexpr float kCoarseBelow = 0.02f;
 
 float FitBevel(const Form& form, Vec3 size) {
     if (form.shape == Shape::ring) return std::min(form.bevel, std::min(size.x, size.z) / 2);
@@ -38,8 +36,9 @@ void RenderQueue::AddMesh(const Form& form, const Mat4& toWorld, const Material&
     if (Dot(Cross(x, y), z) < 0) upright[0] = -upright[0];
     const Mat4 rows = glm::transpose(upright);
     const float bevel = FitBevel(form, size);
-    const bool isCoarse = HasCoarseForm(form.shape) &&
-                          std::max({size.x, size.y, size.z}) * m_View.Magnification(toWorld[3]) < kCoarseBelow;
+    const bool isCoarse =
+        HasCoarseForm(form.shape) &&
+        std::max({size.x, size.y, size.z}) * m_View.Magnification(toWorld[3]) < CoarseBelow(form.shape);
     const MeshBatchKey key{color.a < UINT8_MAX, form.shape, TakesBevel(form.shape) && bevel > 0, isCoarse,
                            material.texture.Tiled()};
     m_Meshes[key].push_back({{rows[0], rows[1], rows[2]},

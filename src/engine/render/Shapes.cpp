@@ -4,8 +4,11 @@ namespace engine {
 namespace {
 
 constexpr int kRoundSides = 12;
+constexpr int kCoarseRoundSides = 10;
 constexpr int kRingSides = 20;
+constexpr int kCoarseRingSides = 12;
 constexpr float kSampleBevel = 0.05f;  ///< Any small bevel gives the faces their directions.
+constexpr float kSamePoint = 1e-5f;    ///< Corners this close, worked out along different ways, are one.
 
 struct Corner {
     Vec3 position;
@@ -41,14 +44,7 @@ public:
             std::ranges::reverse(corners);
             normal = -normal;
         }
-        normal = glm::normalize(normal);
-        const int first = std::ssize(m_Geometry.vertices);
-        for (const auto& [position, inset] : corners) {
-            m_Geometry.vertices.push_back({position, normal, inset, isBevel ? 1.f : 0.f, ProjectUv(position, normal)});
-        }
-        for (int i = 2; i < std::ssize(corners); ++i) {
-            for (int index : {0, i - 1, i}) m_Geometry.indices.push_back(static_cast<uint16_t>(first + index));
-        }
+        m_Faces.push_back({std::move(corners), glm::normalize(normal), isBevel});
     }
 
     /// A face of a convex shape that holds the point `inside`.
@@ -62,9 +58,116 @@ public:
         for (size_t i = 1; i < outline.size(); ++i) Band(sides, outline[i - 1], outline[i]);
     }
 
-    ShapeGeometry Take() { return std::move(m_Geometry); }
+    ShapeGeometry Take(bool isTextured) { return isTextured ? TakeApart() : TakeShared(); }
 
 private:
+    struct Polygon {
+        std::vector<Corner> corners;
+        Vec3 normal;
+        bool isBevel;
+
+        ShapeVertex VertexAt(int corner) const {
+            const auto& [position, inset] = corners[corner];
+            return {position, normal, inset, isBevel ? 1.f : 0.f, ProjectUv(position, normal)};
+        }
+    };
+
+    /// Each face with corners of its own, for a texture, whose place on a corner depends on the face.
+    ShapeGeometry TakeApart() const {
+        ShapeGeometry geometry;
+        for (const Polygon& face : m_Faces) {
+            const int first = std::ssize(geometry.vertices);
+            for (int corner = 0; corner < std::ssize(face.corners); ++corner) {
+                geometry.vertices.push_back(face.VertexAt(corner));
+            }
+            AddFan(geometry, face, 0, [&](int corner) { return first + corner; });
+        }
+        return geometry;
+    }
+
+    /// Neighbouring faces share the corners where they meet, which saves most of the vertices. What a face shows
+    /// comes from its triangles' last corners alone, so that each face owns one corner at least, and all its
+    /// triangles end there.
+    ShapeGeometry TakeShared() const {
+        std::vector<Corner> points;
+        std::vector<std::vector<int>> facePoints;
+        for (const Polygon& face : m_Faces) {
+            std::vector<int>& ids = facePoints.emplace_back();
+            for (const Corner& corner : face.corners) {
+                const auto same = std::ranges::find_if(points, [&](const Corner& point) {
+                    return Distance(point.position, corner.position) < kSamePoint &&
+                           Distance(point.inset, corner.inset) < kSamePoint;
+                });
+                ids.push_back(static_cast<int>(same - points.begin()));
+                if (same == points.end()) points.push_back(corner);
+            }
+        }
+        const std::vector<int> owners = MatchPointsToFaces(facePoints, std::ssize(points));
+
+        ShapeGeometry geometry;
+        std::vector<int> pointVertices(points.size());
+        for (int point = 0; point < std::ssize(points); ++point) {
+            // A corner that no face owns shows nothing of its own: any face that meets there lends it a normal.
+            int owner = owners[point];
+            for (int face = 0; owner < 0; ++face) {
+                if (std::ranges::find(facePoints[face], point) != facePoints[face].end()) owner = face;
+            }
+            const auto corner = std::ranges::find(facePoints[owner], point) - facePoints[owner].begin();
+            pointVertices[point] = std::ssize(geometry.vertices);
+            geometry.vertices.push_back(m_Faces[owner].VertexAt(static_cast<int>(corner)));
+        }
+        for (int face = 0; face < std::ssize(m_Faces); ++face) {
+            const std::vector<int>& ids = facePoints[face];
+            int owned = static_cast<int>(std::ranges::find(owners, face) - owners.begin());
+            auto apex = std::ranges::find(ids, owned) - ids.begin();
+            if (apex == std::ssize(ids)) {
+                // More faces than points: this one has a copy of a corner for itself.
+                apex = 0;
+                owned = -1 - face;
+            }
+            AddFan(geometry, m_Faces[face], static_cast<int>(apex), [&](int corner) {
+                if (corner != apex || owned >= 0) return pointVertices[ids[corner]];
+                geometry.vertices.push_back(m_Faces[face].VertexAt(corner));
+                return static_cast<int>(std::ssize(geometry.vertices) - 1);
+            });
+        }
+        return geometry;
+    }
+
+    /// Gives as many faces as it can a point of their own, by augmenting paths. Answers each point's face, or -1.
+    static std::vector<int> MatchPointsToFaces(const std::vector<std::vector<int>>& facePoints, int pointCount) {
+        std::vector<int> owners(pointCount, -1);
+        std::vector<bool> isVisited;
+        const std::function<bool(int)> claim = [&](int face) {
+            for (const int point : facePoints[face]) {
+                if (isVisited[point]) continue;
+                isVisited[point] = true;
+                if (owners[point] < 0 || claim(owners[point])) {
+                    owners[point] = face;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (int face = 0; face < std::ssize(facePoints); ++face) {
+            isVisited.assign(pointCount, false);
+            claim(face);
+        }
+        return owners;
+    }
+
+    /// Cuts a convex face into triangles that all end at its corner `apex`, wound as the face is.
+    template <class VertexOf>
+    static void AddFan(ShapeGeometry& geometry, const Polygon& face, int apex, VertexOf vertexOf) {
+        const int count = std::ssize(face.corners);
+        const int last = vertexOf(apex);
+        for (int i = 1; i + 1 < count; ++i) {
+            for (const int vertex : {vertexOf((apex + i) % count), vertexOf((apex + i + 1) % count), last}) {
+                geometry.indices.push_back(static_cast<uint16_t>(vertex));
+            }
+        }
+    }
+
     static Vec3 Spoke(float side, int sides) {
         const float angle = 2 * kPi * side / sides;
         return {std::sin(angle), 0, std::cos(angle)};
@@ -91,14 +194,14 @@ private:
         }
     }
 
-    ShapeGeometry m_Geometry;
+    std::vector<Polygon> m_Faces;
 };
 
-/// The vertex that the box's face across `axis` has at a corner.
-Corner BoxCorner(Vec3 signs, int axis) {
+/// The vertex that the box's face across `axis` has at a corner. Without a bevel the faces meet there.
+Corner BoxCorner(Vec3 signs, int axis, bool bevelled = true) {
     Vec3 inset = -signs;
     inset[axis] = 0;
-    return {signs * 0.5f, inset};
+    return {signs * 0.5f, bevelled ? inset : kZero};
 }
 
 void AddBox(ShapeBuilder& shape, bool bevelled) {
@@ -109,7 +212,7 @@ void AddBox(ShapeBuilder& shape, bool bevelled) {
             signs[axis] = a;
             signs[next] = b;
             signs[(axis + 2) % 3] = c;
-            return BoxCorner(signs, face);
+            return BoxCorner(signs, face, bevelled);
         };
         for (float a : {-1.f, 1.f}) {
             shape.OuterFace({at(a, -1, -1, axis), at(a, -1, 1, axis), at(a, 1, 1, axis), at(a, 1, -1, axis)});
@@ -178,30 +281,38 @@ void AddSheet(ShapeBuilder& shape, Vec3 along) {
 
 bool TakesBevel(Shape shape) { return shape == Shape::box || shape == Shape::cylinder || shape == Shape::hex; }
 
-bool HasCoarseForm(Shape shape) { return shape == Shape::ball; }
+bool HasCoarseForm(Shape shape) {
+    return shape == Shape::ball || shape == Shape::dome || shape == Shape::cylinder || shape == Shape::ring;
+}
 
-ShapeGeometry BuildShape(Shape shape, bool bevelled, bool coarse) {
+float CoarseBelow(Shape shape) {
+    // A ball's coarse form has a quarter of the faces, a round shape's loses only a few of its sides.
+    return shape == Shape::ball ? 0.02f : 0.03f;
+}
+
+ShapeGeometry BuildShape(Shape shape, bool bevelled, bool coarse, bool textured) {
     ShapeBuilder builder;
     switch (shape) {
         case Shape::box: AddBox(builder, bevelled); break;
         case Shape::ball: AddBall(builder, coarse); break;
         case Shape::dome:
-            builder.Lathe(kRoundSides, {{0, -0.5f}, {0.5f, -0.5f}, {0.45f, -0.05f}, {0.28f, 0.33f}, {0, 0.5f}});
+            builder.Lathe(coarse ? kCoarseRoundSides : kRoundSides,
+                          {{0, -0.5f}, {0.5f, -0.5f}, {0.45f, -0.05f}, {0.28f, 0.33f}, {0, 0.5f}});
             break;
-        case Shape::cylinder: AddPrism(builder, kRoundSides, bevelled); break;
+        case Shape::cylinder: AddPrism(builder, coarse ? kCoarseRoundSides : kRoundSides, bevelled); break;
         case Shape::hex: AddPrism(builder, 6, bevelled); break;
         case Shape::cone: builder.Lathe(8, {{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}); break;
         case Shape::gem: builder.Lathe(4, {{0, -0.5f}, {0.5f, 0}, {0, 0.5f}}); break;
         case Shape::wedge: AddWedge(builder); break;
         case Shape::ring:
             // The bevel is the thickness of the wall.
-            builder.Lathe(kRingSides,
+            builder.Lathe(coarse ? kCoarseRingSides : kRingSides,
                           {{0.5f, -0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f, {-1, 0}}, {0.5f, -0.5f, {-1, 0}}, {0.5f, -0.5f}});
             break;
         case Shape::quad: AddSheet(builder, kUp); break;
         case Shape::plane: AddSheet(builder, kForward); break;
     }
-    return builder.Take();
+    return builder.Take(textured);
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct ShapeVertex {
     Vec2 uv;
 };
 
-/// Faces are flat, and wound clockwise seen from outside.
+/// Faces are flat, and wound clockwise seen from outside. Unless a texture goes on it, faces share the corners where
+/// they meet, and only the last corner of each triangle holds its face's normal.
 struct ShapeGeometry {
     std::vector<ShapeVertex> vertices;
     std::vector<uint16_t> indices;
@@ -30,6 +31,9 @@ struct ShapeGeometry {
 bool TakesBevel(Shape shape);
 /// Whether a shape has a form of fewer faces, for when it is too small on the screen for its roundness to show.
 bool HasCoarseForm(Shape shape);
-ShapeGeometry BuildShape(Shape shape, bool bevelled, bool coarse = false);
+/// The share of the view's height below which a shape shows no more of its roundness in its fine form than in its
+/// coarse one.
+float CoarseBelow(Shape shape);
+ShapeGeometry BuildShape(Shape shape, bool bevelled, bool coarse = false, bool textured = false);
 
 }  // namespace engine

@@ -32,24 +32,35 @@ protected:
 TEST_F(RenderTest, ShapesFaceOutwardsAndFillTheUnitCube) {
     for (const auto& [value, shapeName] : EnumEntries<Shape>()) {
         const auto shape = static_cast<Shape>(value);
-        for (const bool coarse : {false, true}) {
-            if (coarse && !HasCoarseForm(shape)) continue;
-            const std::string name = std::string(shapeName) + (coarse ? " (coarse)" : "");
-            const auto [vertices, indices] = BuildShape(shape, TakesBevel(shape), coarse);
-            float volume = 0;
-            for (size_t i = 0; i < indices.size(); i += 3) {
-                const auto at = [&](int corner) {
-                    const ShapeVertex& vertex = vertices.at(indices[i + corner]);
-                    return vertex.position + vertex.inset * 0.1f;
-                };
-                EXPECT_GT(Dot(Normalized(Cross(at(1) - at(0), at(2) - at(0))), vertices[indices[i]].normal), 0.99f)
-                    << name;
-                volume += Dot(at(0), Cross(at(1), at(2))) / 6;
-            }
-            const bool isSheet = shape == Shape::quad || shape == Shape::plane;
-            EXPECT_TRUE(isSheet || (volume > 0.15f && volume <= 1)) << name << " holds " << volume;
-            if (coarse) {
-                EXPECT_LT(indices.size(), BuildShape(shape, TakesBevel(shape)).indices.size()) << name;
+        for (const bool bevelled : {false, true}) {
+            for (const bool coarse : {false, true}) {
+                if ((bevelled && !TakesBevel(shape)) || (coarse && !HasCoarseForm(shape))) continue;
+                const std::string name =
+                    fmt::format("{}{}{}", shapeName, bevelled ? " (bevelled)" : "", coarse ? " (coarse)" : "");
+                const ShapeGeometry apart = BuildShape(shape, bevelled, coarse, true);
+                for (const auto& [vertices, indices] : {apart, BuildShape(shape, bevelled, coarse)}) {
+                    float volume = 0;
+                    for (size_t i = 0; i < indices.size(); i += 3) {
+                        const auto at = [&](int corner) {
+                            const ShapeVertex& vertex = vertices.at(indices[i + corner]);
+                            return vertex.position + vertex.inset * 0.1f;
+                        };
+                        // The last corner is the one whose normal the face is lit by.
+                        const Vec3 normal = vertices[indices[i + 2]].normal;
+                        EXPECT_GT(Dot(Normalized(Cross(at(1) - at(0), at(2) - at(0))), normal), 0.99f) << name;
+                        volume += Dot(at(0), Cross(at(1), at(2))) / 6;
+                    }
+                    const bool isSheet = shape == Shape::quad || shape == Shape::plane;
+                    EXPECT_TRUE(isSheet || (volume > 0.15f && volume <= 1)) << name << " holds " << volume;
+                    EXPECT_EQ(indices.size(), apart.indices.size()) << name;
+                }
+                if (shape != Shape::quad && shape != Shape::plane) {
+                    EXPECT_LT(BuildShape(shape, bevelled, coarse).vertices.size(), apart.vertices.size() / 2)
+                        << name << " shares few corners";
+                }
+                if (coarse) {
+                    EXPECT_LT(apart.indices.size(), BuildShape(shape, bevelled, false, true).indices.size()) << name;
+                }
             }
         }
     }

@@ -133,9 +133,10 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
 }
 
 const Gpu::Mesh& Gpu::MeshOf(const MeshBatchKey& key) {
-    Mesh& mesh = m_Meshes[{key.shape, key.isBevelled, key.isCoarse}];
+    const bool isTextured = key.texture != nullptr;
+    Mesh& mesh = m_Meshes[{key.shape, key.isBevelled, key.isCoarse, isTextured}];
     if (mesh.indexCount > 0) return mesh;
-    const ShapeGeometry geometry = BuildShape(key.shape, key.isBevelled, key.isCoarse);
+    const ShapeGeometry geometry = BuildShape(key.shape, key.isBevelled, key.isCoarse, isTextured);
     mesh.indexCount = std::ssize(geometry.indices);
     glBindVertexArray(mesh.layout);
     gl::Fill<ShapeVertex>(GL_ARRAY_BUFFER, mesh.vertices, geometry.vertices, GL_STATIC_DRAW);

@@ -53,7 +53,7 @@ private:
     gl::Buffer m_Instances;
     gl::Buffer m_FlatVertices;
     gl::VertexArray m_FlatLayout;
-    std::map<std::tuple<Shape, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel and coarseness.
+    std::map<std::tuple<Shape, bool, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel, coarseness and texture.
     std::map<const Texture*, TextureCopy> m_Textures;
     int m_DrawCalls = 0;
 };

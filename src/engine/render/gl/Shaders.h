@@ -19,7 +19,8 @@ layout(location = 10) in vec4 uvTransform;
 uniform mat4 toClip;
 uniform vec3 towardsEye, towardsLight, key, sky, ground;
 flat out vec4 shade;
-out float occlusion;
+flat out float darkening;
+out float height;
 out vec2 texel;
 
 void main() {
@@ -35,9 +36,10 @@ void main() {
     p.xz *= width;
     gl_Position = toClip * vec4(axes * p + vec3(row0.w, row1.w, row2.w), 1.0);
 
-    // Each primitive darkens towards its lower end, which stands in for the shadows between parts.
-    float height = dot(axes * p, vec3(0.0, 1.0, 0.0)) / dot(abs(row1.xyz), vec3(1.0));
-    occlusion = 1.0 + 0.36 * (height - 0.3) * (1.0 - abs(n.y)) * max(1.0 - form.y, 0.0);
+    // Each primitive darkens towards its lower end, which stands in for the shadows between parts. Corners are
+    // shared by faces, so only what is flat may depend on the face.
+    height = dot(axes * p, vec3(0.0, 1.0, 0.0)) / dot(abs(row1.xyz), vec3(1.0)) - 0.3;
+    darkening = 0.36 * (1.0 - abs(n.y)) * max(1.0 - form.y, 0.0);
     vec3 light = mix(ground, sky, n.y * 0.5 + 0.5) + key * max(dot(n, towardsLight), 0.0);
     float sheen = pow(max(dot(n, normalize(towardsLight + towardsEye)), 0.0), 14.0) * (1.0 - step(0.999, n.y));
     vec3 lit = color.rgb * light + key * (0.2 * sheen * color.a);
@@ -54,10 +56,11 @@ void main() {
 inline constexpr const char* kPlainMeshFragment = R"(#version 300 es
 precision highp float;
 flat in vec4 shade;
-in float occlusion;
+flat in float darkening;
+in float height;
 out vec4 pixel;
 
-void main() { pixel = vec4(shade.rgb * clamp(occlusion, 0.7, 1.1), shade.a); })";
+void main() { pixel = vec4(shade.rgb * clamp(1.0 + height * darkening, 0.7, 1.1), shade.a); })";
 
 inline constexpr const char* kTexturedMeshFragment = R"(#version 300 es
 precision highp float;
