@@ -97,10 +97,24 @@ void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material&
     }
 }
 
-std::pair<DrawList, DrawList> RenderQueue::SortFlats() {
-    std::ranges::stable_sort(m_Flats, {}, [](const Flat& flat) { return std::pair(flat.order, -flat.depth); });
+std::pair<DrawList, DrawList> RenderQueue::SortFlats() const {
+    // Sorting the places alone moves far less memory than sorting the flat things; the place keeps it stable.
+    struct Place {
+        int order;
+        float nearness;
+        uint32_t index;
+
+        auto operator<=>(const Place&) const = default;
+    };
+    std::vector<Place> places;
+    places.reserve(m_Flats.size());
+    for (uint32_t i = 0; i < m_Flats.size(); ++i) places.push_back({m_Flats[i].order, -m_Flats[i].depth, i});
+    std::ranges::sort(places);
     DrawList under, over;
-    for (const Flat& flat : m_Flats) (flat.order < 0 ? under : over).AddQuad(*flat.texture, flat.corners);
+    for (const Place& place : places) {
+        const Flat& flat = m_Flats[place.index];
+        (flat.order < 0 ? under : over).AddQuad(*flat.texture, flat.corners);
+    }
     return {std::move(under), std::move(over)};
 }
 

@@ -83,7 +83,7 @@ public:
     bool IsEmpty() const { return m_Meshes.empty() && m_Flats.empty(); }
     const MeshBatches& Meshes() const { return m_Meshes; }
     /// The flat things that go under see-through meshes, and those that go over them.
-    std::pair<DrawList, DrawList> SortFlats();
+    std::pair<DrawList, DrawList> SortFlats() const;
 
 private:
     struct Flat {

@@ -52,12 +52,18 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     std::optional<RenderQueue> world;
-    if (camera) world = PaintWorld(*camera, interface);
-    if (world && deepCount > 0) PaintOver(*world, interface);
+    std::pair<DrawList, DrawList> flats;
+    if (camera) {
+        world = PaintWorld(*camera, interface);
+        // Sets the driver drawing the solid models while the see-through things are sorted.
+        glFlush();
+        flats = world->SortFlats();
+    }
+    if (world && deepCount > 0) PaintOver(*world, flats, interface);
     PaintEntries(interface.screen, entries.first(deepCount));
     if (hasDepth) m_Multisampled->CopyTo(*m_Plain);
     m_Plain->Bind();
-    if (world && deepCount == 0) PaintOver(*world, interface);
+    if (world && deepCount == 0) PaintOver(*world, flats, interface);
     PaintEntries(interface.screen, entries.subspan(deepCount));
     Clip({});
 }
@@ -74,8 +80,9 @@ RenderQueue FramePainter::PaintWorld(const Camera& camera, const InterfaceFrame&
     return queue;
 }
 
-void FramePainter::PaintOver(RenderQueue& world, const InterfaceFrame& interface) {
-    m_Gpu.DrawSeeThrough(world);
+void FramePainter::PaintOver(const RenderQueue& world, const std::pair<DrawList, DrawList>& flats,
+                             const InterfaceFrame& interface) {
+    m_Gpu.DrawSeeThrough(world, flats);
     m_Gpu.Draw(interface.world, world.Eye());
 }
 

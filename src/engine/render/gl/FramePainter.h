@@ -19,7 +19,8 @@ private:
     /// Draws the world's solid models, and answers the rest of what it shows.
     RenderQueue PaintWorld(const Camera& camera, const InterfaceFrame& interface);
     /// Lays the world's see-through things and labels over its solid models.
-    void PaintOver(RenderQueue& world, const InterfaceFrame& interface);
+    void PaintOver(const RenderQueue& world, const std::pair<DrawList, DrawList>& flats,
+                   const InterfaceFrame& interface);
     void PaintEntries(const DrawList& list, std::span<const DrawList::Entry> entries);
     void PaintPicture(const DrawList::Picture& picture);
     void PaintModels(const DrawList::Models& models);

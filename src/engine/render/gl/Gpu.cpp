@@ -60,9 +60,9 @@ void Gpu::BeginFrame() {
     std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
 }
 
-void Gpu::Draw(RenderQueue& queue, const Lighting& lighting) {
+void Gpu::Draw(const RenderQueue& queue, const Lighting& lighting) {
     DrawSolids(queue, lighting);
-    DrawSeeThrough(queue);
+    DrawSeeThrough(queue, queue.SortFlats());
 }
 
 void Gpu::DrawSolids(const RenderQueue& queue, const Lighting& lighting) {
@@ -79,8 +79,8 @@ void Gpu::DrawSolids(const RenderQueue& queue, const Lighting& lighting) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void Gpu::DrawSeeThrough(RenderQueue& queue) {
-    const auto [under, over] = queue.SortFlats();
+void Gpu::DrawSeeThrough(const RenderQueue& queue, const std::pair<DrawList, DrawList>& flats) {
+    const auto& [under, over] = flats;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     Draw(under, queue.Eye());

@@ -17,11 +17,12 @@ public:
     int DrawCalls() const { return m_DrawCalls; }
 
     /// Draws all of a queue, with depth, into the bound target's viewport.
-    void Draw(RenderQueue& queue, const Lighting& lighting);
+    void Draw(const RenderQueue& queue, const Lighting& lighting);
     /// Lights the meshes of a queue, and draws its solid ones: only their edges need multisampling.
     void DrawSolids(const RenderQueue& queue, const Lighting& lighting);
     /// Draws the rest of the queue, the see-through things, over a picture that holds the depth of its solid meshes.
-    void DrawSeeThrough(RenderQueue& queue);
+    /// `flats` are its flat things, as it sorts them.
+    void DrawSeeThrough(const RenderQueue& queue, const std::pair<DrawList, DrawList>& flats);
     /// Draws a list that holds only triangles.
     void Draw(const DrawList& list, const View& view);
 
