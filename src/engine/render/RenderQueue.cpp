@@ -10,6 +10,45 @@ namespace {
 constexpr float kMagnifiedSpriteScale = 2;
 constexpr float kWidestBevel = 0.45f;  ///< Of a shape's thinnest side.
 
+/// How far a band's point may stray from the straight line between its neighbours, as a share of its width, and its
+/// colour and texture from what the line gives it, and still be left out.
+constexpr float kStraightEnough = 0.04f;
+/// A piece of a band whose ends differ more in width bends the texture's cross-section, as its two triangles
+/// interpolate differently.
+constexpr float kNarrowestEnd = 0.6f;
+
+/// Whether the line from `a` to `b` gives `m` its place, width, colour and texture.
+bool IsOnTheLine(const RenderQueue::RibbonPoint& a, const RenderQueue::RibbonPoint& b,
+                 const RenderQueue::RibbonPoint& m) {
+    const Vec3 line = b.position - a.position;
+    const float length = SqrLength(line);
+    if (length == 0 || std::min(a.width, b.width) < kNarrowestEnd * std::max(a.width, b.width)) return false;
+    const float t = Dot(m.position - a.position, line) / length;
+    if (t <= 0 || t >= 1) return false;
+    const Color color = Lerp(a.color, b.color, t);
+    const float colorOff = std::max({std::abs(color.r - m.color.r), std::abs(color.g - m.color.g),
+                                     std::abs(color.b - m.color.b), std::abs(color.a - m.color.a)});
+    return Distance(a.position + line * t, m.position) <= kStraightEnough * m.width &&
+           std::abs(Lerp(a.width, b.width, t) - m.width) <= kStraightEnough * m.width &&
+           std::abs(Lerp(a.u, b.u, t) - m.u) <= kStraightEnough && colorOff <= kStraightEnough / 4;
+}
+
+/// Leaves out the points that add pieces to a band and nothing to what it shows: a shot's trail is mostly straight.
+std::vector<RenderQueue::RibbonPoint> Straightened(std::span<const RenderQueue::RibbonPoint> points) {
+    std::vector<RenderQueue::RibbonPoint> kept{points.front()};
+    size_t from = 0;
+    for (size_t to = 2; to < points.size(); ++to) {
+        for (size_t between = from + 1; between < to; ++between) {
+            if (IsOnTheLine(points[from], points[to], points[between])) continue;
+            from = to - 1;
+            kept.push_back(points[from]);
+            break;
+        }
+    }
+    kept.push_back(points.back());
+    return kept;
+}
+
 float FitBevel(const Form& form, Vec3 size) {
     if (form.shape == Shape::ring) return std::min(form.bevel, std::min(size.x, size.z) / 2);
     return TakesBevel(form.shape) ? std::min(form.bevel, std::min({size.x, size.y, size.z}) * kWidestBevel) : 0;
@@ -72,8 +111,11 @@ void RenderQueue::AddHalo(const Sprite& sprite, Vec3 center, Vec3 right, Vec3 up
     AddSprite(sprite, center - m_View.Sight(center) * pull, right * shrink, up * shrink, color, layering);
 }
 
-void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material& material, int order) {
-    if (points.size() < 2) return;
+void RenderQueue::AddRibbon(std::span<const RibbonPoint> all, const Material& material, int order) {
+    if (all.size() < 2) return;
+    // One depth for the whole band keeps its pieces together, in one draw call.
+    const float depth = m_View.Depth(all[all.size() / 2].position);
+    const std::vector<RibbonPoint> points = Straightened(all);
     const Texture* tiled = material.texture.Tiled();
     const TextureRegion white = tiled ? TextureRegion{} : Use<Atlas>().White();
     const auto edges = [&](size_t i) {
@@ -86,8 +128,6 @@ void RenderQueue::AddRibbon(std::span<const RibbonPoint> points, const Material&
         };
         return std::pair{Vertex{point.position - side, uv(1), color}, Vertex{point.position + side, uv(0), color}};
     };
-    // One depth for the whole band keeps its pieces together, in one draw call.
-    const float depth = m_View.Depth(points[points.size() / 2].position);
     auto from = edges(0);
     for (size_t i = 1; i < points.size(); ++i) {
         const auto to = edges(i);

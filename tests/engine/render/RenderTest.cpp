@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/Tint.h"
 #include "engine/scene/Scenes.h"
 #include "support/WorldTest.h"
@@ -140,6 +141,24 @@ TEST_F(RenderTest, ThousandsOfPrimitivesShareAFewDrawCallsAndUnseenOnesCostNone)
     crowd->SetPosition({100, 0, 0});
     Use<Window>().Draw();
     EXPECT_EQ(Use<Window>().DrawCalls(), 0);
+}
+
+TEST_F(RenderTest, ABandLeavesOutOnlyThePointsThatChangeNothing) {
+    const View view = MakeCamera()->ViewFor(Use<Screen>().Aspect());
+    const auto pieces = [&](float bend, float taper) {
+        std::vector<RenderQueue::RibbonPoint> points;
+        for (int i = 0; i <= 6; ++i) {
+            const float along = i / 6.f;
+            points.push_back({{along * 3, 0, i == 3 ? bend : 0}, Lerp(0.3f, 0.3f * taper, along), kWhite, along});
+        }
+        RenderQueue band(view, 0.f);
+        band.AddRibbon(points, Material{}, 0);
+        return band.SortFlats().second.Vertices().size() / 6;
+    };
+    EXPECT_EQ(pieces(0, 1), 1u);
+    EXPECT_EQ(pieces(0.001f, 1), 1u) << "a bend far smaller than the width does not show";
+    EXPECT_GT(pieces(0.1f, 1), 1u) << "a bend that shows is kept";
+    EXPECT_GT(pieces(0, 0.2f), 2u) << "one long piece of a narrowing band would bend its texture";
 }
 
 TEST_F(RenderTest, TheArenaTakesFewDrawCalls) {
