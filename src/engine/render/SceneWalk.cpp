@@ -1,5 +1,7 @@
 #include "engine/render/SceneWalk.h"
 
+#include <unordered_map>
+
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Tint.h"
@@ -11,6 +13,14 @@ namespace {
 template <class T>
 const T* AsExactly(const Component& component) {
     return &component.Class() == &ClassOf<T>() && component.IsEnabled() ? static_cast<const T*>(&component) : nullptr;
+}
+
+/// A cast for every component in every frame is dear, and whether one draws depends on its class alone.
+const Renderer* AsRenderer(const Component& component) {
+    static std::unordered_map<const ComponentClass*, bool> isRenderer;
+    const auto [entry, isNew] = isRenderer.try_emplace(&component.Class());
+    if (isNew) entry->second = dynamic_cast<const Renderer*>(&component) != nullptr;
+    return entry->second ? static_cast<const Renderer*>(&component) : nullptr;
 }
 
 void Apply(const Tint& tint, RenderQueue::Style& style) {
@@ -29,7 +39,7 @@ void SceneWalk::Visit(const Object& object, RenderQueue::Style style) {
     }
     m_Queue.SetStyle(style);
     for (const auto& component : object.Components()) {
-        const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+        const Renderer* renderer = AsRenderer(*component);
         if (renderer && renderer->IsEnabled()) renderer->Draw(m_Queue);
     }
     for (const Object* child : object.Children()) Visit(*child, style);
