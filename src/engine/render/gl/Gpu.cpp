@@ -26,6 +26,12 @@ constexpr Attribute kFlatAttributes[] = {{3, GL_FLOAT, offsetof(Vertex, position
                                          {2, GL_FLOAT, offsetof(Vertex, uv)},
                                          {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}};
 
+/// Software GL draws nothing of what it is given until it is told to start, or must finish. Told now and then, its
+/// threads draw while the rest is given.
+constexpr int64_t kTrianglesPerFlush = 15000;
+/// A flat triangle is larger than most of a model's, and blended.
+constexpr int kFlatTriangleWeight = 6;
+
 enum class Step { PerVertex, PerInstance };
 
 void SetAttributes(const gl::Buffer& buffer, int stride, std::span<const Attribute> attributes, Step step) {
@@ -57,6 +63,7 @@ Gpu::Gpu()
 
 void Gpu::BeginFrame() {
     m_DrawCalls = 0;
+    m_WaitingTriangles = 0;
     std::erase_if(m_Textures, [](const auto& entry) { return entry.second.original.expired(); });
 }
 
@@ -112,6 +119,14 @@ void Gpu::DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span
     gl::Fill<MeshInstance>(GL_ARRAY_BUFFER, m_Instances, instances, GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, instances.size());
     ++m_DrawCalls;
+    PassOn(mesh.indexCount / 3 * std::ssize(instances));
+}
+
+void Gpu::PassOn(int64_t triangles) {
+    m_WaitingTriangles += triangles;
+    if (m_WaitingTriangles < kTrianglesPerFlush) return;
+    glFlush();
+    m_WaitingTriangles = 0;
 }
 
 void Gpu::Draw(const DrawList& list, const View& view) {
@@ -130,6 +145,7 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     glBindVertexArray(m_FlatLayout);
     glDrawArrays(GL_TRIANGLES, triangles.firstVertex, triangles.vertexCount);
     ++m_DrawCalls;
+    PassOn(triangles.vertexCount / 3 * kFlatTriangleWeight);
 }
 
 const Gpu::Mesh& Gpu::MeshOf(const MeshBatchKey& key) {

@@ -47,6 +47,8 @@ private:
     void DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span<const MeshInstance> instances);
     const Mesh& MeshOf(const MeshBatchKey& key);
     void Bind(const Texture& texture);
+    /// Counts the triangles given to the driver, and has it start drawing them now and then.
+    void PassOn(int64_t triangles);
 
     gl::Program m_PlainMeshes;
     gl::Program m_TexturedMeshes;
@@ -57,6 +59,7 @@ private:
     std::map<std::tuple<Shape, bool, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel, coarseness and texture.
     std::map<const Texture*, TextureCopy> m_Textures;
     int m_DrawCalls = 0;
+    int64_t m_WaitingTriangles = 0;  ///< Given to the driver since it was last told to start.
 };
 
 }  // namespace engine
