@@ -31,6 +31,8 @@ constexpr Attribute kFlatAttributes[] = {{3, GL_FLOAT, offsetof(Vertex, position
 constexpr int64_t kTrianglesPerFlush = 15000;
 /// A flat triangle is larger than most of a model's, and blended.
 constexpr int kFlatTriangleWeight = 6;
+/// Smaller draw calls of flat things let the driver start on some sooner.
+constexpr int kFlatVerticesPerCall = 1500;
 
 enum class Step { PerVertex, PerInstance };
 
@@ -143,9 +145,12 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     m_Flats.Use(view.Matrix());
     Bind(*triangles.texture);
     glBindVertexArray(m_FlatLayout);
-    glDrawArrays(GL_TRIANGLES, triangles.firstVertex, triangles.vertexCount);
-    ++m_DrawCalls;
-    PassOn(triangles.vertexCount / 3 * kFlatTriangleWeight);
+    for (int first = 0; first < triangles.vertexCount; first += kFlatVerticesPerCall) {
+        const int count = std::min(kFlatVerticesPerCall, triangles.vertexCount - first);
+        glDrawArrays(GL_TRIANGLES, triangles.firstVertex + first, count);
+        ++m_DrawCalls;
+        PassOn(count / 3 * kFlatTriangleWeight);
+    }
 }
 
 const Gpu::Mesh& Gpu::MeshOf(const MeshBatchKey& key) {
