@@ -228,16 +228,17 @@ private:
     std::vector<int> m_Objects;  ///< Active at the end of each stretch.
 };
 
-/// The same few seconds of the first level, several times, as the median of their mean ticks in microseconds.
+/// The same few seconds of the first level, several times, as the least disturbed of their mean ticks in microseconds:
+/// a probe is short, and another program's turn on the processor or in its caches sways it by a fifth.
 double ProbeTick(playtest::Playtest& test) {
     std::vector<double> means;
-    for (int trip = 0; trip < 5; ++trip) {
+    for (int trip = 0; trip < 15; ++trip) {
         const double seconds = test.TickSeconds();
         const int64_t ticks = test.Ticks();
         test.Run("match CAMPAIGN 1 1 NORMAL\nwait 5\nmenu\n");
         means.push_back((test.TickSeconds() - seconds) / static_cast<double>(test.Ticks() - ticks));
     }
-    return Percentile(means, 0.5) * 1e6;
+    return Percentile(means, 0.2) * 1e6;
 }
 
 /// Half an hour of an endless run by the autopilot, whose hero cannot fall, in stretches of ten seconds. The run grows

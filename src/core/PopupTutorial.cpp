@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kTargetSortingOrder = 21;
 constexpr int kGuidedUpgrades = 3;
 constexpr float kHandLength = 2;  ///< World units.
+/// Seconds that its button may stay off the screen, as while its page slides in.
+constexpr float kOffScreenPatience = 1;
 
 }  // namespace
 
@@ -26,8 +29,12 @@ void PopupTutorial::Describe(Fields<PopupTutorial>& fields) {
 void PopupTutorial::WhenStarted() { GameManager::Instance()->SetTutorialMode(true); }
 
 void PopupTutorial::EachFrame() {
-    // Its button has gone with a closing popup, and nothing else could end the hint. It stays open for next time.
-    if (!CurrentTut || !CurrentTut->IsActive()) Dismiss();
+    // Its button has gone with a closing popup, or lies on a page that is not shown, and nothing else could end the
+    // hint: the overlay would hold every other button. It stays open for next time.
+    if (!CurrentTut || !CurrentTut->IsActive()) return Dismiss();
+    const bool isOnScreen = engine::Use<engine::Screen>().CanvasArea().Contains(engine::Vec2(CurrentTut->Position()));
+    m_OffScreenTime = isOnScreen ? 0 : m_OffScreenTime + engine::Time::UnscaledDelta();
+    if (m_OffScreenTime > kOffScreenPatience) Dismiss();
 }
 
 void PopupTutorial::WhenDestroyed() {

@@ -26,6 +26,7 @@ private:
     Ref<Object> Pointer;
     Ref<Object> CurrentTut;
     Ref<engine::Canvas> canvas;  ///< Lifts the target above the overlay, for the eye and for taps.
+    float m_OffScreenTime = 0;   ///< How long the target has been off the screen.
 };
 
 }  // namespace game

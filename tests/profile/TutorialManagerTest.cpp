@@ -1,10 +1,12 @@
 #include "profile/TutorialManager.h"
 
 #include "core/GUIManager.h"
+#include "core/GameManager.h"
 #include "core/Keys.h"
 #include "core/PopupTutorial.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "profile/ProfileManager.h"
 #include "support/GameTest.h"
 
@@ -13,8 +15,10 @@ namespace {
 
 class TutorialTest : public GameTest {
 protected:
-    Ref<Object> AddMarker() {
-        return Make(R"({ "button": {}, "components": { "TutorialElement": { "m_TutorialID": "CraftTab" } } })",
+    Ref<Object> AddMarker(std::string_view rect = R"({})") {
+        return Make(fmt::format(R"({{ "rect": {}, "button": {{}},
+                                    "components": {{ "TutorialElement": {{ "m_TutorialID": "CraftTab" }} }} }})",
+                                rect),
                     GUIManager::Instance()->GetMainCanvas());
     }
 
@@ -40,6 +44,24 @@ TEST_F(TutorialTest, AHintOpensOnItsShownMarkerUntilItIsPassed) {
     marker->GetComponent<engine::Button>()->Click();
     EXPECT_TRUE(ProfileManager::MyProfile().IsTutorialPassed(TutorialType::CraftTab));
     EXPECT_FALSE(Opens(TutorialType::CraftTab));
+}
+
+// A hint whose button is on a page that is not shown would otherwise hold the whole screen for good.
+TEST_F(TutorialTest, AHintOnAButtonOffTheScreenGivesWayButWaitsForASlidingPage) {
+    ASSERT_TRUE(engine::Scenes::Load(Keys::Scene_MainMenu));
+    const Ref<Object> marker = AddMarker(R"({ "at": [5000, 0] })");
+    ASSERT_TRUE(Opens(TutorialType::CraftTab));
+    Tick(30);
+    marker->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 0});
+    Tick(90);
+    EXPECT_TRUE(Object::FindComponent<PopupTutorial>()) << "its page slid in within a second";
+
+    marker->GetComponent<engine::RectTransform>()->SetAnchoredPosition({5000, 0});
+    Tick(70);
+    EXPECT_FALSE(Object::FindComponent<PopupTutorial>());
+    EXPECT_FALSE(GameManager::Instance()->GetTutorialMode());
+    EXPECT_FALSE(ProfileManager::MyProfile().IsTutorialPassed(TutorialType::CraftTab));
+    EXPECT_TRUE(Opens(TutorialType::CraftTab)) << "it comes again";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +113,13 @@ TEST_F(MainMenuTest, AHintThatFollowsAnotherAtOnceKeepsTheTutorialModeOn) {
     EXPECT_TRUE(GameManager::Instance()->GetTutorialMode());
     Play("tap BtnBattle");
     EXPECT_FALSE(GameManager::Instance()->GetTutorialMode());
+}
+
+TEST_F(MainMenuTest, TheHeroFidgetsWithoutDrawingFromTheGamesChances) {
+    Play("menu");
+    const engine::ScriptedRandom draws;
+    m_Game.Wait(25);
+    EXPECT_TRUE(draws.Draws().empty());
 }
 
 TEST_F(MainMenuTest, AToolTipStaysOnTheScreen) {

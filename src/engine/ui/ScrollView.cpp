@@ -69,8 +69,10 @@ void ScrollView::WhenDragPossible(const PointerEvent& event) {
 }
 
 void ScrollView::WhenDragBegan(const PointerEvent& event) {
-    const bool isSideways = std::abs(event.delta.x) > std::abs(event.delta.y);
-    m_Drag = (isSideways ? IsHorizontal() : IsVertical()) ? Drag::Own : Drag::PassedOn;
+    // A drag as steep as it is wide is across neither direction.
+    const float wide = std::abs(event.delta.x), steep = std::abs(event.delta.y);
+    const bool isAcross = (wide > steep && !IsHorizontal()) || (wide < steep && !IsVertical());
+    m_Drag = isAcross ? Drag::PassedOn : Drag::Own;
     if (m_Drag == Drag::PassedOn) return Pointer::PassOn(GetObject(), &DragHandler::WhenDragBegan, event);
     m_Grip = Content().AnchoredPosition() - GetRect().ToLocal(event.point);
 }

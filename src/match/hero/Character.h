@@ -82,7 +82,6 @@ public:
     void AddChargeTeleportTime() { m_OverchargeTeleTime = kTeleportCooldown; }
     /// Teleporters take him while this is below 0.
     float GetTeleportChargeTime() const { return m_OverchargeTeleTime; }
-    bool HandleMessage(const Telegram& telegram) override { return m_StateMachine.HandleMessage(telegram); }
 
     // Health and shield (CharacterVitals.cpp).
 

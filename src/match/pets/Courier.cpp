@@ -40,6 +40,7 @@ bool IsLoot(IngameItemType type) {
 }  // namespace
 
 const State<Courier> Courier::CourierGlobalState{nullptr, &Courier::OnRunning, nullptr, Handles::Everything};
+const State<Courier> Courier::CourierWaitState{nullptr, nullptr, nullptr, Handles::MoveOrders};
 const State<Courier> Courier::CourierIdleState{&Courier::OnIdleStart, &Courier::OnIdleExecute, nullptr};
 const State<Courier> Courier::CourierMovingState{&Courier::OnMovingStart, &Courier::OnMovingExecute, nullptr};
 
@@ -51,6 +52,8 @@ void Courier::Describe(Fields<Courier>& fields) {
 void Courier::Init(CourierDataConfig& data) {
     if (!m_Animator) m_Animator = GetComponent<engine::Animator>();
     InitNavMesh();
+    m_StateMachine = StateMachine<Courier>(*this);
+    m_StateMachine.SetCurrentState(CourierWaitState);
     m_StateMachine.SetGlobalState(CourierGlobalState);
     m_StateMachine.ChangeState(CourierIdleState);
     m_Speed = data.m_Speed / kTenths;

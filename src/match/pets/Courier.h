@@ -38,7 +38,7 @@ protected:
     Vec3 m_TargetingPos;
 
 private:
-    static const State<Courier> CourierGlobalState, CourierIdleState, CourierMovingState;
+    static const State<Courier> CourierGlobalState, CourierWaitState, CourierIdleState, CourierMovingState;
 
     void EachFrame() override;
     void InitNavMesh();

@@ -111,6 +111,14 @@ TEST_F(PointerTest, AListInAStripTakesVerticalDragsAndPassesOnTheOthers) {
     EXPECT_EQ(m_Clicks, 1) << "a shaky tap is still a tap";
 }
 
+TEST_F(PointerTest, AStripTakesADragAsSteepAsItIsWide) {
+    Show(R"({"children": {"Strip": {"scroll": {"horizontal": true, "inertia": false}, "children": {
+        "Pages": {"rect": {"anchor": "left-edge", "size": [3240, 0]}}}}}})");
+    Drag({0, 0}, {-300, 300});
+    Release();
+    EXPECT_EQ(std::round(Get<RectTransform>("Pages")->AnchoredPosition().x), -270);
+}
+
 TEST_F(PointerTest, AListGlidesSpringsBackAndFollowsTheWheelWhilePaused) {
     ShowListInStrip();
     Time::SetScale(0);

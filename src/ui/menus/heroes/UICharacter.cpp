@@ -2,7 +2,6 @@
 
 #include "config/GameData.h"
 #include "core/SimplePool.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Animator.h"
 #include "match/hero/EquipmentManager.h"
 #include "match/hero/Outfit.h"
@@ -72,7 +71,7 @@ Ref<Object> UICharacter::Mount(Template piece, Object& mount) {
 void UICharacter::EachFrame() {
     m_ActiveTime -= Time::Delta();
     if (m_ActiveTime > 0) return;
-    m_ActiveTime = m_MaxActiveTime * engine::Random::Range(kShortestWait, kLongestWait);
+    m_ActiveTime = m_MaxActiveTime * m_Fidgets.Range(kShortestWait, kLongestWait);
     m_Animator->SetTrigger(m_IsSecondTriggerNext ? m_ActiveTrigger2 : m_ActiveTrigger1);
     m_IsSecondTriggerNext = !m_IsSecondTriggerNext;
 }

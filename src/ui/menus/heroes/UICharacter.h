@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/GameTypes.h"
+#include "engine/base/Random.h"
 #include "profile/EquipmentItemData.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ private:
     std::vector<Ref<Object>> m_Pieces;  ///< Mounted, and owed to the pools.
     float m_ActiveTime = 10;            ///< Seconds to the next fidget.
     bool m_IsSecondTriggerNext = true;
+    engine::RandomStream m_Fidgets;  ///< Its own, as they are only for show.
 };
 
 }  // namespace game
