@@ -139,7 +139,34 @@ void Gpu::Draw(const DrawList& list, const View& view) {
     }
 }
 
-void Gpu::Upload(const DrawList& list) { gl::Fill(GL_ARRAY_BUFFER, m_FlatVertices, list.Vertices(), GL_STREAM_DRAW); }
+void Gpu::Upload(const DrawList& list) {
+    // A quad comes as two triangles with two corners in common. Each corner is given once, which spares the driver
+    // a third of the vertices; there is an index for each of the list's vertices, so its ranges hold.
+    const std::span<const Vertex> vertices = list.Vertices();
+    const auto isSame = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color == b.color;
+    };
+    m_FlatCorners.clear();
+    m_FlatIndices.clear();
+    for (size_t i = 0; i + 3 <= vertices.size();) {
+        const auto first = static_cast<uint32_t>(m_FlatCorners.size());
+        if (i + 6 <= vertices.size() && isSame(vertices[i + 3], vertices[i]) &&
+            isSame(vertices[i + 4], vertices[i + 2])) {
+            for (const size_t corner : {0, 1, 2, 5}) m_FlatCorners.push_back(vertices[i + corner]);
+            for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) m_FlatIndices.push_back(first + corner);
+            i += 6;
+        } else {
+            for (const uint32_t corner : {0, 1, 2}) {
+                m_FlatCorners.push_back(vertices[i + corner]);
+                m_FlatIndices.push_back(first + corner);
+            }
+            i += 3;
+        }
+    }
+    glBindVertexArray(m_FlatLayout);
+    gl::Fill<Vertex>(GL_ARRAY_BUFFER, m_FlatVertices, m_FlatCorners, GL_STREAM_DRAW);
+    gl::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_FlatIndexBuffer, m_FlatIndices, GL_STREAM_DRAW);
+}
 
 void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     m_Flats.Use(view.Matrix());
@@ -147,7 +174,8 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     glBindVertexArray(m_FlatLayout);
     for (int first = 0; first < triangles.vertexCount; first += kFlatVerticesPerCall) {
         const int count = std::min(kFlatVerticesPerCall, triangles.vertexCount - first);
-        glDrawArrays(GL_TRIANGLES, triangles.firstVertex + first, count);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>((triangles.firstVertex + first) * sizeof(uint32_t)));
         ++m_DrawCalls;
         PassOn(count / 3 * kFlatTriangleWeight);
     }

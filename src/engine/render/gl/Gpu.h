@@ -55,6 +55,9 @@ private:
     gl::Program m_Flats;
     gl::Buffer m_Instances;
     gl::Buffer m_FlatVertices;
+    gl::Buffer m_FlatIndexBuffer;
+    std::vector<Vertex> m_FlatCorners;    ///< Of the list that was uploaded last, each once.
+    std::vector<uint32_t> m_FlatIndices;  ///< One for each of its vertices.
     gl::VertexArray m_FlatLayout;
     std::map<std::tuple<Shape, bool, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel, coarseness and texture.
     std::map<const Texture*, TextureCopy> m_Textures;
