@@ -59,8 +59,14 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
         glFlush();
         flats = world->SortFlats();
     }
-    if (world && deepCount > 0) PaintOver(*world, flats, interface);
+    if (world && deepCount > 0) {
+        m_Gpu.Upload(flats);
+        PaintOver(*world, flats, interface);
+    }
     PaintEntries(interface.screen, entries.first(deepCount));
+    // The driver must finish the solid models before it copies their picture. The see-through things are given to
+    // it in the meantime.
+    if (world && deepCount == 0) m_Gpu.Upload(flats);
     if (hasDepth) m_Multisampled->CopyTo(*m_Plain);
     m_Plain->Bind();
     if (world && deepCount == 0) PaintOver(*world, flats, interface);

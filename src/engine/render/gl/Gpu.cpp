@@ -71,7 +71,9 @@ void Gpu::BeginFrame() {
 
 void Gpu::Draw(const RenderQueue& queue, const Lighting& lighting) {
     DrawSolids(queue, lighting);
-    DrawSeeThrough(queue, queue.SortFlats());
+    const std::pair<DrawList, DrawList> flats = queue.SortFlats();
+    Upload(flats);
+    DrawSeeThrough(queue, flats);
 }
 
 void Gpu::DrawSolids(const RenderQueue& queue, const Lighting& lighting) {
@@ -92,9 +94,9 @@ void Gpu::DrawSeeThrough(const RenderQueue& queue, const std::pair<DrawList, Dra
     const auto& [under, over] = flats;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    Draw(under, queue.Eye());
+    DrawUploaded(under, queue.Eye(), 0);
     DrawMeshes(queue, true);
-    Draw(over, queue.Eye());
+    DrawUploaded(over, queue.Eye(), static_cast<int>(under.Vertices().size()));
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }
@@ -134,20 +136,38 @@ void Gpu::PassOn(int64_t triangles) {
 void Gpu::Draw(const DrawList& list, const View& view) {
     if (list.Vertices().empty()) return;
     Upload(list);
+    DrawUploaded(list, view, 0);
+}
+
+void Gpu::DrawUploaded(const DrawList& list, const View& view, int firstIndex) {
     for (const DrawList::Entry& entry : list.Entries()) {
-        if (const auto* triangles = std::get_if<DrawList::Triangles>(&entry.content)) Draw(*triangles, view);
+        if (const auto* triangles = std::get_if<DrawList::Triangles>(&entry.content)) {
+            Draw({triangles->texture, firstIndex + triangles->firstVertex, triangles->vertexCount}, view);
+        }
     }
 }
 
 void Gpu::Upload(const DrawList& list) {
+    m_FlatCorners.clear();
+    m_FlatIndices.clear();
+    AddCorners(list.Vertices());
+    FillFlatBuffers();
+}
+
+void Gpu::Upload(const std::pair<DrawList, DrawList>& flats) {
+    m_FlatCorners.clear();
+    m_FlatIndices.clear();
+    AddCorners(flats.first.Vertices());
+    AddCorners(flats.second.Vertices());
+    FillFlatBuffers();
+}
+
+void Gpu::AddCorners(std::span<const Vertex> vertices) {
     // A quad comes as two triangles with two corners in common. Each corner is given once, which spares the driver
     // a third of the vertices; there is an index for each of the list's vertices, so its ranges hold.
-    const std::span<const Vertex> vertices = list.Vertices();
     const auto isSame = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.uv == b.uv && a.color == b.color;
     };
-    m_FlatCorners.clear();
-    m_FlatIndices.clear();
     for (size_t i = 0; i + 3 <= vertices.size();) {
         const auto first = static_cast<uint32_t>(m_FlatCorners.size());
         if (i + 6 <= vertices.size() && isSame(vertices[i + 3], vertices[i]) &&
@@ -163,6 +183,9 @@ void Gpu::Upload(const DrawList& list) {
             i += 3;
         }
     }
+}
+
+void Gpu::FillFlatBuffers() {
     glBindVertexArray(m_FlatLayout);
     gl::Fill<Vertex>(GL_ARRAY_BUFFER, m_FlatVertices, m_FlatCorners, GL_STREAM_DRAW);
     gl::Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_FlatIndexBuffer, m_FlatIndices, GL_STREAM_DRAW);

@@ -20,8 +20,11 @@ public:
     void Draw(const RenderQueue& queue, const Lighting& lighting);
     /// Lights the meshes of a queue, and draws its solid ones: only their edges need multisampling.
     void DrawSolids(const RenderQueue& queue, const Lighting& lighting);
+    /// Gives the driver both lists of a queue's flat things, as it sorts them. That can be done while it still draws
+    /// the solid meshes.
+    void Upload(const std::pair<DrawList, DrawList>& flats);
     /// Draws the rest of the queue, the see-through things, over a picture that holds the depth of its solid meshes.
-    /// `flats` are its flat things, as it sorts them.
+    /// `flats` are its flat things, as uploaded last.
     void DrawSeeThrough(const RenderQueue& queue, const std::pair<DrawList, DrawList>& flats);
     /// Draws a list that holds only triangles.
     void Draw(const DrawList& list, const View& view);
@@ -43,6 +46,11 @@ private:
         size_t changesSeen = 0;
     };
 
+    /// Adds the corners and indices of some triangles to those that go to the driver next.
+    void AddCorners(std::span<const Vertex> vertices);
+    void FillFlatBuffers();
+    /// Draws the triangles of a list that was uploaded from index `firstIndex` on.
+    void DrawUploaded(const DrawList& list, const View& view, int firstIndex);
     void DrawMeshes(const RenderQueue& queue, bool translucent);
     void DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span<const MeshInstance> instances);
     const Mesh& MeshOf(const MeshBatchKey& key);
@@ -56,7 +64,7 @@ private:
     gl::Buffer m_Instances;
     gl::Buffer m_FlatVertices;
     gl::Buffer m_FlatIndexBuffer;
-    std::vector<Vertex> m_FlatCorners;    ///< Of the list that was uploaded last, each once.
+    std::vector<Vertex> m_FlatCorners;    ///< Of the lists that were uploaded last, each once.
     std::vector<uint32_t> m_FlatIndices;  ///< One for each of its vertices.
     gl::VertexArray m_FlatLayout;
     std::map<std::tuple<Shape, bool, bool, bool>, Mesh> m_Meshes;  ///< By shape, bevel, coarseness and texture.
