@@ -28,7 +28,7 @@ constexpr Attribute kFlatAttributes[] = {{3, GL_FLOAT, offsetof(Vertex, position
 
 /// Software GL draws nothing of what it is given until it is told to start, or must finish. Told now and then, its
 /// threads draw while the rest is given.
-constexpr int64_t kTrianglesPerFlush = 15000;
+constexpr int64_t kTrianglesPerFlush = 7500;
 /// A flat triangle is larger than most of a model's, and blended.
 constexpr int kFlatTriangleWeight = 6;
 /// Smaller draw calls of flat things let the driver start on some sooner.
