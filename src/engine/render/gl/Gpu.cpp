@@ -1,5 +1,8 @@
 #include "engine/render/gl/Gpu.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/gl/Shaders.h"
 
 namespace engine {
@@ -29,6 +32,9 @@ constexpr Attribute kFlatAttributes[] = {{3, GL_FLOAT, offsetof(Vertex, position
 /// Software GL draws nothing of what it is given until it is told to start, or must finish. Told now and then, its
 /// threads draw while the rest is given.
 constexpr int64_t kTrianglesPerFlush = 15000;
+/// A card that draws in tiles would instead write out every tile of the picture, with all its samples, and read it
+/// back in to go on: only a software renderer is told to start early.
+constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 /// A flat triangle is larger than most of a model's, and blended.
 constexpr int kFlatTriangleWeight = 6;
 /// Smaller draw calls of flat things let the driver start on some sooner.
@@ -61,6 +67,10 @@ Gpu::Gpu()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    m_StartsEarly = std::ranges::any_of(
+        kSoftwareRenderers, [&](std::string_view software) { return name.find(software) != std::string_view::npos; });
 }
 
 void Gpu::BeginFrame() {
@@ -126,9 +136,12 @@ void Gpu::DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span
 
 void Gpu::PassOn(int64_t triangles) {
     m_WaitingTriangles += triangles;
-    if (m_WaitingTriangles < kTrianglesPerFlush) return;
-    glFlush();
+    if (m_WaitingTriangles >= kTrianglesPerFlush) StartDrawing();
+}
+
+void Gpu::StartDrawing() {
     m_WaitingTriangles = 0;
+    if (m_StartsEarly) glFlush();
 }
 
 void Gpu::Draw(const DrawList& list, const View& view) {
