@@ -161,7 +161,7 @@ void Gpu::Upload(const DrawList& list) {
     };
     m_FlatCorners.clear();
     m_FlatIndices.clear();
-    for (size_t i = 0; i + 3 <= vertices.size();) {
+    for (size_t i = 0; i < vertices.size();) {
         const auto first = static_cast<uint32_t>(m_FlatCorners.size());
         if (i + 6 <= vertices.size() && isSame(vertices[i + 3], vertices[i]) &&
             isSame(vertices[i + 4], vertices[i + 2])) {
@@ -169,11 +169,13 @@ void Gpu::Upload(const DrawList& list) {
             for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) m_FlatIndices.push_back(first + corner);
             i += 6;
         } else {
-            for (const uint32_t corner : {0, 1, 2}) {
+            // Also the odd few at the end of a list that is not all triangles: the draw call leaves them out.
+            const size_t count = std::min<size_t>(3, vertices.size() - i);
+            for (uint32_t corner = 0; corner < count; ++corner) {
                 m_FlatCorners.push_back(vertices[i + corner]);
                 m_FlatIndices.push_back(first + corner);
             }
-            i += 3;
+            i += count;
         }
     }
     glBindVertexArray(m_FlatLayout);
