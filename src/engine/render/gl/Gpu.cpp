@@ -37,7 +37,7 @@ constexpr int64_t kTrianglesPerFlush = 15000;
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 /// A flat triangle is larger than most of a model's, and blended.
 constexpr int kFlatTriangleWeight = 6;
-/// Smaller draw calls of flat things let the driver start on some sooner.
+/// Smaller draw calls of flat things let a driver that is told to start early start on some sooner.
 constexpr int kFlatVerticesPerCall = 1500;
 
 enum class Step { PerVertex, PerInstance };
@@ -187,8 +187,10 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     m_Flats.Use(view.Matrix());
     Bind(*triangles.texture);
     glBindVertexArray(m_FlatLayout);
-    for (int first = 0; first < triangles.vertexCount; first += kFlatVerticesPerCall) {
-        const int count = std::min(kFlatVerticesPerCall, triangles.vertexCount - first);
+    // Any other would only pay for more calls.
+    const int perCall = m_StartsEarly ? kFlatVerticesPerCall : std::max(triangles.vertexCount, 1);
+    for (int first = 0; first < triangles.vertexCount; first += perCall) {
+        const int count = std::min(perCall, triangles.vertexCount - first);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>((triangles.firstVertex + first) * sizeof(uint32_t)));
         ++m_DrawCalls;
