@@ -65,6 +65,9 @@ for ((kill = 1; kill <= kills; ++kill)); do
     ((kill == 1)) && first=(--profile "$here/play/profiles/rich.json")
 
     write_script >"$work/script.play"
+    # Emptied here: the game's own redirection may come after the first look for its answer, which would find the last
+    # run's.
+    : >"$work/out"
     "$playtest" --seed $RANDOM --data-dir "$data" "${first[@]}" "$work/script.play" >"$work/out" 2>"$work/log" &
     game=$!
     answered() { (($(wc -l <"$work/out") > 0)); }

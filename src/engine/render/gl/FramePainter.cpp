@@ -55,8 +55,9 @@ void FramePainter::Paint(const InterfaceFrame& interface) {
     std::pair<DrawList, DrawList> flats;
     if (camera) {
         world = PaintWorld(*camera, interface);
-        // Sets the driver drawing the solid models while the see-through things are sorted.
-        glFlush();
+        // Sets a driver that would wait for the end of the frame drawing the solid models while the see-through
+        // things are sorted.
+        m_Gpu.StartDrawing();
         flats = world->SortFlats();
     }
     if (world && deepCount > 0) {

@@ -1,5 +1,8 @@
 #include "engine/render/gl/Gpu.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/gl/Shaders.h"
 
 namespace engine {
@@ -29,9 +32,12 @@ constexpr Attribute kFlatAttributes[] = {{3, GL_FLOAT, offsetof(Vertex, position
 /// Software GL draws nothing of what it is given until it is told to start, or must finish. Told now and then, its
 /// threads draw while the rest is given.
 constexpr int64_t kTrianglesPerFlush = 7500;
+/// A card that draws in tiles would instead write out every tile of the picture, with all its samples, and read it
+/// back in to go on: only a software renderer is told to start early.
+constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 /// A flat triangle is larger than most of a model's, and blended.
 constexpr int kFlatTriangleWeight = 6;
-/// Smaller draw calls of flat things let the driver start on some sooner.
+/// Smaller draw calls of flat things let a driver that is told to start early start on some sooner.
 constexpr int kFlatVerticesPerCall = 1500;
 
 enum class Step { PerVertex, PerInstance };
@@ -61,6 +67,10 @@ Gpu::Gpu()
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    m_StartsEarly = std::ranges::any_of(
+        kSoftwareRenderers, [&](std::string_view software) { return name.find(software) != std::string_view::npos; });
 }
 
 void Gpu::BeginFrame() {
@@ -128,9 +138,12 @@ void Gpu::DrawBatch(const RenderQueue& queue, const MeshBatchKey& key, std::span
 
 void Gpu::PassOn(int64_t triangles) {
     m_WaitingTriangles += triangles;
-    if (m_WaitingTriangles < kTrianglesPerFlush) return;
-    glFlush();
+    if (m_WaitingTriangles >= kTrianglesPerFlush) StartDrawing();
+}
+
+void Gpu::StartDrawing() {
     m_WaitingTriangles = 0;
+    if (m_StartsEarly) glFlush();
 }
 
 void Gpu::Draw(const DrawList& list, const View& view) {
@@ -168,7 +181,7 @@ void Gpu::AddCorners(std::span<const Vertex> vertices) {
     const auto isSame = [](const Vertex& a, const Vertex& b) {
         return a.position == b.position && a.uv == b.uv && a.color == b.color;
     };
-    for (size_t i = 0; i + 3 <= vertices.size();) {
+    for (size_t i = 0; i < vertices.size();) {
         const auto first = static_cast<uint32_t>(m_FlatCorners.size());
         if (i + 6 <= vertices.size() && isSame(vertices[i + 3], vertices[i]) &&
             isSame(vertices[i + 4], vertices[i + 2])) {
@@ -176,11 +189,13 @@ void Gpu::AddCorners(std::span<const Vertex> vertices) {
             for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) m_FlatIndices.push_back(first + corner);
             i += 6;
         } else {
-            for (const uint32_t corner : {0, 1, 2}) {
+            // Also the odd few at the end of a list that is not all triangles: the draw call leaves them out.
+            const size_t count = std::min<size_t>(3, vertices.size() - i);
+            for (uint32_t corner = 0; corner < count; ++corner) {
                 m_FlatCorners.push_back(vertices[i + corner]);
                 m_FlatIndices.push_back(first + corner);
             }
-            i += 3;
+            i += count;
         }
     }
 }
@@ -195,8 +210,10 @@ void Gpu::Draw(const DrawList::Triangles& triangles, const View& view) {
     m_Flats.Use(view.Matrix());
     Bind(*triangles.texture);
     glBindVertexArray(m_FlatLayout);
-    for (int first = 0; first < triangles.vertexCount; first += kFlatVerticesPerCall) {
-        const int count = std::min(kFlatVerticesPerCall, triangles.vertexCount - first);
+    // Any other would only pay for more calls.
+    const int perCall = m_StartsEarly ? kFlatVerticesPerCall : std::max(triangles.vertexCount, 1);
+    for (int first = 0; first < triangles.vertexCount; first += perCall) {
+        const int count = std::min(perCall, triangles.vertexCount - first);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>((triangles.firstVertex + first) * sizeof(uint32_t)));
         ++m_DrawCalls;

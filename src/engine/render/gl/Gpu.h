@@ -29,6 +29,9 @@ public:
     /// Draws a list that holds only triangles.
     void Draw(const DrawList& list, const View& view);
 
+    /// Has a driver that would otherwise wait for the end of the frame start drawing what it was given.
+    void StartDrawing();
+
     /// For a list whose triangles are drawn one entry at a time.
     void Upload(const DrawList& list);
     void Draw(const DrawList::Triangles& triangles, const View& view);
@@ -71,6 +74,7 @@ private:
     std::map<const Texture*, TextureCopy> m_Textures;
     int m_DrawCalls = 0;
     int64_t m_WaitingTriangles = 0;  ///< Given to the driver since it was last told to start.
+    bool m_StartsEarly = false;      ///< Whether the driver gains from being told to start.
 };
 
 }  // namespace engine
