@@ -9,6 +9,11 @@
 #include <ctime>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Content.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
 namespace engine {
@@ -25,45 +30,14 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 
-constexpr DateNames kEnglish{.months = kMonthNames, .days = kDayNames};
-const std::pair<std::string_view, DateNames> kDateNames[] = {
-    {"fr",
-     {.months = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre",
-                 "novembre", "décembre"},
-      .days = {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"}}},
-    {"de",
-     {.months = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
-                 "November", "Dezember"},
-      .days = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"}}},
-    {"it",
-     {.months = {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre",
-                 "ottobre", "novembre", "dicembre"},
-      .days = {"domenica", "lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato"}}},
-    {"es",
-     {.months = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
-                 "noviembre", "diciembre"},
-      .days = {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
-      .am = "a. m.",
-      .pm = "p. m."}},
-    {"pt",
-     {.months = {"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
-                 "novembro", "dezembro"},
-      .days = {"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado"}}},
-    {"ru",
-     {.months = {"января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа", "сентября", "октября",
-                 "ноября", "декабря"},
-      .days = {"воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота"}}},
-    {"id",
-     {.months = {"Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli", "Agustus", "September", "Oktober",
-                 "November", "Desember"},
-      .days = {"Minggu", "Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu"}}},
-    {"vi",
-     {.months = {"tháng 1", "tháng 2", "tháng 3", "tháng 4", "tháng 5", "tháng 6", "tháng 7", "tháng 8", "tháng 9",
-                 "tháng 10", "tháng 11", "tháng 12"},
-      .days = {"Chủ Nhật", "Thứ Hai", "Thứ Ba", "Thứ Tư", "Thứ Năm", "Thứ Sáu", "Thứ Bảy"},
-      .am = "SA",
-      .pm = "CH"}},
-};
+const DateNames kEnglish = [] {
+    DateNames names;
+    std::ranges::copy(kMonthNames, names.months.begin());
+    std::ranges::copy(kDayNames, names.days.begin());
+    return names;
+}();
+/// The other languages' words, which the mail's dates are written in.
+constexpr std::string_view kDateNamesPath = "texts/dates.json";
 
 struct StoppedClock {
     DateTime universal;
@@ -155,9 +129,27 @@ std::optional<DateTime> DateTime::ParseHttpDate(std::string_view text) {
 
 const DateNames& DateNames::English() { return kEnglish; }
 
-const DateNames& DateNames::Of(std::string_view language) {
-    const auto found = std::ranges::find(kDateNames, language, &std::pair<std::string_view, DateNames>::first);
-    return found == std::end(kDateNames) ? kEnglish : found->second;
+DateNames DateNames::Of(std::string_view language) {
+    const std::optional<std::string> text = Content::Read(kDateNamesPath);
+    try {
+        const Json all = ParseJson(text.value_or("{}"));
+        const auto found = all.find(language);
+        if (found == all.end()) return kEnglish;
+        DateNames names = kEnglish;
+        const auto take = [&](auto& list, const char* key) {
+            if (found->at(key).size() != list.size()) throw ContentError(fmt::format("{} of {}", key, language));
+            std::ranges::copy(found->at(key).template get<std::vector<std::string>>(), list.begin());
+        };
+        take(names.months, "months");
+        take(names.days, "days");
+        names.am = found->value("am", names.am);
+        names.pm = found->value("pm", names.pm);
+        return names;
+    } catch (const std::exception& error) {
+        // A date is still a date in English.
+        Log::Error("{} cannot be read: {}", kDateNamesPath, error.what());
+        return kEnglish;
+    }
 }
 
 std::string DateTime::ToString(std::string_view pattern) const { return ToString(pattern, kEnglish); }

@@ -52,13 +52,14 @@ enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Satur
 /// The words of a language for dates: months as they follow a day ("dd MMMM"), weekdays from Sunday, and the
 /// designators of the morning and the afternoon.
 struct DateNames {
-    std::array<std::string_view, 12> months;
-    std::array<std::string_view, 7> days;
-    std::string_view am = "AM", pm = "PM";
+    std::array<std::string, 12> months;
+    std::array<std::string, 7> days;
+    std::string am = "AM", pm = "PM";
 
     static const DateNames& English();
-    /// Those of a language given as two letters of ISO 639-1; English for one that the game does not speak.
-    static const DateNames& Of(std::string_view language);
+    /// Those of a language given as two letters of ISO 639-1, as content's texts/dates.json lists them; English for
+    /// one that the game does not speak, and, with an error logged, when that file cannot be read.
+    static DateNames Of(std::string_view language);
 };
 
 /// A Gregorian date and time of day in the years 1 to 9999; arithmetic stops at those bounds. It carries no zone.

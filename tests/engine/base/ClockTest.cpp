@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Content.h"
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -28,6 +31,18 @@ TEST(DateTime, WritesNamesInTheDevicesLanguage) {
     }
     // The short names, which machines read too, do not change.
     EXPECT_EQ(time.ToString("ddd, dd MMM", DateNames::Of("de")), "Sat, 04 May");
+}
+
+TEST(DateTime, WritesEnglishWhenTheLanguagesWordsCannotBeRead) {
+    const DateTime time(2024, 5, 4, 9, 30);
+    for (const char* damaged : {R"({"de": {"months": ["Mai"], "days": []}})", R"({"de": )", R"({"de": 1})"}) {
+        Content::Put("texts/dates.json", damaged);
+        const LogCapture log;
+        EXPECT_EQ(time.ToString("dd MMMM", DateNames::Of("de")), "04 May") << damaged;
+        EXPECT_EQ(log.Count("texts/dates.json cannot be read"), 1) << damaged;
+    }
+    Content::DropOverlays();
+    EXPECT_EQ(time.ToString("dd MMMM", DateNames::Of("de")), "04 Mai");
 }
 
 TEST(DateTime, RefusesTimesThatDoNotExist) {
