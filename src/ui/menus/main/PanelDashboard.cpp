@@ -133,7 +133,7 @@ void PanelDashboard::UpdateWorldMap() {
     const int world = profile.GetSelectedWorld();
     for (int i = 0; i < std::ssize(m_ListWorld); ++i) m_ListWorld[i]->SetActive(i == world - 1);
     m_TextWorldName->SetText(GameData::Instance()->GetWorldNameByID(world));
-    m_TextWorldLevel->SetText(fmt::format("{} {}/{}", GameText(kLevelTextID), profile.GetPassedLevelByWorld(world),
+    m_TextWorldLevel->SetText(fmt::format("{} {}/{}", GameText(kCampaignLevelTextID), profile.GetPassedLevelByWorld(world),
                                           GameData::GetWorldLevelMaxByID(world)));
 }
 
