@@ -140,6 +140,20 @@ TEST_F(MailboxTest, ARewardStaysInTheMailboxUntilItIsClaimed) {
     EXPECT_TRUE(Profile().GetMails().empty());
 }
 
+TEST_F(MailboxTest, AnUnclaimedRewardIsDeletedOnlyAfterTheAnswerYes) {
+    auto gift = std::make_shared<RewardPackage>(RewardPackage{"Gift", "", {ItemPackage::Make(ItemType::GEM, 2000)}});
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Gift", "", gift));
+    Play("menu; tap BtnMail; tap Letter/BtnDelete; until PopupMessage; tap PopupMessage/Frame/Cancel");
+    EXPECT_EQ(Profile().GetMails().size(), 1u);
+    Play("tap Letter/BtnDelete; tap PopupMessage/Frame/Yes; until Body/Empty 0");
+    EXPECT_TRUE(Profile().GetMails().empty());
+    EXPECT_EQ(Profile().GetGem(), 0);
+
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "News", "", nullptr));
+    Play("tap Letter/BtnDelete; until Body/Empty 0");
+    EXPECT_FALSE(IsShown("PopupMessage"));
+}
+
 TEST_F(MailboxTest, AgesUseTheLargestWholeUnit) {
     constexpr double kDay = 86400;
     const std::pair<double, const char*> ages[] = {{59, "59s ago"},         {61, "1m ago"},
