@@ -48,6 +48,9 @@ public:
     /// There is no payment: the pack is granted at once. The callback runs before the reward panel opens.
     void BuyIAP(std::string productID, std::function<void()> onBuySuccess = {});
     void OnBuyIAPSuccess(std::string productID);
+    /// The one way to buy an offer of the sales: once it is granted, a starter pack gives way to the next and the
+    /// sales rest for some hours (a super sale may be bought again while it runs), and the shop is told.
+    void BuySale(const IAPPackage& sale, std::function<void()> onBought = {});
 
     // Signing in, the server's copy and pictures (ProfileManagerOnline.cpp).
 

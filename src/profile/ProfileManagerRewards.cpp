@@ -47,6 +47,16 @@ void ProfileManager::BuyIAP(std::string productID, std::function<void()> onBuySu
     OnBuyIAPSuccess(std::move(productID));
 }
 
+void ProfileManager::BuySale(const IAPPackage& sale, std::function<void()> onBought) {
+    BuyIAP(sale.productID, [&sale, onBought = std::move(onBought)] {
+        PlayerProfile& profile = MyProfile();
+        if (sale.iapType != IAP_TYPE::SUPER_SALE) profile.SaveTimeBuySale();
+        if (sale.iapType == IAP_TYPE::STARTER_PACK) profile.CreatStarterSale();
+        EventManager::TriggerEvent(Keys::UpdateShop);
+        if (onBought) onBought();
+    });
+}
+
 void ProfileManager::OnBuyIAPSuccess(std::string productID) {
     const auto* pack = GameData::Instance()->GetIAPPackageByProductID(productID);
     if (!pack) {
