@@ -75,7 +75,8 @@ void UIIAPPackage::OnBuy() {
     if (!m_IAPPackage) return;
     Log::Info("Buy Package: {}", m_IAPPackage->productID);
     // In place of its own pack it may show a sale, which is bought as in the sales' own places.
-    if (m_IAPPackage->productID != m_ProductID) return ProfileManager::Instance()->BuySale(*m_IAPPackage);
+    if (m_IAPPackage->productID != m_ProductID)
+        return ProfileManager::Instance()->BuySale(*m_IAPPackage, ProfileManager::SalePlace::Shop);
     ProfileManager::Instance()->BuyIAP(m_IAPPackage->productID);
 }
 

@@ -72,7 +72,7 @@ void PanelShopSale::EachFrame() {
 }
 
 void PanelShopSale::OnBuy() {
-    if (pSale) ProfileManager::Instance()->BuySale(*pSale);
+    if (pSale) ProfileManager::Instance()->BuySale(*pSale, ProfileManager::SalePlace::Shop);
 }
 
 void PanelShop::Describe(Fields<PanelShop>& fields) {

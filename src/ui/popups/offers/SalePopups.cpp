@@ -51,7 +51,7 @@ void SalePopup::EachFrame() {
 
 void SalePopup::OnBuy() {
     if (IsClosing || !pSale || pSale != FindPack()) return;
-    ProfileManager::Instance()->BuySale(*pSale, [self = Ref(this)] {
+    ProfileManager::Instance()->BuySale(*pSale, ProfileManager::SalePlace::Popup, [self = Ref(this)] {
         if (self) self->OnBuySuccessCallback();
     });
 }
