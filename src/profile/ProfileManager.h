@@ -48,6 +48,12 @@ public:
     /// There is no payment: the pack is granted at once. The callback runs before the reward panel opens.
     void BuyIAP(std::string productID, std::function<void()> onBuySuccess = {});
     void OnBuyIAPSuccess(std::string productID);
+    /// Where an offer of the sales is bought: in the shop a starter pack makes way for the next one at once.
+    enum class SalePlace { Popup, Shop };
+    /// The one way to buy an offer of the sales: once it is granted, a starter pack gives way to the next, the sales
+    /// rest for some hours (but a super sale, which may be bought again while it runs, and a starter pack bought in
+    /// the shop), and the shop is told.
+    void BuySale(const IAPPackage& sale, SalePlace place, std::function<void()> onBought = {});
 
     // Signing in, the server's copy and pictures (ProfileManagerOnline.cpp).
 

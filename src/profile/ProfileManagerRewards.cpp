@@ -47,6 +47,17 @@ void ProfileManager::BuyIAP(std::string productID, std::function<void()> onBuySu
     OnBuyIAPSuccess(std::move(productID));
 }
 
+void ProfileManager::BuySale(const IAPPackage& sale, SalePlace place, std::function<void()> onBought) {
+    BuyIAP(sale.productID, [&sale, place, onBought = std::move(onBought)] {
+        PlayerProfile& profile = MyProfile();
+        const bool isStarter = sale.iapType == IAP_TYPE::STARTER_PACK;
+        if (sale.iapType != IAP_TYPE::SUPER_SALE && !(isStarter && place == SalePlace::Shop)) profile.SaveTimeBuySale();
+        if (isStarter) profile.CreatStarterSale();
+        EventManager::TriggerEvent(Keys::UpdateShop);
+        if (onBought) onBought();
+    });
+}
+
 void ProfileManager::OnBuyIAPSuccess(std::string productID) {
     const auto* pack = GameData::Instance()->GetIAPPackageByProductID(productID);
     if (!pack) {

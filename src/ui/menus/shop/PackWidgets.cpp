@@ -74,6 +74,9 @@ void UIIAPPackage::ShowSale(std::string_view label) {
 void UIIAPPackage::OnBuy() {
     if (!m_IAPPackage) return;
     Log::Info("Buy Package: {}", m_IAPPackage->productID);
+    // In place of its own pack it may show a sale, which is bought as in the sales' own places.
+    if (m_IAPPackage->productID != m_ProductID)
+        return ProfileManager::Instance()->BuySale(*m_IAPPackage, ProfileManager::SalePlace::Shop);
     ProfileManager::Instance()->BuyIAP(m_IAPPackage->productID);
 }
 
