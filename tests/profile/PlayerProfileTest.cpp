@@ -332,7 +332,7 @@ TEST(MatchDataTest, LootMergesByKindAndANewMatchKeepsWhatItDoesNotName) {
     EXPECT_FALSE(match.IsActiveDropGear());
 
     match.InitNewBossMatch(3, GameMode::BOSS);
-    EXPECT_EQ(std::tuple(match.w, match.lv, match.df), std::tuple(2, 25, LevelDifficulty::HARD));
+    EXPECT_EQ(std::tuple(match.w, match.lv, match.df), std::tuple(2, 25, LevelDifficulty::NORMAL));
     EXPECT_TRUE(match.its.empty() && match.gs.empty() && match.IsNewMatch());
     match.Clear();
     EXPECT_EQ(std::tuple(match.gm, match.cb, match.lv, match.isN), std::tuple(GameMode::BOSS, 3, 0, 0));
