@@ -33,7 +33,9 @@ constexpr size_t kLargestPicture = 2 << 20;
 int64_t Score(int64_t sum) { return static_cast<int32_t>(sum); }
 
 /// A copy that was only read has not filled its star table yet, so its stars are counted from its saved list.
-int64_t SavedStars(const PlayerProfile& copy) { return std::accumulate(copy.stlvl.begin(), copy.stlvl.end(), int64_t{0}); }
+int64_t SavedStars(const PlayerProfile& copy) {
+    return std::accumulate(copy.stlvl.begin(), copy.stlvl.end(), int64_t{0});
+}
 
 /// More levels passed, or as many with more stars.
 bool IsFurtherOn(const PlayerProfile& copy, const PlayerProfile& live) {

@@ -60,11 +60,10 @@ void SynchronizeManager::PushRanking() {
 
 void SynchronizeManager::FetchRankingProfile(RankingCallback callback, std::string code, bool global, RankType type) {
     const std::string self = IsSignedIn() ? ProfileManager::MyProfile().fbid : PlayerProfile::kSignedOutID;
-    connector->Request(std::move(callback), PullRankingProfileRequest{.id = self,
-                                                                      .size = size,
-                                                                      .cc = std::move(code),
-                                                                      .field = ScoreField(type),
-                                                                      .global = global});
+    connector->Request(
+        std::move(callback),
+        PullRankingProfileRequest{
+            .id = self, .size = size, .cc = std::move(code), .field = ScoreField(type), .global = global});
 }
 
 }  // namespace game
