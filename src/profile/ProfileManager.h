@@ -60,7 +60,7 @@ public:
     bool IsFacebookLogin() const;
     /// `onEnded` runs however the attempt ends. A new sign-in goes on to `SynchronizeUserData`.
     void LoginFB(std::function<void()> onEnded);
-    /// The profile keeps its user id and name.
+    /// The profile keeps its user id and name for the next sign-in, but nothing of them is sent meanwhile.
     void LogoutFB();
     /// Adopts the server's copy if it is further on, which restarts the game; else sends the server this profile.
     void SynchronizeUserData();

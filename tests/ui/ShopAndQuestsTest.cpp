@@ -219,6 +219,12 @@ TEST_F(SettingsPopupTest, ANewLanguageLeavesNoLabelInTheOldOne) {
     EXPECT_EQ(redrawn, labels());
 }
 
+TEST_F(SettingsPopupTest, TheVipBenefitsFollowANewLanguage) {
+    Play("menu; tap BtnSettings; tap Languages; tap Option6; back; tap BtnVIP; until Content/Benefit");
+    ASSERT_EQ(GameData::Instance()->GetCurrentLanguage(), LANGUAGE_ID::RU);
+    Play("expect Content/Benefit " + engine::Format(GameText(111), GameData::GetBonusGoldByVip(1)));
+}
+
 TEST_F(SettingsPopupTest, TheRatingKeepsItsAnswerAndAGiftCodeIsTrimmed) {
     Play(
         "set dev-keys; set scene DevPrompts; restart; until BtnRating; wait 2; tap BtnRating; tap "

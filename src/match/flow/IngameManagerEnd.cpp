@@ -81,7 +81,7 @@ IngameManager::Rewards IngameManager::CreditLevel() {
     const Rewards rewards = GrantLevelRewards();
     const auto analytics = AnalysticManager::Instance();
     if (IsFirstPass) {
-        if (m_CurrentLevel == GameData::Instance()->GetWorldMaxLevel(profile.GetSelectedWorld())) {
+        if (m_CurrentLevel == GameData::GetWorldLevelMaxByID(profile.GetSelectedWorld())) {
             engine::Prefs::SetInt(Keys::key_first_pass_world, 1);
         }
         engine::Prefs::SetInt(Keys::key_first_pass, 1);
