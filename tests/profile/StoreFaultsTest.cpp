@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 /// What a player has after a fault, and after the start that follows it. `Changed` is the last saved profile with
 /// a value that differs from what was saved.
-enum class Outcome { Kept, OlderAndTold, OlderUntold, Changed, Lost };
+enum class Outcome { Kept, OlderAndTold, OlderUntold, Changed, LostAndTold, LostUntold };
 
 struct Tally {
-    std::array<int, 5> counts{};
+    std::array<int, 6> counts{};
 
     void Add(Outcome outcome) { ++counts[static_cast<int>(outcome)]; }
     int operator[](Outcome outcome) const { return counts[static_cast<int>(outcome)]; }
@@ -32,7 +32,8 @@ std::ostream& operator<<(std::ostream& out, const Tally& tally) {
     return out << tally.Runs() << " runs: " << tally[Outcome::Kept] << " kept the last saved profile, "
                << tally[Outcome::OlderAndTold] << " recovered an older one with a message, "
                << tally[Outcome::OlderUntold] << " an older one without, " << tally[Outcome::Changed]
-               << " kept it with a value changed, " << tally[Outcome::Lost] << " lost";
+               << " kept it with a value changed, " << tally[Outcome::LostAndTold] << " lost with a message, "
+               << tally[Outcome::LostUntold] << " lost without";
 }
 
 /// Read, write and sync failures at every place of a start and of a save, and stores cut short or with a bit changed,
@@ -104,7 +105,7 @@ protected:
         // The start saves nothing, so the stored text is the one that was loaded, unless the backup was.
         if (gems == last) return StoredText() == m_LastSaved ? Outcome::Kept : Outcome::Changed;
         if (gems == kOlder || gems == kRecent) return isTold ? Outcome::OlderAndTold : Outcome::OlderUntold;
-        return Outcome::Lost;
+        return isTold ? Outcome::LostAndTold : Outcome::LostUntold;
     }
 
 public:
@@ -179,7 +180,7 @@ TEST_F(StoreFaultsTest, NoFailureOfTheDiskCostsTheLastSaveInSilence) {
     }
 }
 
-TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHolds) {
+TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHoldsAndSaysSo) {
     const std::string database = m_Files.front().first == "prefs.db" ? m_Files.front().second : "";
     ASSERT_FALSE(database.empty());
     engine::RandomStream random(30);
@@ -200,7 +201,7 @@ TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHolds) {
         (run < 20 ? cuts : flips).Add(Judge(kRecent, false));
     }
     std::cout << "20 cuts: " << cuts << "\n20 bit flips: " << flips << "\n";
-    EXPECT_EQ(cuts[Outcome::OlderUntold] + flips[Outcome::OlderUntold], 0);
+    for (const Outcome untold : {Outcome::OlderUntold, Outcome::LostUntold}) EXPECT_EQ(cuts[untold] + flips[untold], 0);
     EXPECT_EQ(cuts[Outcome::Changed], 0) << "a cut cannot change a value";
     EXPECT_GT(cuts[Outcome::Kept] + cuts[Outcome::OlderAndTold], 0);
 }
