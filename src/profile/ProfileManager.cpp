@@ -99,9 +99,11 @@ void ProfileManager::LoadDataFromPref() {
     m_DamagedStoreFile = Prefs::DamagedStoreFile();
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
-    if (stored.empty() && (Prefs::HasKey(Keys::key_profile) || !Prefs::GetString(kBackupKey).empty())) {
-        // A value that is not a text, or none beside a backup, is damage: only a new player has no backup.
-        Log::Warning("The saved profile is missing or not a text; the backup is loaded");
+    const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
+    if (stored.empty() && (isDamaged || !Prefs::GetString(kBackupKey).empty())) {
+        // A value that is not a text, or none beside a backup or in a damaged store, is damage: only a new player has
+        // neither.
+        Log::Warning("The saved profile is missing or not a text; its backup is tried");
         Recover();
     } else if (stored.empty()) {
         CreateNewPlayer();

@@ -26,7 +26,7 @@ protected:
     playtest::Options m_Options;
 };
 
-TEST_F(DamagedStoreTest, AProfileThatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold) {
+TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold) {
     const std::string veteran =
         R"({"cc":4321,)" +
         std::string(
@@ -39,19 +39,34 @@ TEST_F(DamagedStoreTest, AProfileThatADamagedStoreStillHoldsIsPlayedOnAndThePlay
         for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
         store.Commit();
     }
-    std::string bytes = engine::ReadFile(m_Folder.Path() + "/prefs.db");
-    bytes.replace(bytes.find(filler(15)) / 4096 * 4096, 4096, std::string(4096, '\0'));
-    m_Folder.Write("prefs.db", bytes);
-
-    playtest::Playtest game(m_Options);
-    const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
-    game.Run(
-        fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your saved data "
-                    "was damaged. It has been kept as {}, and what could still be read from it has been "
-                    "recovered.\ntap OK",
-                    setAside));
-    EXPECT_EQ(ProfileManager::MyProfile().cc, 4321);
-    EXPECT_EQ(engine::ReadFile(setAside), bytes);
+    std::string pageLost = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    pageLost.replace(pageLost.find(filler(15)) / 4096 * 4096, 4096, std::string(4096, '\0'));
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string more;
+        int gems;
+    } cases[] = {
+        {"a page of other values lost", pageLost, "", 4321},
+        {"no database", std::string(5000, '?'),
+         " Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged "
+         "save has been kept.",
+         0},
+    };
+    for (const auto& [what, bytes, more, gems] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
+        m_Folder.Write("prefs.db", bytes);
+        playtest::Playtest game(m_Options);
+        const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
+        game.Run(
+            fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your "
+                        "saved data was damaged. It has been kept as {}, and what could still be read from it has "
+                        "been recovered.{}\ntap OK",
+                        setAside, more));
+        EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
+        EXPECT_EQ(engine::ReadFile(setAside), bytes);
+    }
 }
 
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {

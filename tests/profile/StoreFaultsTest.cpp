@@ -90,9 +90,9 @@ protected:
     /// Whether the player has been told, since `Mark`, that the saved data was damaged or could not be saved.
     bool IsTold() const {
         return !engine::Prefs::DamagedStoreFile().empty() || engine::Prefs::IsFailingToSave() ||
-               m_Log.Count("cannot be loaded") + m_Log.Count("the backup is loaded") > m_Notices;
+               m_Log.Count("cannot be loaded") + m_Log.Count("its backup is tried") > m_Notices;
     }
-    void Mark() { m_Notices = m_Log.Count("cannot be loaded") + m_Log.Count("the backup is loaded"); }
+    void Mark() { m_Notices = m_Log.Count("cannot be loaded") + m_Log.Count("its backup is tried"); }
 
     /// The next start, on a sound disk, decides.
     Outcome Judge(int last, bool isTold) {
