@@ -160,8 +160,9 @@ void ProfileManager::ReportRecovery() {
     const auto game = GameManager::Instance();
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
     std::vector<std::string> sentences;
-    if (!m_DamagedStoreFile.empty())
+    if (!m_DamagedStoreFile.empty()) {
         sentences.push_back(engine::Format(GameText(kDamagedStoreText), m_DamagedStoreFile));
+    }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
     m_Recovery = Recovery::None;
