@@ -91,6 +91,9 @@ private:
     void Recover();
     void ReportRecovery();
     void ReportSavingFailure();
+    void ReportRewrittenStore();
+    /// In the menus, where a message cannot cover a fight, and when no other message is open.
+    static bool IsInQuietMenu();
     void UpdateRemoteConfigs();
     std::vector<std::shared_ptr<ItemPackage>> GrantContents(const IAPPackage& pack);
 
@@ -107,7 +110,9 @@ private:
     std::unique_ptr<PlayerProfile> m_LocalProfile;
     SavingMachine m_SavingMachine;
     Recovery m_Recovery = Recovery::None;
+    std::string m_DamagedStoreFile;           ///< Until the player has been told that it was set aside.
     bool m_HasReportedSavingFailure = false;  ///< Since saving last worked.
+    int m_ReportedRewrites = 0;
     std::function<void()> m_OnBuySuccess;
     std::function<void()> m_LoginCallback;
 };

@@ -165,6 +165,23 @@ TEST_F(SavingTest, AnUnreadableProfileIsKeptAndTheBackupTakesItsPlace) {
     EXPECT_EQ(Prefs::GetString("SuperFetch.unreadable.2"), unknownHelmet);
 }
 
+TEST_F(SavingTest, AProfileThatIsMissingOrNoTextGivesWayToItsBackup) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [] { Prefs::DeleteKey(Keys::key_profile); }},
+        {"a number", [] { Prefs::SetInt(Keys::key_profile, 7); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Prefs::SetString("SuperFetch.backup", EveryRecord());
+        damage();
+        StartProfile();
+        EXPECT_EQ(Profile().cc, 1250);
+        Restart();
+        EXPECT_EQ(Profile().cc, 1250);
+        EXPECT_THAT(Prefs::GetString("SuperFetch.backup"), HasSubstr(R"("cc":1250,)")) << "a new player took its place";
+    }
+}
+
 TEST_F(SavingTest, ABrokenCalendarEndsTheGameAndLeavesTheProfileAlone) {
     engine::Content::Put("tables/DG_Month_2.json", "[{");
     const std::string secondMonth = Replace(EveryRecord(), R"("cm":1)", R"("cm":2)");
