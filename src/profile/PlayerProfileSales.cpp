@@ -108,9 +108,16 @@ void PlayerProfile::SaveTimeBuySale() {
     SaveDataToLocal(true);
 }
 
-bool PlayerProfile::IsReadyShowSale() const {
+bool PlayerProfile::IsReadyShowSale() {
     const auto bought = engine::DateTime::Parse(TSS.value_or(""));
-    return !bought || (DateTimeManager::Now() - *bought).TotalHours() >= kQuietHoursAfterPurchase;
+    if (!bought) return true;
+    const engine::DateTime now = DateTimeManager::Now();
+    // A clock that went back behind the purchase restarts the quiet time from now, as the refill timers do.
+    if (now < *bought) {
+        TSS = now.ToString();
+        return false;
+    }
+    return (now - *bought).TotalHours() >= kQuietHoursAfterPurchase;
 }
 
 void PlayerProfile::CheckSaleDoublePack() {
