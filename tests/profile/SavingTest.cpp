@@ -1,3 +1,4 @@
+#include "config/RewardRecords.h"
 #include "core/GameManager.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
@@ -150,6 +151,17 @@ TEST_F(SavingTest, OlderSavesAreMigratedOnce) {
     engine::Clock::Set({2020, 9, 14, 23, 59});
     StartFrom(old);
     EXPECT_EQ(std::tuple(Profile().pcrw, Profile().spcrw, Profile().mpc), std::tuple(22, 0, 1));
+}
+
+TEST_F(SavingTest, ACalendarDayOutOfRangeIsBroughtIntoItAtLoad) {
+    const int days = std::ssize(GameData::Instance()->GetDailyGiftPack());
+    for (const auto& [saved, loaded] : {std::pair{0, 1}, {-7, 1}, {40, days}, {days, days}, {3, 3}}) {
+        SCOPED_TRACE(saved);
+        StartFrom(Replace(EveryRecord(), R"("CDGI":3,)", fmt::format(R"("CDGI":{},)", saved)));
+        EXPECT_EQ(Profile().CDGI, loaded);
+        GameData::Instance()->GetDailyGiftPack().at(Profile().CDGI - 1)->OnClaim();
+        EXPECT_TRUE(Profile().IsClaimedDailyGift(Profile().CDGI));
+    }
 }
 
 TEST_F(SavingTest, AnUnreadableProfileIsKeptAndTheBackupTakesItsPlace) {
