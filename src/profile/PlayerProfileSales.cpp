@@ -105,7 +105,7 @@ std::string PlayerProfile::GetSaleCooldownTime() const {
 
 void PlayerProfile::SaveTimeBuySale() {
     TSS = DateTimeManager::Now().ToString();
-    SaveDataToLocal(true);
+    SaveDataToLocal(false);
 }
 
 bool PlayerProfile::IsReadyShowSale() {

@@ -59,7 +59,7 @@ void ProfileManager::OnBuyIAPSuccess(std::string productID) {
     const RewardPackage granted{"Purchase Success", "Package", GrantContents(*pack)};
     MyProfile().AddVipPoint(pack->vipPoint);
     MyProfile().SetRemoveAds(true);
-    SaveData(true);
+    SaveData(false);
     EventManager::TriggerEvent(Keys::TurnOffLoading);
     EventManager::TriggerEvent(Keys::BuyIAPSuccess);
     EventManager::TriggerEvent(Keys::UpdateShop);

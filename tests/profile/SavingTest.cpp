@@ -110,13 +110,16 @@ TEST_F(SavingTest, KeyActionsSaveAtOnceAndOtherChangesWaitOutTheCooldown) {
         {"item equipped", [&] { profile.EquipItem(WEAPON, CharacterType::LARZ, 1); }},
         {"item ranked up", [&] { profile.RankUpItem(1, WEAPON); }},
         {"level won", [&] { profile.WinLevelByWorld(1); }},
+        {"pack bought", [&] { ProfileManager::Instance()->BuyIAP("gempack1"); }},
+        {"sale bought", [&] { profile.SaveTimeBuySale(); }},
+        {"quest claimed", [&] { profile.ClaimDailyQuest(profile.GetDailyQuests().front()->sid); }},
+        {"daily gift claimed", [&] { GameData::Instance()->GetDailyGiftPack().at(0)->OnClaim(); }},
     };
     for (const auto& [what, change] : keyActions) EXPECT_TRUE(writes(change)) << what;
 
     const std::pair<const char*, std::function<void()>> others[] = {
-        {"sale bought", [&] { profile.SaveTimeBuySale(); }},
         {"double gems", [&] { profile.SetDoubleGemPack(true); }},
-        {"quest claimed", [&] { profile.ClaimDailyQuest(profile.GetDailyQuests().front()->sid); }},
+        {"quest progress", [&] { profile.GetDailyQuests().back()->OnCollect(1); }},
     };
     for (const auto& [what, change] : others) EXPECT_FALSE(writes(change)) << what;
 }

@@ -76,6 +76,7 @@ void PanelShopSale::OnBuy() {
     ProfileManager::Instance()->BuyIAP(pSale->productID, [type = pSale->iapType] {
         if (type != IAP_TYPE::STARTER_PACK) return;
         ProfileManager::MyProfile().CreatStarterSale();
+        ProfileManager::MyProfile().SaveDataToLocal(false);
         EventManager::TriggerEvent(Keys::UpdateShop);
     });
 }
@@ -216,6 +217,7 @@ void PanelShop::OnWatchAdsGemSuccess() {
     if (!profile.IsGoodToGetAdsGem()) return;
     profile.ConsumeAdsGem();
     profile.AddGem(kVideoGems);
+    profile.SaveDataToLocal(false);
     GameManager::Instance()->BlowRewardEffect({ItemType::GEM, kVideoGems}, kVideoGemIcons,
                                               m_ButtonWatchVideoGem->Position());
 }

@@ -154,6 +154,7 @@ void PopupCourier::OnUpgrade() {
     if (!Profile().IsEnoughCourierFood(courier->GetCost())) return ShowShortage();
     Profile().ConsumeCourierFood(courier->GetCost());
     Profile().LevelUpCourier(courier->id);
+    Profile().SaveDataToLocal(false);
     m_EffectUpgrade->Play();
     UpdateUICourier();
     EventManager::TriggerEvent(Keys::UpdateCourierUI);
@@ -167,6 +168,7 @@ void PopupCourier::Buy(CourierBuyType currency) {
     if (!(isGold ? profile.IsEnoughGold(price) : profile.IsEnoughtGem(price))) return ShowShortage();
     isGold ? profile.ConsumeGold(price) : profile.ConsumeGem(price);
     profile.UnlockCourier(currentIndexSelect);
+    profile.SaveDataToLocal(false);
     UpdateUICourier();
 }
 

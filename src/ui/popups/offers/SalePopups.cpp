@@ -63,8 +63,9 @@ const IAPPackage* PopupStarterPack::FindPack() const {
 }
 
 void PopupStarterPack::OnBuySuccessCallback() {
-    ProfileManager::MyProfile().SaveTimeBuySale();
+    // The next pack first, so that the purchase's save holds it.
     ProfileManager::MyProfile().CreatStarterSale();
+    ProfileManager::MyProfile().SaveTimeBuySale();
     OnClose();
 }
 
