@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/Mail.h"
 #include "support/ProfileTest.h"
@@ -118,6 +119,40 @@ TEST_F(PlayerProfileTest, TheVipLinesGiveTheBonusesThatEachRankApplies) {
         EXPECT_EQ(shows(113, cost), cost > 0) << "rank " << rank;
         EXPECT_EQ(shows(328, Profile().GetMaxEnery() - plainLimit), rank <= 3) << "rank " << rank;
     }
+}
+
+TEST_F(PlayerProfileTest, AClockSetBackRestartsEveryRefillWaitFromNow) {
+    using Timer = RefillCounter& (*)();
+    const std::pair<const char*, Timer> timers[] = {
+        {"energy", []() -> RefillCounter& { return Profile().ET; }},
+        {"free box", []() -> RefillCounter& { return Profile().LBT; }},
+        {"boxes after a win", []() -> RefillCounter& { return Profile().WBT; }},
+        {"video gems", []() -> RefillCounter& { return Profile().AG; }},
+        {"daily sale", []() -> RefillCounter& { return Profile().JSTRU; }},
+        {"endless season", []() -> RefillCounter& { return Profile().EL; }},
+        {"end-of-match video", []() -> RefillCounter& { return Profile().ER; }},
+    };
+    Tick();
+    Profile().ConsumeEnergy(10);
+    Profile().ConsumeWinningBox();
+    Profile().ConsumeAdsGem();
+    Profile().ConsumeEndGameReward();
+    Profile().ga->BoughtPackage();
+    const engine::DateTime epoch{1970, 1, 1};
+    for (const double away : {-86400.0, (epoch - Clock::Now()).TotalSeconds()}) {
+        SCOPED_TRACE(away);
+        Restart(away);
+        Tick();
+        for (const auto& [what, timer] : timers) {
+            ASSERT_FALSE(timer().IsMaxValue()) << what;
+            EXPECT_LE(timer().tta, timer().ta) << what;
+            EXPECT_LE(timer().ltc, DateTimeManager::Now()) << what;
+        }
+        EXPECT_LE(Profile().ga->GetCurrentReloadTime(), "08M:00S") << "a ladder's wait";
+    }
+    const int energy = Profile().GetCurrentEnergy();
+    Restart(150);
+    EXPECT_EQ(Profile().GetCurrentEnergy(), energy + 1);
 }
 
 TEST_F(PlayerProfileTest, EachLadderKeepsItsOwnWaitAndHighLevelsUseTheLastBand) {

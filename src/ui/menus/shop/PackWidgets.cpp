@@ -131,6 +131,7 @@ void UIGoldTrading::Trade() {
     if (!profile.IsEnoughtGem(m_GemPrice)) return;
     profile.ConsumeGem(m_GemPrice);
     profile.AddGold(BigNumber(m_GoldEarn));
+    profile.SaveDataToLocal(false);
     ShowGranted({"Purchase Success", "Package", {ItemPackage::Make(ItemType::GOLD, m_GoldEarn)}});
     AnalysticManager::Instance()->LogTradingGoldPackage(
         engine::Format("Trade{0}", static_cast<int>(m_GoldTradeID) + 1));

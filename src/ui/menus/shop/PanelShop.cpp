@@ -211,6 +211,7 @@ void PanelShop::OnWatchAdsGemSuccess() {
     if (!profile.IsGoodToGetAdsGem()) return;
     profile.ConsumeAdsGem();
     profile.AddGem(kVideoGems);
+    profile.SaveDataToLocal(false);
     GameManager::Instance()->BlowRewardEffect({ItemType::GEM, kVideoGems}, kVideoGemIcons,
                                               m_ButtonWatchVideoGem->Position());
 }

@@ -156,6 +156,7 @@ void PopupCourier::OnUpgrade() {
     if (!Profile().IsEnoughCourierFood(courier->GetCost())) return ShowShortage(Currency::FOOD);
     Profile().ConsumeCourierFood(courier->GetCost());
     Profile().LevelUpCourier(courier->id);
+    Profile().SaveDataToLocal(false);
     m_EffectUpgrade->Play();
     UpdateUICourier();
     EventManager::TriggerEvent(Keys::UpdateCourierUI);
@@ -170,6 +171,7 @@ void PopupCourier::Buy(CourierBuyType currency) {
         return ShowShortage(isGold ? Currency::GOLD : Currency::GEM);
     isGold ? profile.ConsumeGold(price) : profile.ConsumeGem(price);
     profile.UnlockCourier(currentIndexSelect);
+    profile.SaveDataToLocal(false);
     UpdateUICourier();
 }
 

@@ -143,6 +143,7 @@ void PopupReadMail::OnClaim() {
     m_Mail->SetClaim();
     for (const auto& item : m_Mail->rewardPackage->m_ItemPackages) ProfileManager::Instance()->ProcessItemPack(*item);
     MailHandler::DeleteMail(m_Mail->m_Id);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     ShowGranted(*m_Mail->rewardPackage);
     UpdateButtons();
 }
