@@ -285,6 +285,8 @@ public:
     static int GetBonusGoldByVip(int vip);
     static int GetBonusEXPByVip(int vip);
     static int GetBonusReduceCostByVip(int vip);
+    /// How far the rank raises the energy limit.
+    static int GetBonusEnergyByVip(int vip);
     std::shared_ptr<RewardPackage> GetPrivilegeInstantlyPack() const { return m_PrivilegeInstantlyPack; }
     std::shared_ptr<RewardPackage> GetPrivilegeDailyPack() const { return m_PrivilegePack; }
     std::shared_ptr<RewardPackage> GetSeniorPrivilegeInstantlyPack() const { return m_SPrivilegeInstantlyPack; }
@@ -361,6 +363,8 @@ private:
 
     void LoadVipPointBoard();
     void LoadVIPRewardPacks();
+    /// In the current language.
+    void LoadVipBenefitLines();
     void LoadPrivilegePack();
 
     static inline Ref<GameData> m_Instance;

@@ -61,6 +61,7 @@ void GameData::LoadGameText(LANGUAGE_ID languageID) {
         m_GameTexts.merge(standIns);
     }
     SetCurrentLanguage(language.languageID);
+    LoadVipBenefitLines();
     EventManager::TriggerEvent(Keys::UpdateText);
     EventManager::TriggerEvent(Keys::UpdateShopInfo);
 }

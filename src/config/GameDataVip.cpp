@@ -14,23 +14,23 @@ struct VipRank {
     int goldBonus;
     int expBonus;
     int costReduction;
-    int shownCostReduction;
+    int energyBonus;  ///< Added to the energy limit.
     // The one-time reward.
     int gems;
     RecipeCounts recipes;
 };
 
 constexpr VipRank kRanks[GameData::kMaxVipRank] = {
-    {1, 100, 25, 0, 0, 0, 50, {}},
-    {2, 500, 25, 15, 0, 0, 100, {}},
-    {3, 2000, 35, 20, 10, 10, 150, {}},
-    {4, 10000, 50, 25, 10, 10, 200, {1}},
-    {5, 30000, 65, 30, 15, 20, 250, {2, 1}},
-    {6, 50000, 80, 35, 15, 20, 300, {2, 2, 1}},
-    {7, 100000, 100, 40, 20, 20, 350, {2, 2, 2, 1}},
-    {8, 200000, 120, 45, 20, 20, 400, {2, 2, 2, 2}},
-    {9, 500000, 150, 50, 25, 20, 450, {2, 2, 2, 2}},
-    {10, 1000000, 200, 60, 25, 20, 500, {2, 2, 2, 2}},
+    {1, 100, 25, 0, 0, 20, 50, {}},
+    {2, 500, 25, 15, 0, 40, 100, {}},
+    {3, 2000, 35, 20, 10, 60, 150, {}},
+    {4, 10000, 50, 25, 10, 60, 200, {1}},
+    {5, 30000, 65, 30, 15, 60, 250, {2, 1}},
+    {6, 50000, 80, 35, 15, 60, 300, {2, 2, 1}},
+    {7, 100000, 100, 40, 20, 60, 350, {2, 2, 2, 1}},
+    {8, 200000, 120, 45, 20, 60, 400, {2, 2, 2, 2}},
+    {9, 500000, 150, 50, 25, 60, 450, {2, 2, 2, 2}},
+    {10, 1000000, 200, 60, 25, 60, 500, {2, 2, 2, 2}},
 };
 
 /// What the senior privilege card sends each day.
@@ -57,18 +57,20 @@ int BonusAt(int rank, int VipRank::*bonus) {
     return rank >= 1 && rank <= GameData::kMaxVipRank ? kRanks[rank - 1].*bonus : 0;
 }
 
+/// The figures are the bonuses that the rank applies.
 std::vector<std::string> BenefitLines(const VipRank& vip) {
     constexpr int kGoldText = 111, kExpText = 112, kCostText = 113, kQuestText = 114;
     constexpr int kRank7Text = 115, kRank8Text = 116, kEnergyText = 328;
-    constexpr int kQuestRewardFactor = 2, kExtraEnergy = 20, kRank9Figure = 20;
+    constexpr int kQuestRewardFactor = 2, kRank9Figure = 20;
+    constexpr int kLastEnergyLineRank = 3;  ///< From rank 8 on, a line of its own gives the limit.
 
     std::vector<std::string> lines;
     const auto add = [&](int textID, auto... value) { lines.push_back(engine::Format(GameText(textID), value...)); };
     const auto addPerk = [&](int textID) { vip.rank == 9 ? add(textID, kRank9Figure) : add(textID); };
     add(kGoldText, vip.goldBonus);
     if (vip.expBonus > 0) add(kExpText, vip.expBonus);
-    if (vip.shownCostReduction > 0) add(kCostText, vip.shownCostReduction);
-    if (vip.rank <= 3) add(kEnergyText, kExtraEnergy);
+    if (vip.costReduction > 0) add(kCostText, vip.costReduction);
+    if (vip.rank <= kLastEnergyLineRank) add(kEnergyText, vip.energyBonus);
     if (vip.rank >= 6) add(kQuestText, kQuestRewardFactor);
     if (vip.rank >= 7) addPerk(kRank7Text);
     if (vip.rank >= 8) addPerk(kRank8Text);
@@ -95,7 +97,18 @@ void GameData::LoadVIPRewardPacks() {
         for (size_t kind = 0; kind < kRecipeOrder.size() && vip.recipes[kind] > 0; ++kind) {
             reward.push_back(ItemPackage::Make(*ItemTypeOf(kRecipeOrder[kind]), vip.recipes[kind]));
         }
-        m_VIPData.Add(vip.rank, {vip.rank, std::move(reward), BenefitLines(vip)});
+        m_VIPData.Add(vip.rank, {vip.rank, std::move(reward), {}});
+    }
+    LoadVipBenefitLines();
+}
+
+void GameData::LoadVipBenefitLines() {
+    for (const VipRank& vip : kRanks) {
+        const VIPClass* data = m_VIPData.Find(vip.rank);
+        if (!data) continue;
+        VIPClass relabelled = *data;
+        relabelled.m_listInfors = BenefitLines(vip);
+        m_VIPData.Set(vip.rank, std::move(relabelled));
     }
 }
 
@@ -135,6 +148,8 @@ int GameData::GetBonusGoldByVip(int vip) { return BonusAt(vip, &VipRank::goldBon
 int GameData::GetBonusEXPByVip(int vip) { return BonusAt(vip, &VipRank::expBonus); }
 
 int GameData::GetBonusReduceCostByVip(int vip) { return BonusAt(vip, &VipRank::costReduction); }
+
+int GameData::GetBonusEnergyByVip(int vip) { return BonusAt(vip, &VipRank::energyBonus); }
 
 std::shared_ptr<RewardPackage> GameData::GetSeniorPrivilegeDailyPack(int VIP) const {
     const PrivilegeData* daily = m_SeniorPrivilegeData.Find(VIP);

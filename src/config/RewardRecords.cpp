@@ -8,6 +8,7 @@ namespace game {
 void DailyGiftPack::OnClaim() const {
     ProfileManager::MyProfile().ClaimDailyGift(m_DayIndex);
     ProfileManager::Instance()->ProcessItemPack(*m_ItemPack);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 struct VIPClass {
     int VIP;
     ItemPackages m_listPacks;               ///< Its one-time reward.
-    std::vector<std::string> m_listInfors;  ///< Its benefits, in the language that the game started in.
+    std::vector<std::string> m_listInfors;  ///< Its benefits, in the current language.
 };
 
 /// The senior privilege card's daily reward at one VIP rank.

@@ -22,6 +22,13 @@ constexpr std::array<std::string_view, 31> sRank{"",   "K",  "M",  "B",  "T",  "
 
 std::string DecimalText(double value) { return engine::ToText(value, "G15"); }
 
+/// A value read to the 15 digits that its texts keep. The binary mantissa holds most decimal amounts a hair off (1001,
+/// held as 1.001K, multiplies out to 1000.9999999999999), and this makes a whole amount whole again before it is cut,
+/// while a real fraction stays a fraction.
+double ToDecimal(double value) {
+    return std::isfinite(value) ? engine::ParseDouble(DecimalText(value)).value_or(value) : value;
+}
+
 double RoundToPlaces(double value, int places) {
     const double scale = std::pow(10.0, places);
     return std::nearbyint(value * scale) / scale;
@@ -39,7 +46,7 @@ std::string ShortText(BigNumber number, int places, std::string_view separator) 
 }
 
 std::string DisplayText(BigNumber number, double shortFrom) {
-    const bool isPlain = std::isfinite(number.v) && number.ToDouble() < shortFrom;
+    const bool isPlain = std::isfinite(number.v) && ToDecimal(number.ToDouble()) < shortFrom;
     return isPlain ? std::to_string(number.ToLong()) : ShortText(number, 3, "");
 }
 
@@ -123,11 +130,11 @@ double BigNumber::ToDouble() const {
     return value;
 }
 
-int BigNumber::ToInt() const { return engine::TruncateToInt(ToDouble()); }
+int BigNumber::ToInt() const { return engine::TruncateToInt(ToDecimal(ToDouble())); }
 
 int64_t BigNumber::ToLong() const {
     using Limits = std::numeric_limits<int64_t>;
-    const double value = ToDouble();
+    const double value = ToDecimal(ToDouble());
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     if (value <= static_cast<double>(Limits::min())) return Limits::min();

@@ -142,8 +142,14 @@ void GameManager::Restart() { engine::Scenes::Load(Keys::Scene_Campaign); }
 MatchData& GameManager::PayForMatch(GameMode mode) {
     gameMode = mode;
     PlayerProfile& profile = ProfileManager::MyProfile();
-    if (profile.GetMatchData().IsNewMatch()) profile.ConsumeEnergy(kMatchEnergy);
-    return profile.GetMatchData();
+    MatchData& match = profile.GetMatchData();
+    if (match.IsNewMatch()) {
+        // Paid and no longer new in the same save: a record stored as new after its energy was taken would be charged
+        // again when the match is resumed.
+        match.SetIsNewMatch(false);
+        profile.ConsumeEnergy(kMatchEnergy);
+    }
+    return match;
 }
 
 void GameManager::StartBattle() {

@@ -9,8 +9,7 @@ namespace game {
 namespace {
 
 constexpr float kFarthest = 9999999;
-constexpr float kPathMemory = 0.5f;  ///< Seconds.
-constexpr float kCourierReach = 1;   ///< Pick-ups this high are still in the air.
+constexpr float kCourierReach = 1;  ///< Pick-ups this high are still in the air.
 
 /// Calls `visit(entity, distance)` for each that is alive, not hidden and in range.
 template <class Visitor>
@@ -140,10 +139,7 @@ Ref<IngameItem> IngameEntityManager::GetNearestItem(Vec3 finder, float vision) c
     m_IngameItemMap.ForEach([&](IngameItem* item) {
         // One that is marked already would only be marked again, so it is spared the path search.
         if (!item || !item->walkCouriercanPick) return;
-        if (Time::Now() >= item->m_ReachableUntil) {
-            item->walkCouriercanPick = Utilss::HasPath(finder, item->Position());
-            item->m_ReachableUntil = Time::Now() + kPathMemory;
-        }
+        item->walkCouriercanPick = Utilss::HasPath(finder, item->Position());
         const float distance = engine::Distance(finder, item->Position());
         if (!item->walkCouriercanPick || !IsLyingAbout(item) || distance >= vision) return;
 

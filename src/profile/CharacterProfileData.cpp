@@ -1,5 +1,7 @@
 #include "profile/CharacterProfileData.h"
 
+#include <utility>
+
 #include "config/GameData.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
@@ -20,6 +22,24 @@ int EXPToLeave(int level) {
 }
 
 float Progress(int exp, int level) { return IsLastLevel(level) ? 1 : static_cast<float>(exp) / EXPToLeave(level); }
+
+/// A weapon's lines of every rank that it has reached, as the match gives them to the weapon.
+std::vector<StatConfig> RankLines(const WeaponData& weapon) {
+    std::vector<StatConfig> lines;
+    const WeaponConfigData* config = weapon.GetConfigData();
+    if (!config) return lines;
+    const auto& ranks = config->GetWeaponRankStats();
+    for (size_t rank = 0; rank < ranks.size() && std::cmp_less(rank, weapon.GetRank()); ++rank) {
+        lines.insert(lines.end(), ranks[rank].begin(), ranks[rank].end());
+    }
+    return lines;
+}
+
+float Sum(const std::vector<StatConfig>& lines, StatType statType) {
+    float sum = 0;
+    for (const StatConfig& line : lines) sum += line.statType == statType ? line.value : 0;
+    return sum;
+}
 
 }  // namespace
 
@@ -174,6 +194,17 @@ BigNumber CharacterProfileData::GetTotalShield() const {
 float CharacterProfileData::Bonus(StatType statType) const {
     const auto& profile = ProfileManager::MyProfile();
     return profile.GetStatValueFromGearData(statType, cid) + profile.GetStatValueFromSkillData(statType);
+}
+
+float CharacterProfileData::BonusWithRanks(StatType statType) const {
+    float sum = Bonus(statType);
+    if (const auto weapon = GetEquippedWeaponData()) sum += Sum(RankLines(*weapon), statType);
+    const std::shared_ptr<OutfitData> outfits[] = {GetEquippedHelmetData(), GetEquippedArmorData(),
+                                                   GetEquippedWingData()};
+    for (const auto& outfit : outfits) {
+        if (outfit) sum += Sum(outfit->GetStatConfigByRank(), statType);
+    }
+    return sum;
 }
 
 }  // namespace game

@@ -94,14 +94,15 @@ public:
     BigNumber GetTotalAttack() const;
     BigNumber GetTotalHP() const;
     BigNumber GetTotalShield() const;
-    float GetCriticalChance() const { return Bonus(StatType::CRITICAL); }
-    float GetCriticalDamage() const { return Bonus(StatType::CRITICAL_DAMAGE); }
-    float GetBonusBossDamage() const { return Bonus(StatType::DAMAGE_TO_BOSS); }
-    float GetBonusReduceImpactDamage() const { return Bonus(StatType::IMPACT_DAMAGE_REDUCE); }
-    float GetBonusReduceBulletDamage() const { return Bonus(StatType::BULLET_DAMAGE_REDUCE); }
-    float GetBonusReduceAllDamage() const { return Bonus(StatType::ALL_DAMAGE_REDUCE); }
-    float GetBonusEvade() const { return Bonus(StatType::EVADE); }
-    float GetBonusShieldRegenRate() const { return Bonus(StatType::REGEN_SHIELD); }
+    // Percentages, with what the worn items' ranks bring.
+    float GetCriticalChance() const { return BonusWithRanks(StatType::CRITICAL); }
+    float GetCriticalDamage() const { return BonusWithRanks(StatType::CRITICAL_DAMAGE); }
+    float GetBonusBossDamage() const { return BonusWithRanks(StatType::DAMAGE_TO_BOSS); }
+    float GetBonusReduceImpactDamage() const { return BonusWithRanks(StatType::IMPACT_DAMAGE_REDUCE); }
+    float GetBonusReduceBulletDamage() const { return BonusWithRanks(StatType::BULLET_DAMAGE_REDUCE); }
+    float GetBonusReduceAllDamage() const { return BonusWithRanks(StatType::ALL_DAMAGE_REDUCE); }
+    float GetBonusEvade() const { return BonusWithRanks(StatType::EVADE); }
+    float GetBonusShieldRegenRate() const { return BonusWithRanks(StatType::REGEN_SHIELD); }
 
 private:
     void ApplyLevelUps();
@@ -110,6 +111,9 @@ private:
     BigNumber SumOverItems(BigNumber (EquipmentItemData::*stat)() const) const;
     /// Percent, from the worn gears and the skill tree.
     float Bonus(StatType statType) const;
+    /// `Bonus` and the stat lines of the worn items' ranks, which the match applies as well: a weapon of rank 2 may
+    /// bring 10 % critical chance.
+    float BonusWithRanks(StatType statType) const;
 
     int m_TargetEXP = 0;
     mutable const CharacterDataConfig* m_CharacterDataConfig = nullptr;

@@ -85,11 +85,6 @@ void DailyQuest::OnCollect(int num) {
     EventManager::TriggerEvent(Keys::UpdateQuest);
 }
 
-void DailyQuest::OnClaim() {
-    Quest::OnClaim();
-    ProfileManager::MyProfile().SaveDataToLocal(true);
-}
-
 std::string DailyQuest::GetDescription() const {
     const bool namesTarget = FindRules(GetKind()) && GetKind() != Quest_WatchVideo;
     return namesTarget ? GetDescriptionWithTarget() : Quest::GetDescription();

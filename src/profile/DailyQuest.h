@@ -44,7 +44,6 @@ public:
 
     void onNotify(MissionTargetID targetID, std::string_view info) override;
     void OnCollect(int num) override;
-    void OnClaim() override;
     std::string GetDescription() const override;
 
     DailyQuestKind GetKind() const { return static_cast<DailyQuestKind>(id); }

@@ -60,14 +60,18 @@ void MatchData::InitNewMatch(int world, int level, int stage, LevelDifficulty di
     df = difficulty;
 }
 
+// The endless and boss modes have no campaign difficulty: their rooms play as on `NORMAL`, whatever the last
+// campaign match was played on.
+
 void MatchData::InitNewEndlessMatch(EndlessDifficulty difficulty, GameMode mode) {
-    InitNewMatch(0, 1, 0, df, mode);
+    InitNewMatch(0, 1, 0, LevelDifficulty::NORMAL, mode);
     edf = difficulty;
 }
 
 void MatchData::InitNewBossMatch(int boss, GameMode mode) {
     Begin(mode);
     cb = boss;
+    df = LevelDifficulty::NORMAL;
 }
 
 void MatchData::ResetMatch() {

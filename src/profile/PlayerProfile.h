@@ -338,8 +338,8 @@ public:
     const std::string& GetJudgeSaleIdCurrent() const { return SID; }
     const std::string& GetSuperSaleIdCurrent() const { return SSPID; }
     void SaveTimeBuySale();
-    /// False for some hours after a purchase.
-    bool IsReadyShowSale() const;
+    /// False for some hours after a purchase. A purchase time ahead of the clock starts those hours again from now.
+    bool IsReadyShowSale();
     void CheckSaleDoublePack();
     void SetDoubleGemPack(bool b);
 

@@ -7,8 +7,8 @@ namespace {
 
 /// The most that still has a text to be saved as.
 constexpr BigNumber kMaxGold(999, 30);
-/// From VIP rank 1 on.
-constexpr std::array kVipMaxEnergy{120, 140, 160};
+/// The energy timer's own limit, which VIP ranks raise.
+constexpr int kBaseMaxEnergy = 100;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void PlayerProfile::AddEnergyToMax() {
 
 void PlayerProfile::UpdateEnergy(int vipRank) {
     if (vipRank <= 0) return;
-    ET.SetMaxValue(kVipMaxEnergy[std::min<size_t>(vipRank, kVipMaxEnergy.size()) - 1]);
+    ET.SetMaxValue(kBaseMaxEnergy + GameData::GetBonusEnergyByVip(std::min(vipRank, GameData::kMaxVipRank)));
     EventManager::TriggerEvent(Keys::key_energy_time);
 }
 

@@ -80,6 +80,9 @@ void BringIntoRange(PlayerProfile& profile) {
     for (const auto& skill : profile.sds) skill->p = std::clamp(skill->p, 0, SkillData::kMaxPoints);
     for (const auto& hero : profile.ucpd) hero->lv = std::clamp(hero->lv, 1, GameData::Instance()->GetMaxHeroLevel());
     for (auto& courier : profile.cu) courier.lv = std::max(courier.lv, 1);
+    // A day of the calendar of this cycle, which was loaded before.
+    const int days = static_cast<int>(GameData::Instance()->GetDailyGiftPack().size());
+    profile.CDGI = std::clamp(profile.CDGI, 1, std::max(days, 1));
     if (!profile.ucpd.empty() && !profile.IsUnlockCharacter(profile.sldc)) profile.sldc = profile.ucpd.front()->cid;
 }
 

@@ -105,12 +105,19 @@ std::string PlayerProfile::GetSaleCooldownTime() const {
 
 void PlayerProfile::SaveTimeBuySale() {
     TSS = DateTimeManager::Now().ToString();
-    SaveDataToLocal(true);
+    SaveDataToLocal(false);
 }
 
-bool PlayerProfile::IsReadyShowSale() const {
+bool PlayerProfile::IsReadyShowSale() {
     const auto bought = engine::DateTime::Parse(TSS.value_or(""));
-    return !bought || (DateTimeManager::Now() - *bought).TotalHours() >= kQuietHoursAfterPurchase;
+    if (!bought) return true;
+    const engine::DateTime now = DateTimeManager::Now();
+    // A clock that went back behind the purchase restarts the quiet time from now, as the refill timers do.
+    if (now < *bought) {
+        TSS = now.ToString();
+        return false;
+    }
+    return (now - *bought).TotalHours() >= kQuietHoursAfterPurchase;
 }
 
 void PlayerProfile::CheckSaleDoublePack() {

@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
+#include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 
 namespace game {
@@ -25,6 +26,9 @@ constexpr int kBackupLoadedText = 330;
 constexpr int kNewGameStartedText = 331;
 constexpr int kCannotSaveTitle = 332;
 constexpr int kCannotSaveText = 333;
+constexpr int kDamagedStoreText = 334;
+constexpr int kStoreDeletedTitle = 335;
+constexpr int kStoreRewrittenText = 336;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -64,8 +68,9 @@ void ProfileManager::EachFrame() {
     if (!m_LocalProfile) return;
     m_LocalProfile->Update();
     m_SavingMachine.Update(Time::Delta());
-    if (m_Recovery != Recovery::None) ReportRecovery();
+    if (m_Recovery != Recovery::None || !m_DamagedStoreFile.empty()) ReportRecovery();
     ReportSavingFailure();
+    ReportRewrittenStore();
 }
 
 void ProfileManager::WhenAppPaused(bool isPaused) {
@@ -91,8 +96,16 @@ void ProfileManager::CreateOrLoadLocalProfile() {
 
 void ProfileManager::LoadDataFromPref() {
     Log::Info("Load Data");
+    m_DamagedStoreFile = Prefs::DamagedStoreFile();
+    m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
-    if (stored.empty()) {
+    const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
+    if (stored.empty() && (isDamaged || !Prefs::GetString(kBackupKey).empty())) {
+        // A value that is not a text, or none beside a backup or in a damaged store, is damage: only a new player has
+        // neither.
+        Log::Warning("The saved profile is missing or not a text; its backup is tried");
+        Recover();
+    } else if (stored.empty()) {
         CreateNewPlayer();
     } else if (TryLoad(stored)) {
         Prefs::SetString(kBackupKey, stored);
@@ -146,9 +159,40 @@ void ProfileManager::ReportRecovery() {
     // A message opened any earlier would end with the loading scenes.
     const auto game = GameManager::Instance();
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
-    const bool isFromBackup = std::exchange(m_Recovery, Recovery::None) == Recovery::FromBackup;
+    std::vector<std::string> sentences;
+    if (!m_DamagedStoreFile.empty()) {
+        sentences.push_back(engine::Format(GameText(kDamagedStoreText), m_DamagedStoreFile));
+    }
+    if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
+    if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
+    m_Recovery = Recovery::None;
+    m_DamagedStoreFile.clear();
     GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle),
-                                        GameText(isFromBackup ? kBackupLoadedText : kNewGameStartedText));
+                                        engine::Join(sentences, " "));
+}
+
+bool ProfileManager::IsInQuietMenu() {
+    const auto game = GameManager::Instance();
+    if (!game || game->IsChangingScene() ||
+        (game->m_CurrentSceneName != Keys::Scene_StartMenu && game->m_CurrentSceneName != Keys::Scene_MainMenu)) {
+        return false;
+    }
+    // There is one message box: opening it now would replace the question or notice that it shows.
+    for (const auto& popup : GUIManager::Instance()->CurrentOpenedPopup()) {
+        if (dynamic_cast<PopupMessage*>(popup.Get())) return false;
+    }
+    return true;
+}
+
+void ProfileManager::ReportRewrittenStore() {
+    const int rewrites = Prefs::TimesRewritten();
+    if (rewrites == m_ReportedRewrites || m_Recovery != Recovery::None || !m_DamagedStoreFile.empty() ||
+        !IsInQuietMenu()) {
+        return;
+    }
+    m_ReportedRewrites = rewrites;
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kStoreDeletedTitle),
+                                        GameText(kStoreRewrittenText));
 }
 
 void ProfileManager::ReportSavingFailure() {
@@ -156,15 +200,8 @@ void ProfileManager::ReportSavingFailure() {
         m_HasReportedSavingFailure = false;
         return;
     }
-    // Told in the menus, where it cannot cover a fight.
-    const auto game = GameManager::Instance();
-    if (m_HasReportedSavingFailure || m_Recovery != Recovery::None || !game || game->IsChangingScene() ||
-        (game->m_CurrentSceneName != Keys::Scene_StartMenu && game->m_CurrentSceneName != Keys::Scene_MainMenu)) {
+    if (m_HasReportedSavingFailure || m_Recovery != Recovery::None || !m_DamagedStoreFile.empty() || !IsInQuietMenu()) {
         return;
-    }
-    // There is one message box: opening it now would replace the question or notice that it shows.
-    for (const auto& popup : GUIManager::Instance()->CurrentOpenedPopup()) {
-        if (dynamic_cast<PopupMessage*>(popup.Get())) return;
     }
     m_HasReportedSavingFailure = true;
     GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle), GameText(kCannotSaveText));

@@ -48,13 +48,19 @@ public:
     /// There is no payment: the pack is granted at once. The callback runs before the reward panel opens.
     void BuyIAP(std::string productID, std::function<void()> onBuySuccess = {});
     void OnBuyIAPSuccess(std::string productID);
+    /// Where an offer of the sales is bought: in the shop a starter pack makes way for the next one at once.
+    enum class SalePlace { Popup, Shop };
+    /// The one way to buy an offer of the sales: once it is granted, a starter pack gives way to the next, the sales
+    /// rest for some hours (but a super sale, which may be bought again while it runs, and a starter pack bought in
+    /// the shop), and the shop is told.
+    void BuySale(const IAPPackage& sale, SalePlace place, std::function<void()> onBought = {});
 
     // Signing in, the server's copy and pictures (ProfileManagerOnline.cpp).
 
     bool IsFacebookLogin() const;
     /// `onEnded` runs however the attempt ends. A new sign-in goes on to `SynchronizeUserData`.
     void LoginFB(std::function<void()> onEnded);
-    /// The profile keeps its user id and name.
+    /// The profile keeps its user id and name for the next sign-in, but nothing of them is sent meanwhile.
     void LogoutFB();
     /// Adopts the server's copy if it is further on, which restarts the game; else sends the server this profile.
     void SynchronizeUserData();
@@ -85,6 +91,9 @@ private:
     void Recover();
     void ReportRecovery();
     void ReportSavingFailure();
+    void ReportRewrittenStore();
+    /// In the menus, where a message cannot cover a fight, and when no other message is open.
+    static bool IsInQuietMenu();
     void UpdateRemoteConfigs();
     std::vector<std::shared_ptr<ItemPackage>> GrantContents(const IAPPackage& pack);
 
@@ -101,7 +110,9 @@ private:
     std::unique_ptr<PlayerProfile> m_LocalProfile;
     SavingMachine m_SavingMachine;
     Recovery m_Recovery = Recovery::None;
+    std::string m_DamagedStoreFile;           ///< Until the player has been told that it was set aside.
     bool m_HasReportedSavingFailure = false;  ///< Since saving last worked.
+    int m_ReportedRewrites = 0;
     std::function<void()> m_OnBuySuccess;
     std::function<void()> m_LoginCallback;
 };

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
@@ -30,8 +32,14 @@ constexpr size_t kLargestPicture = 2 << 20;
 /// Scores wrap round at 32 bits, as the server's stored ones do.
 int64_t Score(int64_t sum) { return static_cast<int32_t>(sum); }
 
-bool IsFurtherOn(const PlayerProfile& a, const PlayerProfile& b) {
-    return std::pair(a.lv, a.GetTotalStars()) > std::pair(b.lv, b.GetTotalStars());
+/// A copy that was only read has not filled its star table yet, so its stars are counted from its saved list.
+int64_t SavedStars(const PlayerProfile& copy) {
+    return std::accumulate(copy.stlvl.begin(), copy.stlvl.end(), int64_t{0});
+}
+
+/// More levels passed, or as many with more stars.
+bool IsFurtherOn(const PlayerProfile& copy, const PlayerProfile& live) {
+    return std::pair(int64_t{copy.lv}, SavedStars(copy)) > std::pair(int64_t{live.lv}, int64_t{live.GetTotalStars()});
 }
 
 void LogFriends(std::string_view answer) {

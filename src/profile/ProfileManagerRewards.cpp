@@ -47,6 +47,21 @@ void ProfileManager::BuyIAP(std::string productID, std::function<void()> onBuySu
     OnBuyIAPSuccess(std::move(productID));
 }
 
+void ProfileManager::BuySale(const IAPPackage& sale, SalePlace place, std::function<void()> onBought) {
+    BuyIAP(sale.productID, [&sale, place, onBought = std::move(onBought)] {
+        PlayerProfile& profile = MyProfile();
+        const bool isStarter = sale.iapType == IAP_TYPE::STARTER_PACK;
+        // The next pack first, so that the purchase's save holds it.
+        if (isStarter) profile.CreatStarterSale();
+        if (sale.iapType != IAP_TYPE::SUPER_SALE && !(isStarter && place == SalePlace::Shop))
+            profile.SaveTimeBuySale();
+        else
+            profile.SaveDataToLocal(false);
+        EventManager::TriggerEvent(Keys::UpdateShop);
+        if (onBought) onBought();
+    });
+}
+
 void ProfileManager::OnBuyIAPSuccess(std::string productID) {
     const auto* pack = GameData::Instance()->GetIAPPackageByProductID(productID);
     if (!pack) {
@@ -59,7 +74,7 @@ void ProfileManager::OnBuyIAPSuccess(std::string productID) {
     const RewardPackage granted{"Purchase Success", "Package", GrantContents(*pack)};
     MyProfile().AddVipPoint(pack->vipPoint);
     MyProfile().SetRemoveAds(true);
-    SaveData(true);
+    SaveData(false);
     EventManager::TriggerEvent(Keys::TurnOffLoading);
     EventManager::TriggerEvent(Keys::BuyIAPSuccess);
     EventManager::TriggerEvent(Keys::UpdateShop);

@@ -41,6 +41,7 @@ void Quest::OnCollect(int num) { cld = std::max(0, std::min(Saturate(int64_t{cld
 void Quest::OnClaim() {
     icd = true;
     ProfileManager::Instance()->ProcessItemPack(*rw);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     EventManager::TriggerEvent(Keys::OnClaimQuest);
 }
 

@@ -39,7 +39,11 @@ void RefillCounter::Update() {
 }
 
 void RefillCounter::TakeDueSteps(StepOrder order) {
-    double elapsed = (DateTimeManager::Now() - ltc).TotalSeconds();
+    const engine::DateTime now = DateTimeManager::Now();
+    // The clock went back past the last step (set back by hand, or corrected by the network's time): the wait starts
+    // again from now, so that no wait is longer than one period.
+    if (now < ltc && !IsMaxValue()) ltc = now;
+    double elapsed = (now - ltc).TotalSeconds();
     for (int steps = 0; !IsMaxValue() && steps < kMaxStepsAtOnce; ++steps) {
         if (elapsed < ta) {
             tta = Saturate(ta - static_cast<int64_t>(elapsed));

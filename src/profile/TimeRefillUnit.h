@@ -10,7 +10,8 @@ namespace game {
 class SavedFields;
 
 /// A counter that regains one step per period up to a maximum, also while the game is closed. The count lives in the
-/// preference store; the time of the last step travels in the profile's text.
+/// preference store; the time of the last step travels in the profile's text. A clock that goes back behind the last
+/// step restarts the wait from now, so no wait is ever longer than one period.
 class RefillCounter {
 public:
     using RefillCallback = std::function<void()>;

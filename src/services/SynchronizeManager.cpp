@@ -10,6 +10,12 @@ using namespace PelmarClient;
 
 bool IsUserID(std::string_view id) { return !id.empty() && id != PlayerProfile::kSignedOutID; }
 
+/// A profile keeps the id of its last sign-in after a sign-out, but nothing of a signed-out player is sent.
+bool IsSignedIn() {
+    const auto profiles = ProfileManager::Instance();
+    return profiles && profiles->IsFacebookLogin() && IsUserID(ProfileManager::MyProfile().fbid);
+}
+
 const char* ScoreField(RankType type) {
     switch (type) {
         case RankType::ENDLESS: return "p2";
@@ -29,7 +35,7 @@ void SynchronizeManager::WhenCreated() { KeepFirst(m_sInstnace, *this); }
 
 void SynchronizeManager::PushPlayerProfile(PushCallback callback) {
     const PlayerProfile& profile = ProfileManager::MyProfile();
-    if (!IsUserID(profile.fbid)) return Log::Info("fbid null, login facebook first, save game failed");
+    if (!IsSignedIn()) return Log::Info("fbid null, login facebook first, save game failed");
     connector->Request(std::move(callback),
                        PushPlayerProfileRequest<UserDataObject>{
                            .data = {profile.fbid, profile.ToJsonString(), profile.GetTotalPlayTime()}});
@@ -46,16 +52,18 @@ void SynchronizeManager::FindPlayerProfileByID(FetchCallback callback, std::stri
 void SynchronizeManager::PushRanking() {
     const auto record = ProfileManager::GetRankingProfile();
     if (!record) return;
-    if (!IsUserID(record->fid)) return Log::Info("fbid null, login facebook first, push game rank failed");
+    if (!IsUserID(record->fid) || !IsSignedIn()) {
+        return Log::Info("fbid null, login facebook first, push game rank failed");
+    }
     connector->Request({}, PushRankingProfileRequest<RankingProfile>{.data = *record});
 }
 
 void SynchronizeManager::FetchRankingProfile(RankingCallback callback, std::string code, bool global, RankType type) {
-    connector->Request(std::move(callback), PullRankingProfileRequest{.id = ProfileManager::MyProfile().fbid,
-                                                                      .size = size,
-                                                                      .cc = std::move(code),
-                                                                      .field = ScoreField(type),
-                                                                      .global = global});
+    const std::string self = IsSignedIn() ? ProfileManager::MyProfile().fbid : PlayerProfile::kSignedOutID;
+    connector->Request(
+        std::move(callback),
+        PullRankingProfileRequest{
+            .id = self, .size = size, .cc = std::move(code), .field = ScoreField(type), .global = global});
 }
 
 }  // namespace game

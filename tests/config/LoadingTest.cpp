@@ -134,11 +134,13 @@ TEST_F(LoadingTest, EquipmentGoesIntoThePoolsOfItsHero) {
 TEST_F(LoadingTest, ALanguageChangeRefillsTheTextsAndTellsTheScreens) {
     engine::Prefs::SetInt("key_language", static_cast<int>(LANGUAGE_ID::JP));
     engine::Content::Put(TextsPath("FR"), R"([{"ID": 0, "Fallback": "EN"}, {"ID": 125, "Text": "Oui"}])");
-    engine::Content::Put(TextsPath("DE"), R"([{"ID": 125, "Text": "Ja"}])");
+    engine::Content::Put(TextsPath("DE"), R"([{"ID": 125, "Text": "Ja"}, {"ID": 111, "Text": "+{0}% Gold"}])");
     engine::Content::Put(TextsPath("IT"), R"([{"ID": 125, "Text": "Sì"}, {"ID": 125}, {"ID": 126, "Text": "OK"}])");
     GameData& data = Load();
     EXPECT_EQ(data.GetCurrentLanguage(), LANGUAGE_ID::EN);
-    const auto benefits = data.GetVIPdata(1)->m_listInfors;
+    const VIPClass& vip = *data.GetVIPdata(1);
+    ASSERT_EQ(vip.m_listInfors.size(), 2u);
+    EXPECT_EQ(vip.m_listInfors[0], "+25% gold in battle");
     std::vector<std::string> events;
     for (const char* name : {"UpdateShopInfo", "UpdateText"}) {
         EventManager::StartListening(name, &data, [&events, name] { events.push_back(name); });
@@ -150,7 +152,7 @@ TEST_F(LoadingTest, ALanguageChangeRefillsTheTextsAndTellsTheScreens) {
 
     data.LoadGameText(data.GetLanguageInfo("de")->languageID);
     EXPECT_EQ(GameText(125) + GameText(126), "Ja");
-    EXPECT_EQ(data.GetVIPdata(1)->m_listInfors, benefits);
+    EXPECT_THAT(vip.m_listInfors, ElementsAre("+25% Gold", ""));
 
     events.clear();
     EXPECT_THROW(data.LoadGameText(LANGUAGE_ID::IT), engine::ContentError);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <limits>
 
 #include "engine/base/Log.h"
@@ -31,7 +33,7 @@ TEST(BigNumber, WritesItsFourTextForms) {
         {123'456'789, "123.456789M", "123M", "123M", "123 M"},
         {1'234'567'890, "1.23456789B", "1.235B", "1.235B", "1.23 B"},
         {999'999'999, "999.999999M", "1B", "1B", "1 B"},
-        {{999.9999999999999, 1}, "1M", "999999", "1M", "1 M"},
+        {{999.9999999999999, 1}, "1M", "1000000", "1M", "1 M"},
         {{2, 30}, "2zz", "2zz", "2zz", "2 zz"},
         {0.00001, "1E-05", "0", "0", "0 "},
     };
@@ -97,6 +99,40 @@ TEST(BigNumber, StaysFiniteAndSaturates) {
     EXPECT_EQ(BigNumber("3B").ToLong(), 3'000'000'000);
     EXPECT_EQ(BigNumber("1zz").ToLong(), std::numeric_limits<int64_t>::max());
     EXPECT_EQ(BigNumber(-1e30).ToLong(), std::numeric_limits<int64_t>::min());
+}
+
+TEST(BigNumber, ReadsEveryWholeAmountAsItselfAndCutsRealFractions) {
+    const struct {
+        BigNumber value;
+        int64_t whole;
+        const char* counter;
+    } cases[] = {
+        {BigNumber(1001) + 0, 1001, "1001"},
+        {BigNumber("1.001K"), 1001, "1001"},
+        {BigNumber("1.5K") + 1, 1501, "1501"},
+        {BigNumber(9.999, 1) + BigNumber(0.001, 1), 10'000, "10K"},
+        {BigNumber(123'456'789'012) + 0, 123'456'789'012, "123B"},
+        {BigNumber("1.0009999K"), 1000, "1000"},
+        {BigNumber(1001.5) + 0, 1001, "1001"},
+        {BigNumber(0.5) + 0, 0, "0"},
+        {BigNumber(-1001.5) + 0, -1001, "-1001"},
+        {BigNumber(9999.99) + 0, 9999, "9999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.ToLong(), c.whole) << c.counter;
+        EXPECT_EQ(c.value.ToInt(), std::clamp<int64_t>(c.whole, INT_MIN, INT_MAX)) << c.counter;
+        EXPECT_EQ(c.value.ToString3(), c.counter);
+    }
+
+    int wrong = 0;
+    for (int amount = 1; amount <= 1'000'000; ++amount) {
+        const BigNumber sum = BigNumber(amount) + BigNumber::ZERO;
+        const BigNumber saved(sum.ToString());
+        const std::string digits = std::to_string(amount);
+        wrong += sum.ToInt() != amount || saved.ToInt() != amount || sum.ToString2() != digits ||
+                 (amount < 10'000 && sum.ToString3() != digits);
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

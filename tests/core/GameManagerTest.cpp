@@ -6,11 +6,13 @@
 #include "config/RewardPackage.h"
 #include "core/EventManager.h"
 #include "core/Keys.h"
+#include "core/SavedFields.h"
 #include "core/SpriteManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Content.h"
 #include "engine/render/SpriteSets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "match/combat/Buff.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
@@ -31,6 +33,32 @@ TEST_F(GameManagerTest, OnlyANewMatchCostsEnergy) {
         engine::Scenes::Load(Keys::Scene_Campaign);
         GameManager::Instance()->StartBattle();
         EXPECT_EQ(profile.GetCurrentEnergy(), energy - 10);
+    }
+}
+
+TEST_F(GameManagerTest, TheStoreNeverHoldsAPaidMatchAsNew) {
+    PlayerProfile& profile = ProfileManager::MyProfile();
+    MatchData& match = profile.GetMatchData();
+    const auto game = GameManager::Instance();
+    const struct {
+        const char* scene;
+        std::function<void()> init, start;
+    } starts[] = {
+        {Keys::Scene_Campaign, [&] { match.InitNewMatch(1, 1, 0, LevelDifficulty::NORMAL, GameMode::CAMPAIGN); },
+         [&] { game->StartBattle(); }},
+        {Keys::Scene_Endless, [&] { match.InitNewEndlessMatch(EndlessDifficulty::NORMAL, GameMode::ENDLESS); },
+         [&] { game->StartEndlessBattle(); }},
+        {Keys::Scene_Boss, [&] { match.InitNewBossMatch(1, GameMode::BOSS); }, [&] { game->StartBossBattle(); }},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.scene);
+        start.init();
+        engine::Scenes::Load(start.scene);
+        start.start();
+        MatchData stored;
+        ReadSavedText(engine::Prefs::GetString(Keys::key_match_data), stored);
+        EXPECT_FALSE(stored.IsNewMatch()) << "a resumed match would be paid for twice";
+        EXPECT_EQ(engine::Prefs::GetInt(Keys::key_energy_time), profile.GetCurrentEnergy());
     }
 }
 

@@ -104,6 +104,18 @@ TEST_F(IngameEntityManagerTest, AWalkingCourierIsDistractedByABoosterOnce) {
     EXPECT_EQ(registry->GetNearestItem(kZero, 9), coin);
 }
 
+TEST_F(IngameEntityManagerTest, AWalkingCourierLooksForAPathAtEverySearch) {
+    // Beyond the fence lies an island that no path reaches.
+    Make(R"({ "components": { "NavMesh": {} }, "children": {
+        "Floor": { "layer": "Ground", "position": [0, -0.5, 0], "box": { "size": [20, 1, 20] } },
+        "Fence": { "layer": "Wall", "position": [6, 1, 0], "box": { "size": [0.3, 2, 20] } } } })");
+    const auto coin = Drop(IngameItemType::GOLD, {0, 0.5f, 3});
+    EXPECT_EQ(registry->GetNearestItem(kZero, 9), coin);
+    coin->SetPosition({8, 0.5f, 0});
+    EXPECT_FALSE(registry->GetNearestItem(kZero, 9));
+    EXPECT_FALSE(coin->walkCouriercanPick);
+}
+
 TEST_F(IngameEntityManagerTest, OnlyHealingStopsAtTheMaximum) {
     const auto fighter = Place(kZero);
     fighter->SetMaxHP(200);

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
+#include "match/items/ItemManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/GameTest.h"
@@ -44,6 +45,21 @@ TEST_F(BootTest, GoesThroughInitSceneOnceAndAgainToTheStartMenuAfterAReload) {
     EXPECT_EQ(first->m_CurrentSceneName, "StartMenu");
     EXPECT_FALSE(Object::Find("PopupLoading"));
     EXPECT_EQ(Source("Music").Clip().Path(), "music/menu");
+}
+
+TEST_F(BootTest, TheItemManagerOfTheFirstSceneOutlivesItAndALaterCopyTakesOver) {
+    Scenes::Load("Boot");
+    RunFor(3);
+    const Ref<ItemManager> first = ItemManager::Instance();
+    ASSERT_TRUE(first);
+    first->AddActiveItem(nullptr);
+
+    Scenes::Load("Boot");
+    RunFor(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->IngameActiveItems().size(), 1u);
+    EXPECT_TRUE(ItemManager::Instance());
+    EXPECT_NE(ItemManager::Instance(), first);
 }
 
 struct Shape {

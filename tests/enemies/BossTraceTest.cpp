@@ -105,6 +105,29 @@ TEST_F(BossTraceTest, TheRobotWalksUpToAHeroThatItsChargeCannotReach) {
     EXPECT_NEAR(engine::Distance(robot->Position(), Hero().Position()), AttacksOf(*robot)[1]->GetAttackRange(), 0.2f);
 }
 
+TEST_F(BossTraceTest, TheRobotsChargeAndSlamHurtAHeroThatItsBodyNeverTouches) {
+    // The second stage opens with a slam, and charges after its shots.
+    const auto robot = SpawnWounded("Boss1", 0.4);
+    robot->GetObject().SetTag("Untagged");
+    for (const auto& [skill, attack] :
+         {std::pair(&Enemy::BossAttackJumpSlamState, 2), std::pair(&Enemy::BossAttackChargeState, 1)}) {
+        SCOPED_TRACE(attack);
+        m_Shots.clear();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                robot->SetPosition({0, 0, 5});
+                PlaceHero({0, 0, -1});
+                return robot->IsInState(*skill);
+            },
+            30));
+        HealHero();
+        // The slam comes down where he stood, and the charge runs at him.
+        PlaceHero({attack == 2 ? 3.0f : 0.8f, 0, -1});
+        EXPECT_TRUE(RunUntil([&] { return IsHeroHurt(); }, 2.5f));
+        EXPECT_TRUE(std::ranges::count(m_Shots, attack, &Shot::attack));
+    }
+}
+
 TEST_F(BossTraceTest, TheDemonStartsItsStagesQueueFromTheTopInEveryLife) {
     const Letters letters{{&Enemy::EnemyMoveRandomState, 'W'},
                           {&Enemy::EnemyAttackState, 'F'},

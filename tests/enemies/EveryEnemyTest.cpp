@@ -1,9 +1,10 @@
+#include <map>
+
 #include "core/IngameEntityManager.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/bosses/Boss3Patterns.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
 #include "enemies/minibosses/MiniBoss2.h"
-#include "enemies/regular/wanderers/Wanderers.h"
 #include "engine/physics/Collider.h"
 #include "match/patterns/SPRaycast.h"
 
@@ -60,7 +61,7 @@ private:
         }
         EXPECT_TRUE(IsHeroHurt());
         EXPECT_THAT(SilentAttacks(enemy), testing::IsEmpty());
-        EXPECT_EQ(hasMoved || !m_Shots.empty(), !enemy.GetComponent<EnemyW1_Spider>());
+        EXPECT_TRUE(hasMoved || !m_Shots.empty());
     }
 
     /// Circles for three seconds and stands for five, unless there is an enemy to walk into.
@@ -140,6 +141,28 @@ TEST_P(EveryEnemyTest, FightsDiesPaysOnceAndDoesItAllAgainFromItsPool) {
     // A splitter's two copies can be ahead of it in the same pool.
     for (int others = 0; Take(name) != enemy; ++others) ASSERT_LT(others, 2);
     Live(*enemy, first == Activation::Plain ? Activation::Timed : Activation::Plain);
+}
+
+/// Those whose every blow is their body: a touch, or a strike that stretches their collider for a moment.
+const std::map<std::string, std::string, std::less<>> kStrikesWithItsBody = {
+    {"Enemy0", "an ooze that only creeps into the hero"},
+    {"Enemy15", "a saw that only rolls into the hero"},
+    {"Enemy33", "a boulder that only rolls into the hero"},
+    {"Enemy38_SnowBall", "a snowball that only rolls into the hero"},
+    {"MiniBoss12", "its maul and slash stretch its attack box"},
+};
+
+using EveryAttackTest = EnemyTest;
+
+TEST_F(EveryAttackTest, AnEnemyThatWindsUpLandsAShotUnlessItStrikesWithItsBody) {
+    for (std::string name : engine::Templates::List("Enemies")) {
+        name.erase(0, name.find('/') + 1);
+        const Ref<Enemy> enemy = Spawn(name);
+        const auto attacks = AttacksOf(*enemy);
+        const bool shoots = std::ranges::any_of(attacks, [](const auto& attack) { return !!attack->Pattern(); });
+        EXPECT_EQ(shoots, !kStrikesWithItsBody.contains(name)) << name;
+        enemy->GetObject().SetActive(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryEnemyTest,

@@ -71,6 +71,14 @@ TEST_F(SalesTest, APurchaseQuietsThePopupsForEightHours) {
     EXPECT_TRUE(Profile().IsReadyShowSale());
 }
 
+TEST_F(SalesTest, AClockSetBackStartsTheQuietHoursAgainFromNow) {
+    Profile().SaveTimeBuySale();
+    Pass(TimeSpan::FromDays(-3));
+    EXPECT_FALSE(Profile().IsReadyShowSale());
+    Pass(TimeSpan::FromHours(8));
+    EXPECT_TRUE(Profile().IsReadyShowSale()) << "a wait longer than its eight hours";
+}
+
 TEST_F(SalesTest, AnOrdinaryJudgeSaleEndsTheDoubleGems) {
     const auto& packs = GameData::Instance()->GetIAPPackages();
     Profile().SetDoubleGemPack(true);

@@ -1,8 +1,10 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/Mail.h"
 #include "support/ProfileTest.h"
@@ -100,6 +102,57 @@ TEST_F(PlayerProfileTest, EnergyRefillsAcrossARestartUpToTheVipMaximum) {
     EXPECT_EQ(Profile().GetCurrentEnergyProgress(), "126/160");
     Restart(86400);
     EXPECT_EQ(Profile().GetCurrentEnergy(), 160);
+}
+
+TEST_F(PlayerProfileTest, TheVipLinesGiveTheBonusesThatEachRankApplies) {
+    const auto data = GameData::Instance();
+    const int plainLimit = Profile().GetMaxEnery();
+    for (int rank = 1; rank <= GameData::kMaxVipRank; ++rank) {
+        Profile().AddVipPoint(data->GetVipPoint(rank) - Profile().vp);
+        ASSERT_EQ(Profile().GetVipRank(), rank);
+        const auto& lines = data->GetVIPdata(rank)->m_listInfors;
+        const auto shows = [&](int textID, int figure) {
+            return std::ranges::find(lines, engine::Format(GameText(textID), figure)) != lines.end();
+        };
+        EXPECT_TRUE(shows(111, Profile().GetBonusGoldByVip())) << "rank " << rank;
+        const int cost = Profile().GetReduceCostFromVIP();
+        EXPECT_EQ(shows(113, cost), cost > 0) << "rank " << rank;
+        EXPECT_EQ(shows(328, Profile().GetMaxEnery() - plainLimit), rank <= 3) << "rank " << rank;
+    }
+}
+
+TEST_F(PlayerProfileTest, AClockSetBackRestartsEveryRefillWaitFromNow) {
+    using Timer = RefillCounter& (*)();
+    const std::pair<const char*, Timer> timers[] = {
+        {"energy", []() -> RefillCounter& { return Profile().ET; }},
+        {"free box", []() -> RefillCounter& { return Profile().LBT; }},
+        {"boxes after a win", []() -> RefillCounter& { return Profile().WBT; }},
+        {"video gems", []() -> RefillCounter& { return Profile().AG; }},
+        {"daily sale", []() -> RefillCounter& { return Profile().JSTRU; }},
+        {"endless season", []() -> RefillCounter& { return Profile().EL; }},
+        {"end-of-match video", []() -> RefillCounter& { return Profile().ER; }},
+    };
+    Tick();
+    Profile().ConsumeEnergy(10);
+    Profile().ConsumeWinningBox();
+    Profile().ConsumeAdsGem();
+    Profile().ConsumeEndGameReward();
+    Profile().ga->BoughtPackage();
+    const engine::DateTime epoch{1970, 1, 1};
+    for (const double away : {-86400.0, (epoch - Clock::Now()).TotalSeconds()}) {
+        SCOPED_TRACE(away);
+        Restart(away);
+        Tick();
+        for (const auto& [what, timer] : timers) {
+            ASSERT_FALSE(timer().IsMaxValue()) << what;
+            EXPECT_LE(timer().tta, timer().ta) << what;
+            EXPECT_LE(timer().ltc, DateTimeManager::Now()) << what;
+        }
+        EXPECT_LE(Profile().ga->GetCurrentReloadTime(), "08M:00S") << "a ladder's wait";
+    }
+    const int energy = Profile().GetCurrentEnergy();
+    Restart(150);
+    EXPECT_EQ(Profile().GetCurrentEnergy(), energy + 1);
 }
 
 TEST_F(PlayerProfileTest, EachLadderKeepsItsOwnWaitAndHighLevelsUseTheLastBand) {
@@ -314,7 +367,7 @@ TEST(MatchDataTest, LootMergesByKindAndANewMatchKeepsWhatItDoesNotName) {
     EXPECT_FALSE(match.IsActiveDropGear());
 
     match.InitNewBossMatch(3, GameMode::BOSS);
-    EXPECT_EQ(std::tuple(match.w, match.lv, match.df), std::tuple(2, 25, LevelDifficulty::HARD));
+    EXPECT_EQ(std::tuple(match.w, match.lv, match.df), std::tuple(2, 25, LevelDifficulty::NORMAL));
     EXPECT_TRUE(match.its.empty() && match.gs.empty() && match.IsNewMatch());
     match.Clear();
     EXPECT_EQ(std::tuple(match.gm, match.cb, match.lv, match.isN), std::tuple(GameMode::BOSS, 3, 0, 0));

@@ -1,3 +1,4 @@
+#include "config/RewardRecords.h"
 #include "core/GameManager.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
@@ -109,13 +110,16 @@ TEST_F(SavingTest, KeyActionsSaveAtOnceAndOtherChangesWaitOutTheCooldown) {
         {"item equipped", [&] { profile.EquipItem(WEAPON, CharacterType::LARZ, 1); }},
         {"item ranked up", [&] { profile.RankUpItem(1, WEAPON); }},
         {"level won", [&] { profile.WinLevelByWorld(1); }},
+        {"pack bought", [&] { ProfileManager::Instance()->BuyIAP("gempack1"); }},
+        {"sale bought", [&] { profile.SaveTimeBuySale(); }},
+        {"quest claimed", [&] { profile.ClaimDailyQuest(profile.GetDailyQuests().front()->sid); }},
+        {"daily gift claimed", [&] { GameData::Instance()->GetDailyGiftPack().at(0)->OnClaim(); }},
     };
     for (const auto& [what, change] : keyActions) EXPECT_TRUE(writes(change)) << what;
 
     const std::pair<const char*, std::function<void()>> others[] = {
-        {"sale bought", [&] { profile.SaveTimeBuySale(); }},
         {"double gems", [&] { profile.SetDoubleGemPack(true); }},
-        {"quest claimed", [&] { profile.ClaimDailyQuest(profile.GetDailyQuests().front()->sid); }},
+        {"quest progress", [&] { profile.GetDailyQuests().back()->OnCollect(1); }},
     };
     for (const auto& [what, change] : others) EXPECT_FALSE(writes(change)) << what;
 }
@@ -152,6 +156,17 @@ TEST_F(SavingTest, OlderSavesAreMigratedOnce) {
     EXPECT_EQ(std::tuple(Profile().pcrw, Profile().spcrw, Profile().mpc), std::tuple(22, 0, 1));
 }
 
+TEST_F(SavingTest, ACalendarDayOutOfRangeIsBroughtIntoItAtLoad) {
+    const int days = std::ssize(GameData::Instance()->GetDailyGiftPack());
+    for (const auto& [saved, loaded] : {std::pair{0, 1}, {-7, 1}, {40, days}, {days, days}, {3, 3}}) {
+        SCOPED_TRACE(saved);
+        StartFrom(Replace(EveryRecord(), R"("CDGI":3,)", fmt::format(R"("CDGI":{},)", saved)));
+        EXPECT_EQ(Profile().CDGI, loaded);
+        GameData::Instance()->GetDailyGiftPack().at(Profile().CDGI - 1)->OnClaim();
+        EXPECT_TRUE(Profile().IsClaimedDailyGift(Profile().CDGI));
+    }
+}
+
 TEST_F(SavingTest, AnUnreadableProfileIsKeptAndTheBackupTakesItsPlace) {
     StartFrom("{");
     EXPECT_EQ(Profile().cc, 0) << "without a backup a new player starts";
@@ -163,6 +178,23 @@ TEST_F(SavingTest, AnUnreadableProfileIsKeptAndTheBackupTakesItsPlace) {
     EXPECT_EQ(Profile().cc, 1250);
     EXPECT_EQ(Prefs::GetString("SuperFetch.unreadable"), "{");
     EXPECT_EQ(Prefs::GetString("SuperFetch.unreadable.2"), unknownHelmet);
+}
+
+TEST_F(SavingTest, AProfileThatIsMissingOrNoTextGivesWayToItsBackup) {
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"missing", [] { Prefs::DeleteKey(Keys::key_profile); }},
+        {"a number", [] { Prefs::SetInt(Keys::key_profile, 7); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        Prefs::SetString("SuperFetch.backup", EveryRecord());
+        damage();
+        StartProfile();
+        EXPECT_EQ(Profile().cc, 1250);
+        Restart();
+        EXPECT_EQ(Profile().cc, 1250);
+        EXPECT_THAT(Prefs::GetString("SuperFetch.backup"), HasSubstr(R"("cc":1250,)")) << "a new player took its place";
+    }
 }
 
 TEST_F(SavingTest, ABrokenCalendarEndsTheGameAndLeavesTheProfileAlone) {

@@ -61,12 +61,21 @@ TEST_F(RefillTest, CatchesUpOnWholePeriodsAcrossARestart) {
     EXPECT_EQ(engine::Prefs::GetString("LastTimeAddket"), "05/06/2024 12:15:00");
 }
 
-TEST_F(RefillTest, AClockSetBackOnlyLengthensTheWait) {
+TEST_F(RefillTest, AClockSetBackRestartsTheWaitFromNow) {
     TimeRefillUnit unit = Energy(5);
     StayAway(-1000);
     unit.Update();
     EXPECT_EQ(unit.cv, 5);
-    EXPECT_EQ(unit.tta, 1150);
+    EXPECT_EQ(unit.tta, 150) << "no wait is longer than its period";
+    EXPECT_EQ(unit.ltc, DateTimeManager::Now());
+    StayAway(150);
+    unit.PreloadData();
+    EXPECT_EQ(unit.cv, 6);
+
+    TimeRefillUnit full = Energy(100);
+    StayAway(-1000);
+    full.Update();
+    EXPECT_EQ(full.ltc, DateTimeManager::Now().AddSeconds(1000)) << "a full counter waits for nothing";
 }
 
 TEST_F(RefillTest, ConsumingRestartsTheClockOnlyFromExactlyFull) {

@@ -93,6 +93,54 @@ TEST_F(CloudSaveTest, AFreshDeviceTakesTheAdvancedCopyAndNeverOverwritesIt) {
     EXPECT_EQ(Profile().lv, 7);
 }
 
+TEST_F(CloudSaveTest, ACopyWithAsManyLevelsAndMoreStarsIsTaken) {
+    const auto passWith = [](LevelDifficulty difficulty) {
+        PassLevels(3);
+        for (int level = 1; level <= 3; ++level) {
+            Profile().IncreaseStarByLevel(level, LevelDifficulty::NORMAL);
+            Profile().IncreaseStarByLevel(level, difficulty);
+        }
+        Profile().SaveDataToLocal(false);
+    };
+    passWith(LevelDifficulty::CRAZY);
+    SignIn();
+
+    MoveToAnotherDevice("second");
+    passWith(LevelDifficulty::NORMAL);
+    ASSERT_EQ(Profile().GetTotalStars(), 3);
+    SignIn();
+    EXPECT_EQ(Profile().GetTotalStars(), 9);
+    EXPECT_TRUE(engine::Prefs::HasKey("SuperFetch.replaced"));
+
+    // The copy is no further on than the profile that it has become.
+    engine::Prefs::DeleteKey("SuperFetch.replaced");
+    SignIn();
+    EXPECT_FALSE(engine::Prefs::HasKey("SuperFetch.replaced"));
+}
+
+TEST_F(CloudSaveTest, NothingOfASignedOutPlayerIsSent) {
+    PassLevels(1);
+    SignIn();
+    ProfileManager::Instance()->LogoutFB();
+    m_Game.Allow("");
+    std::vector<std::string> sent;
+    engine::Use<engine::HttpClient>().AnswerWith([&](const engine::HttpRequest& request) {
+        sent.push_back(request.body.value_or(request.url));
+        return engine::HttpReply{};
+    });
+
+    Play("menu; wait 1");
+    SynchronizeManager::Instance()->PushRanking();
+    SynchronizeManager::Instance()->PushPlayerProfile({});
+    SynchronizeManager::Instance()->FetchRankingProfile({}, "de", true, RankType::GENERAL);
+    Play("wait 1");
+    ASSERT_EQ(sent.size(), 1u) << "the leaderboard, asked for without the player";
+    const auto& account = engine::Use<engine::Settings>().account;
+    EXPECT_EQ(sent[0].find(account.id), std::string::npos);
+    EXPECT_EQ(sent[0].find(account.firstName), std::string::npos);
+    EXPECT_EQ(Profile().fbid, account.id) << "the id stays for the next sign-in";
+}
+
 TEST_F(CloudSaveTest, TwoGamesAtOnceShareTheCopyThroughTheirOwnStandIns) {
     const server::StandIn other(m_Folder.Path() + "/server.json");
     PassLevels(7);

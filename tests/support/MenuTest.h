@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/Engine.h"
+#include "core/Keys.h"
+#include "engine/storage/Prefs.h"
 #include "playtest/Playtest.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
@@ -25,6 +29,19 @@ protected:
 
     static PlayerProfile& Profile() { return ProfileManager::MyProfile(); }
     static bool IsShown(std::string_view name) { return Object::Find(name); }
+
+    /// Where the player as the store holds it first differs from the player as the game holds it, leaving out the
+    /// clocks that move on every frame; empty when the two agree.
+    static std::string UnstoredChange() {
+        static const std::regex moving(R"re("(cot|tta)":[^,}]*)re");
+        const auto steady = [](const std::string& text) { return std::regex_replace(text, moving, ""); };
+        const std::string stored = steady(engine::Prefs::GetString(Keys::key_profile));
+        const std::string held = steady(Profile().ToJsonString());
+        if (stored == held) return "";
+        const size_t at = std::ranges::mismatch(stored, held).in1 - stored.begin();
+        const size_t from = at < 40 ? 0 : at - 40;
+        return "stored ..." + stored.substr(from, 80) + "... held ..." + held.substr(from, 80) + "...";
+    }
 
     /// Lines are parted by ";", and whatever each sets moving comes to rest before the next.
     void Play(std::string_view lines) {

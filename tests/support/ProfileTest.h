@@ -23,8 +23,7 @@ protected:
     void Restart(double secondsAway = 0);
     /// Starts them again on this stored text, without saving first.
     void StartFrom(std::string_view text);
-
-private:
+    /// Starts them again on what is stored, without saving first.
     void StartProfile();
 };
 

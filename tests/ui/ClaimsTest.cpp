@@ -118,6 +118,14 @@ protected:
 
 TEST_P(ClaimsTest, PaysOnceForADoubleTap) { ExpectDoubleTapToChange(GetParam().change); }
 
+TEST_P(ClaimsTest, IsStoredAtOnce) {
+    // The periodic save waits five seconds after this one, so only the claim's own save can write.
+    Profile().SaveDataToLocal(false);
+    m_Button->Click();
+    Play("wait 0; gone VideoCard");
+    EXPECT_EQ(UnstoredChange(), "");
+}
+
 class RevokedClaimsTest : public ClaimsTest {};
 
 TEST_P(RevokedClaimsTest, ChecksAgainAtTheTap) {

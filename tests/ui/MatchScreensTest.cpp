@@ -1,11 +1,16 @@
+#include "config/StatConfig.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/SimplePool.h"
+#include "core/Utilss.h"
 #include "enemies/framework/Enemy.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
+#include "match/rooms/Room.h"
+#include "match/rooms/SpawnPoint.h"
 #include "support/MenuTest.h"
 #include "ui/menus/hud/InGameHealthBar.h"
 #include "ui/menus/hud/InGameHealthBarManager.h"
@@ -97,6 +102,30 @@ TEST_F(MatchScreensTest, TheFirstVideoBoxIsFreeOnceAndTheNextCostsAVideo) {
     Match().WinLevel();
     Play("until PopupWinLevel; tap BtnBox; tap BtnWatch; until PopupBox");
     EXPECT_EQ(Profile().GetRemainingWinningBox(), boxes - 2);
+}
+
+TEST_F(MatchScreensTest, TheWinShowsTheMatchsOwnPlayTimeAndShareOfKills) {
+    Start("CAMPAIGN 1 1 NORMAL");
+    const auto liveEnemy = [] {
+        const auto enemy = Object::FindComponent<Enemy>();
+        return enemy && !enemy->IsDead() ? enemy : nullptr;
+    };
+    ASSERT_TRUE(m_Game.WaitUntil([&] { return liveEnemy() != nullptr; }, 20));
+    Play("wait 2");
+    ASSERT_TRUE(liveEnemy());
+    liveEnemy()->OnHit(1e9, {}, DamageType::NORMAL, DamageType2::BULLET);
+    int enemies = 0;
+    for (const auto& point : Match().CurrentRoom()->GetObject().GetComponentsInChildren<SpawnPoint>())
+        enemies += static_cast<int>(point->GetRoster().size());
+    ASSERT_GT(enemies, 1);
+
+    Match().WinLevel();
+    Play("until PopupWinLevel; wait 3");
+    const auto shown = [](const char* line) {
+        return Object::Find("PopupWinLevel")->Descendant(line)->Child("Value")->GetComponent<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shown("Time"), Utilss::GetTimeString(Profile().GetMatchData().plt));
+    EXPECT_EQ(shown("Kills"), fmt::format("{}%", 100 / enemies));
 }
 
 TEST_F(MatchScreensTest, TheFeedGivesEachPickUpItsTurnAndGoldCountsUp) {

@@ -206,6 +206,14 @@ TEST_P(PayingActionsTest, TwoTapsOnOnePriceGrantOnce) {
     for (const auto& [currency, amount] : m_Action.price) EXPECT_EQ(currency.held(), 0) << currency.name;
 }
 
+TEST_P(PayingActionsTest, IsStoredAtOnce) {
+    // The periodic save waits five seconds after this one, so only the purchase's own save can write.
+    Profile().SaveDataToLocal(false);
+    Tap();
+    m_Game.Wait(1);
+    EXPECT_EQ(UnstoredChange(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Menus, PayingActionsTest, testing::ValuesIn(kActions), testing::PrintToStringParamName());
 
 }  // namespace

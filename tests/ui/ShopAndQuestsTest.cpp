@@ -101,6 +101,23 @@ TEST_F(ShopTest, APackOnSaleGrantsTheSalePack) {
     EXPECT_EQ(Profile().GetVipPoint(), 1500);
 }
 
+// From the sale band or from the pack that it stands in for, a bought sale rests, and the band goes at once.
+TEST_F(ShopTest, ASaleBoughtInTheShopIsNotOfferedAgainAtOnce) {
+    for (const char* buy : {"tap Sale/BtnBuy", "tap ToGems; wait 1; tap Gems4/BtnBuy"}) {
+        Profile().STID = "done";
+        Profile().SID = "gempack4_sale";
+        // Kept from the dashboard's offer until the shop's pack widgets have chosen their packs.
+        Profile().SaveTimeBuySale();
+        Play("menu");
+        Profile().TSS.reset();
+        const int gems = Profile().GetGem();
+        Play(fmt::format("tap TabShop; until Content/Sale; {}; wait 1", buy));
+        EXPECT_EQ(Profile().GetGem(), gems + 2700) << buy;
+        EXPECT_FALSE(Profile().IsReadyShowSale()) << buy;
+        EXPECT_FALSE(IsShown("Content/Sale")) << buy;
+    }
+}
+
 TEST_F(ShopTest, EachShortcutStaysLitWhereItScrollsTo) {
     for (const char* starterPack : {"", "starterpack1"}) {
         Play("menu");
@@ -138,6 +155,20 @@ TEST_F(MailboxTest, ARewardStaysInTheMailboxUntilItIsClaimed) {
     EXPECT_EQ(Profile().GetGem(), 9);
     Play("tap Letter; expect Body/Subject News; back; until Body/Empty 0");
     EXPECT_TRUE(Profile().GetMails().empty());
+}
+
+TEST_F(MailboxTest, AnUnclaimedRewardIsDeletedOnlyAfterTheAnswerYes) {
+    auto gift = std::make_shared<RewardPackage>(RewardPackage{"Gift", "", {ItemPackage::Make(ItemType::GEM, 2000)}});
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Gift", "", gift));
+    Play("menu; tap BtnMail; tap Letter/BtnDelete; until PopupMessage; tap PopupMessage/Frame/Cancel");
+    EXPECT_EQ(Profile().GetMails().size(), 1u);
+    Play("tap Letter/BtnDelete; tap PopupMessage/Frame/Yes; until Body/Empty 0");
+    EXPECT_TRUE(Profile().GetMails().empty());
+    EXPECT_EQ(Profile().GetGem(), 0);
+
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "News", "", nullptr));
+    Play("tap Letter/BtnDelete; until Body/Empty 0");
+    EXPECT_FALSE(IsShown("PopupMessage"));
 }
 
 TEST_F(MailboxTest, AgesUseTheLargestWholeUnit) {
@@ -186,6 +217,12 @@ TEST_F(SettingsPopupTest, ANewLanguageLeavesNoLabelInTheOldOne) {
     Play("restart; menu; tap BtnSettings");
     EXPECT_EQ(GameData::Instance()->GetCurrentLanguage(), LANGUAGE_ID::RU);
     EXPECT_EQ(redrawn, labels());
+}
+
+TEST_F(SettingsPopupTest, TheVipBenefitsFollowANewLanguage) {
+    Play("menu; tap BtnSettings; tap Languages; tap Option6; back; tap BtnVIP; until Content/Benefit");
+    ASSERT_EQ(GameData::Instance()->GetCurrentLanguage(), LANGUAGE_ID::RU);
+    Play("expect Content/Benefit " + engine::Format(GameText(111), GameData::GetBonusGoldByVip(1)));
 }
 
 TEST_F(SettingsPopupTest, TheRatingKeepsItsAnswerAndAGiftCodeIsTrimmed) {

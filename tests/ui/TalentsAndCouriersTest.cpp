@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
 #include "match/pets/Courier.h"
@@ -158,6 +159,38 @@ TEST_F(CourierPopupTest, ABoughtCourierOutlastsARestartAndFollowsIntoTheNextMatc
     const auto courier = Object::FindComponent<Courier>();
     ASSERT_TRUE(courier);
     EXPECT_EQ(courier->GetObject().Name(), "2_Hawk");
+}
+
+// The message names what is short, and its yes opens the shop at what sells it.
+TEST_F(CourierPopupTest, AShortageSaysWhatIsShortAndLeadsToWhereItIsSold) {
+    const struct {
+        const char* shortOf;
+        void (*shape)();
+        const char* buttons;
+        int text;
+        const char* band;
+    } cases[] = {
+        {"gems", [] { Profile().cc = 0; }, "tap HawkTile;tap BtnBuyGem", 89, "ToGems"},
+        {"food", [] { Profile().cf = 0; }, "tap BtnFeed", 5270, "ToOffers"},
+        // Last, for it gives up the first courier.
+        {"gold",
+         [] {
+             Profile().cu.clear();
+             Profile().cce = PlayerProfile::kNoCourier;
+             Profile().ConsumeGold(Profile().GetGold());
+         },
+         "tap BtnBuyGold", 129, "ToGold"},
+    };
+    for (const auto& shortage : cases) {
+        shortage.shape();
+        Open();
+        Object::Find("CourierTiles")->ChildAt(1).SetName("HawkTile");
+        Play(fmt::format("{};until PopupMessage", shortage.buttons));
+        EXPECT_EQ(Object::Find("PopupMessage")->Descendant("Message")->GetComponent<engine::Text>()->GetText(),
+                  GameText(shortage.text))
+            << shortage.shortOf;
+        Play(fmt::format("tap PopupMessage/Frame/Yes;wait 1;until {}/Selected 0", shortage.band));
+    }
 }
 
 TEST_F(CourierPopupTest, IsBoughtAtItsPriceAndThenEquipped) {

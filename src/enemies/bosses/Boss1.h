@@ -5,8 +5,13 @@
 namespace game {
 
 /// Fights by the clock: each stage has its order of shots, charges and slams, each repeated a set number of times. For
-/// a charge or slam that cannot reach, it first walks up to the hero, and the clock waits.
+/// a charge or slam that cannot reach, it first walks up to the hero, and the clock waits. The blows of the charge and
+/// the slam are its second and third attacks, which its clips fire where they land.
 class Boss1 : public Boss {
+public:
+    static void Describe(Fields<Boss1>& fields);
+
+private:
     void InitData() override;
     void WhenTriggerEntered(Collider& other) override;
     void OnRunning() override;
@@ -25,6 +30,8 @@ class Boss1 : public Boss {
     void StartSkill();
     bool IsHeroInReach() const;
     void SpawnDashEffect();
+    void Event_Charge();
+    void Event_Slam();
 
     int m_CurrentSkill = 0;        ///< Also the index of its attack.
     int m_CurrentSubState = 0;     ///< The place in the stage's order.

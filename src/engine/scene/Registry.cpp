@@ -1,6 +1,7 @@
 #include "engine/scene/Registry.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,7 @@ using ClassMap = std::map<std::string, ComponentClass*, std::less<>>;
 
 ClassMap g_ByName;
 ClassMap g_ByShortKey;
+Registry::Record* g_Record = nullptr;
 
 ComponentClass* FindIn(const ClassMap& classes, std::string_view key) {
     const auto found = classes.find(key);
@@ -34,6 +36,7 @@ std::unique_ptr<Component> ComponentClass::Create() {
 }
 
 void Registry::Add(ComponentClass& info, std::string_view shortKey) {
+    if (g_Record) g_Record->m_Names.push_back(info.name);
     g_ByName[info.name] = &info;
     if (!shortKey.empty() && g_ByShortKey.emplace(shortKey, &info).first->second != &info) {
         throw std::logic_error("two classes ask for the short key " + std::string(shortKey));
@@ -41,6 +44,10 @@ void Registry::Add(ComponentClass& info, std::string_view shortKey) {
 }
 
 ComponentClass* Registry::Find(std::string_view name) { return FindIn(g_ByName, name); }
+
+Registry::Record::Record() : m_Outer(std::exchange(g_Record, this)) {}
+
+Registry::Record::~Record() { g_Record = m_Outer; }
 
 ComponentClass* Registry::FindByShortKey(std::string_view key) { return FindIn(g_ByShortKey, key); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Fault.h"
 #include "engine/scene/Fields.h"
@@ -41,6 +42,24 @@ public:
     static void Add(ComponentClass& info, std::string_view shortKey = {});
     static ComponentClass* Find(std::string_view name);
     static ComponentClass* FindByShortKey(std::string_view key);
+
+    /// Notes the name of every class that is added while it lives, whether it was known before or not: for tests
+    /// that ask what a part of the program registers.
+    class Record {
+    public:
+        Record();
+        ~Record();
+        Record(const Record&) = delete;
+        Record& operator=(const Record&) = delete;
+
+        const std::vector<std::string>& Names() const { return m_Names; }
+
+    private:
+        friend class Registry;
+
+        std::vector<std::string> m_Names;
+        Record* m_Outer;
+    };
 };
 
 /// Makes classes known to content under their own names. Registering again does no harm.

@@ -3,11 +3,16 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <regex>
+#include <thread>
 
 #include "engine/base/Log.h"
 
@@ -21,12 +26,24 @@ struct DamagedError : StorageError {
     using StorageError::StorageError;
 };
 
+/// The disk failed to give what the file holds, which says nothing of the file itself.
+struct ReadError : StorageError {
+    using StorageError::StorageError;
+};
+
+/// A disk that fails now and then fails one try, and most damage stays what it is, so a few tries tell them apart.
+constexpr int kStartAttempts = 3;
+constexpr auto kBetweenAttempts = std::chrono::milliseconds(50);
+/// How long a save waits for another program that is writing the file, before it fails and is tried again later.
+constexpr int kBusyWaitMs = 1000;
+
 [[noreturn]] void Fail(sqlite3* connection) {
     const char* file = sqlite3_db_filename(connection, "main");
     const std::string message = fmt::format("{}: {}", file ? file : "prefs.db", sqlite3_errmsg(connection));
     const int code = sqlite3_errcode(connection);
     // The statements are fixed, so a plain error means that the file's table is not ours.
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedError(message);
+    if (code == SQLITE_IOERR || code == SQLITE_NOMEM) throw ReadError(message);
     throw StorageError(message);
 }
 
@@ -65,7 +82,10 @@ public:
 
     PrefValue Value(int column) const {
         switch (sqlite3_column_type(m_Handle, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(m_Handle, column);
+            // Read whole, so that a count beyond the range stops at its end instead of wrapping.
+            case SQLITE_INTEGER:
+                return static_cast<int>(
+                    std::clamp<sqlite3_int64>(sqlite3_column_int64(m_Handle, column), INT_MIN, INT_MAX));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(m_Handle, column));
             default: return Text(column);
         }
@@ -75,6 +95,16 @@ private:
     sqlite3* m_Connection;
     sqlite3_stmt* m_Handle = nullptr;
 };
+
+/// The file that the folder's store really is, followed through links, so that two folders that share it share one
+/// lock.
+std::string StorePath(const std::string& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    const fs::path path = fs::absolute(directory) / "prefs.db";
+    const fs::path real = fs::weakly_canonical(path, error);
+    return error ? path : real;
+}
 
 /// The kernel drops the lock with the process, so a crash leaves none behind.
 int LockDirectory(const std::string& directory) {
@@ -100,16 +130,48 @@ int LockDirectory(const std::string& directory) {
     return handle;
 }
 
+/// The check tells of a page that the disk failed to read as it tells of damage, in its text, with the error's code.
+bool IsReadFailure(const std::string& finding) {
+    static const std::regex code(R"(error code=(\d+))");
+    std::smatch match;
+    if (!std::regex_search(finding, match, code)) return false;
+    const int primary = std::stoi(match[1]) & 0xFF;
+    return primary == SQLITE_IOERR || primary == SQLITE_NOMEM;
+}
+
 void CheckIntegrity(sqlite3* connection) {
     Statement check(connection, "PRAGMA integrity_check(1)");
-    if (check.Step() && check.Text(0) != "ok") throw DamagedError(check.Text(0));
+    if (!check.Step()) return;
+    const std::string finding = check.Text(0);
+    if (finding == "ok") return;
+    if (IsReadFailure(finding)) throw ReadError(finding);
+    throw DamagedError(finding);
+}
+
+/// Every row that can still be read, found by way of the table and of its index, from both ends, since each way
+/// stops at the first page that it cannot read.
+PrefValues Salvage(sqlite3* connection) {
+    PrefValues values;
+    for (const char* sql : {"SELECT key, value FROM prefs WHERE value IS NOT NULL ORDER BY rowid",
+                            "SELECT key, value FROM prefs WHERE value IS NOT NULL ORDER BY rowid DESC",
+                            "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE value IS NOT NULL "
+                            "ORDER BY key",
+                            "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE value IS NOT NULL "
+                            "ORDER BY key DESC"}) {
+        try {
+            Statement rows(connection, sql);
+            while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+        } catch (const StorageError&) {
+        }
+    }
+    return values;
 }
 
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& directory)
-    : m_Path(fs::absolute(directory) / "prefs.db"),
-      m_Lock(LockDirectory(directory)),
+    : m_Path(StorePath(directory)),
+      m_Lock(LockDirectory(fs::path(m_Path).parent_path())),
       m_Connection(nullptr, sqlite3_close) {}
 
 PrefDatabase::~PrefDatabase() {
@@ -119,12 +181,29 @@ PrefDatabase::~PrefDatabase() {
 
 PrefValues PrefDatabase::Load() {
     try {
-        try {
-            return Connect();
-        } catch (const DamagedError& error) {
-            Log::Warning("The saved data is damaged ({})", error.what());
-            SetAside();
-            return Connect();
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return Connect();
+            } catch (const DamagedError& error) {
+                if (attempt < kStartAttempts) {
+                    Log::Warning("The saved data looks damaged ({}); reading it again", error.what());
+                } else {
+                    Log::Warning("The saved data is damaged ({})", error.what());
+                    return Recover();
+                }
+            } catch (const ReadError& error) {
+                if (attempt < kStartAttempts) {
+                    Log::Warning("The saved data could not be read ({}); trying again", error.what());
+                } else {
+                    Disconnect();
+                    throw StorageError(fmt::format(
+                        "The game cannot start: the disk fails to read the saved data in {} ({}). Nothing has been "
+                        "changed. Check the disk, then start the game again.",
+                        m_Path, error.what()));
+                }
+            }
+            Disconnect();
+            std::this_thread::sleep_for(kBetweenAttempts);
         }
     } catch (const StorageError&) {
         // A full disk shows only as a failed read or write, which would tell the player nothing.
@@ -140,7 +219,11 @@ PrefValues PrefDatabase::Connect() {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);
-    if (opened != SQLITE_OK) throw StorageError(fmt::format("Cannot open {}: {}", m_Path, sqlite3_errstr(opened)));
+    if (opened != SQLITE_OK) {
+        const std::string message = fmt::format("Cannot open {}: {}", m_Path, sqlite3_errstr(opened));
+        if ((opened & 0xFF) == SQLITE_IOERR) throw ReadError(message);
+        throw StorageError(message);
+    }
 
     CheckIntegrity(connection);
     // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
@@ -153,10 +236,32 @@ PrefValues PrefDatabase::Connect() {
     return values;
 }
 
-void PrefDatabase::SetAside() {
-    // Closing would otherwise fold the write-ahead log into the damaged file.
-    sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+PrefValues PrefDatabase::Recover() {
+    PrefValues salvaged;
+    if (m_Connection) salvaged = Salvage(m_Connection.get());
+    SetAside();
+    Connect();
+    std::set<std::string, std::less<>> keys;
+    for (const auto& [key, value] : salvaged) keys.insert(key);
+    Store(keys, salvaged);
+    Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
+    return salvaged;
+}
+
+bool PrefDatabase::IsGone() const {
+    struct stat file {};
+    if (stat(m_Path.c_str(), &file) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+void PrefDatabase::Disconnect() {
+    // Closing would otherwise fold the write-ahead log into a file that has not been read whole.
+    if (m_Connection) sqlite3_db_config(m_Connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     m_Connection.reset();
+}
+
+void PrefDatabase::SetAside() {
+    Disconnect();
 
     int number = 1;
     const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
@@ -166,11 +271,14 @@ void PrefDatabase::SetAside() {
         if (fs::exists(m_Path + suffix)) fs::rename(m_Path + suffix, newPath() + suffix, error);
         if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
     }
-    Log::Warning("It is kept as {}, and the game starts afresh", newPath());
+    m_SetAsidePath = newPath();
+    Log::Warning("It is kept as {}, and the game starts afresh", m_SetAsidePath);
 }
 
 void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const PrefValues& values) {
     sqlite3* connection = m_Connection.get();
+    // Once a wait has been in vain, the tries that follow do not hold up the game until one succeeds.
+    sqlite3_busy_timeout(connection, m_IsPatient ? kBusyWaitMs : 0);
     try {
         Execute(connection, "BEGIN IMMEDIATE");
         Statement store(connection, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
@@ -183,7 +291,9 @@ void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const P
             statement.Step();
         }
         Execute(connection, "COMMIT");
+        m_IsPatient = true;
     } catch (const StorageError&) {
+        m_IsPatient = sqlite3_errcode(connection) != SQLITE_BUSY;
         // SQLite rolls some failures back by itself; this one then fails, harmlessly.
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -6,7 +6,8 @@ struct sqlite3;
 
 namespace engine {
 
-/// The SQLite file of a `PrefStore`, and the lock on its directory. Every failure is a `StorageError`.
+/// The SQLite file of a `PrefStore`, and the lock on the directory that really holds it. Every failure is a
+/// `StorageError`.
 class PrefDatabase {
 public:
     explicit PrefDatabase(const std::string& directory);
@@ -14,18 +15,28 @@ public:
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
 
+    /// A file that the disk cannot read is left as it is. A damaged one is set aside, and what can still be read from
+    /// it is stored anew and returned.
     PrefValues Load();
     /// Stores the keys with their `values`, and deletes those that have none.
     void Store(const std::set<std::string, std::less<>>& keys, const PrefValues& values);
     /// Makes what was stored survive a power cut.
     void Sync();
+    /// The file, or its directory, has been deleted since it was opened.
+    bool IsGone() const;
+    /// Where `Load` has set a damaged file aside; empty if it has not.
+    const std::string& SetAsidePath() const { return m_SetAsidePath; }
 
 private:
     PrefValues Connect();
+    PrefValues Recover();
+    void Disconnect();
     void SetAside();
 
     std::string m_Path;
+    std::string m_SetAsidePath;
     int m_Lock = -1;
+    bool m_IsPatient = true;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };
 

@@ -15,9 +15,14 @@ PrefStore::~PrefStore() = default;
 
 void PrefStore::Open(const std::string& directory) {
     m_Changed.clear();
+    m_Directory = directory;
+    // Its lock would keep the new one out of the same directory.
+    m_Database.reset();
     m_Database = std::make_unique<PrefDatabase>(directory);
     m_Values = m_Database->Load();
 }
+
+std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
 
 const PrefValue* PrefStore::Find(std::string_view key) const {
     const auto found = m_Values.find(key);
@@ -39,13 +44,22 @@ void PrefStore::Commit() {
 }
 
 void PrefStore::Flush() {
+    NoticeDeletion();
     Write();
-    if (m_Database) m_Database->Sync();
+    if (m_Database && !m_IsRewriting) m_Database->Sync();
+}
+
+void PrefStore::NoticeDeletion() {
+    if (!m_Database || m_IsRewriting || !m_Database->IsGone()) return;
+    Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
+    m_IsRewriting = true;
 }
 
 void PrefStore::Write() {
-    if (m_Changed.empty()) return;
+    if (m_Changed.empty() && !m_IsRewriting) return;
     try {
+        NoticeDeletion();
+        if (m_IsRewriting) Rewrite();
         if (m_Database) m_Database->Store(m_Changed, m_Values);
         m_Changed.clear();
         if (m_IsFailing) Log::Info("Saving works again");
@@ -55,6 +69,17 @@ void PrefStore::Write() {
         m_IsFailing = true;
         m_CommitsUntilRetry = kCommitsBetweenRetries;
     }
+}
+
+void PrefStore::Rewrite() {
+    // The lock on the old directory goes first: the new one may be the same directory.
+    m_Database.reset();
+    m_Database = std::make_unique<PrefDatabase>(m_Directory);
+    // A log of changes left beside a deleted database may have brought some of them back.
+    for (const auto& [key, value] : m_Database->Load()) m_Changed.insert(key);
+    for (const auto& [key, value] : m_Values) m_Changed.insert(key);
+    m_IsRewriting = false;
+    ++m_RewriteCount;
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
     ~PrefStore();
 
     /// Loads `prefs.db` from the directory, making both if need be, and keeps other copies of the game out of it.
-    /// A damaged database is set aside under a new name. Throws `StorageError`.
+    /// A damaged database is set aside under a new name, and what can still be read from it is kept. A disk that
+    /// cannot read it throws `StorageError`, as does every other failure.
     void Open(const std::string& directory);
 
     const PrefValue* Find(std::string_view key) const;
@@ -40,15 +41,24 @@ public:
     /// Commits without waiting for a retry, and waits for the disk: the process may be about to end.
     void Flush();
     bool IsFailing() const { return m_IsFailing; }
+    /// Where `Open` has set a damaged database aside; empty if it has not.
+    std::string SetAsidePath() const;
+    /// How often the database has been written anew since `Open`, because something deleted it.
+    int RewriteCount() const { return m_RewriteCount; }
 
 private:
     void Write();
+    void NoticeDeletion();
+    void Rewrite();
 
+    std::string m_Directory;
     PrefValues m_Values;
     std::set<std::string, std::less<>> m_Changed;
     std::unique_ptr<PrefDatabase> m_Database;
     bool m_IsFailing = false;
+    bool m_IsRewriting = false;  ///< Until the values are all on disk again.
     int m_CommitsUntilRetry = 0;
+    int m_RewriteCount = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 bool Prefs::HasKey(std::string_view key) { return Use<PrefStore>().Find(key); }
 
 bool Prefs::IsFailingToSave() { return Use<PrefStore>().IsFailing(); }
+std::string Prefs::DamagedStoreFile() { return Use<PrefStore>().SetAsidePath(); }
+int Prefs::TimesRewritten() { return Use<PrefStore>().RewriteCount(); }
 
 void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Use<PrefStore>().Set(key, value); }

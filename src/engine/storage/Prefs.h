@@ -21,6 +21,11 @@ public:
 
     /// While the disk refuses the changes, which are kept and tried again.
     static bool IsFailingToSave();
+    /// Where the damaged store found at the start has been kept; empty if it was sound. What could still be read
+    /// from it was kept.
+    static std::string DamagedStoreFile();
+    /// How often the store has been written anew because something deleted it while the game ran.
+    static int TimesRewritten();
 };
 
 }  // namespace engine

@@ -94,6 +94,7 @@ void IngameManager::Begin(MatchData& matchData) {
     m_FPSAverage10s.clear();
     IsEndGame = IsEndStage = IsClearRoom = false;
     m_PlayTime = static_cast<float>(matchData.plt);
+    m_Kills = m_Enemies = 0;
     m_CurrentPowerDropRate = m_CurrentHpDropRate = kStartBoosterRate;
     m_NextPowerBoosterTime = kFirstPowerBoosterTime;
     PrepareGates();

@@ -101,6 +101,8 @@ public:
     void Resume() { IsPause = false; }
     void SetMatchDone(bool isDone);
     bool IsWon() const { return m_Outcome == Outcome::Won; }
+    /// The share of the enemies of the rooms entered that were killed, in whole percent.
+    int GetKillPercent() const;
 
     // Loot and earnings (IngameManagerLoot.cpp). Whoever picks loot up pays the profile; the record only notes it.
 
@@ -255,6 +257,9 @@ private:
     float m_CurrentPowerDropRate = kStartBoosterRate;
     float m_CurrentHpDropRate = kStartBoosterRate;
     float m_CurrentGearDropRate = kStartGearRate;
+    // Of the rooms entered since the match was started or resumed.
+    int m_Kills = 0;
+    int m_Enemies = 0;
     int m_TotalRecipe = 0;  ///< Planned for this match.
     int m_TotalDroppedRecipe = 0;
     int m_TotalEquip = 0;

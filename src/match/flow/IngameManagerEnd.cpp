@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/Keys.h"
@@ -51,7 +53,8 @@ void IngameManager::WinLevel() {
     PlayerProfile& profile = ProfileManager::MyProfile();
 
     if (isCampaign) IsFirstPass = profile.WinLevelByWorld(m_CurrentLevel);
-    popup->Setup(isCampaign ? m_CurrentLevel : m_CurrentEndlessStateCount, 100, 100, GetInstageEXP());
+    popup->Setup(isCampaign ? m_CurrentLevel : m_CurrentEndlessStateCount, engine::TruncateToInt(m_PlayTime),
+                 GetKillPercent(), GetInstageEXP());
     Rewards rewards = isCampaign ? CreditLevel() : Rewards{};
     AnalysticManager::Instance()->LogAverageFPS(GetAverageFPS10(), m_CurrentLevel);
     std::ranges::copy(GetInstageRewards(), std::back_inserter(rewards));
@@ -64,6 +67,11 @@ void IngameManager::WinLevel() {
     if (isCampaign) LogEndLevel(1);
 }
 
+int IngameManager::GetKillPercent() const {
+    // Some enemies leave others behind, which no spawn point counts.
+    return m_Enemies > 0 ? std::min(100, m_Kills * 100 / m_Enemies) : 100;
+}
+
 IngameManager::Rewards IngameManager::CreditLevel() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     const int stars = profile.GetStarByLevel(m_CurrentLevel);
@@ -73,7 +81,7 @@ IngameManager::Rewards IngameManager::CreditLevel() {
     const Rewards rewards = GrantLevelRewards();
     const auto analytics = AnalysticManager::Instance();
     if (IsFirstPass) {
-        if (m_CurrentLevel == GameData::Instance()->GetWorldMaxLevel(profile.GetSelectedWorld())) {
+        if (m_CurrentLevel == GameData::GetWorldLevelMaxByID(profile.GetSelectedWorld())) {
             engine::Prefs::SetInt(Keys::key_first_pass_world, 1);
         }
         engine::Prefs::SetInt(Keys::key_first_pass, 1);

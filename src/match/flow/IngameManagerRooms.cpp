@@ -105,6 +105,7 @@ bool IngameManager::OpenRoom(Template room) {
     m_CurrentRoom->SetActive(true);
     LightRoom();
     m_CurrentRoom->Init();
+    m_Enemies += m_CurrentRoom->GetEnemyAmount();
     m_CameraFollower->minX = m_MapMinX + kCameraSideGap;
     m_CameraFollower->maxX = m_MapMaxX - kCameraSideGap;
     return true;
@@ -125,6 +126,7 @@ void IngameManager::LightRoom() {
 }
 
 void IngameManager::MarkKill(int amount) {
+    m_Kills += amount;
     if (m_CurrentRoom) m_CurrentRoom->MarkKill(amount);
     PlayerProfile& profile = ProfileManager::MyProfile();
     profile.NotifyMission(MissionTargetID::KILLED_ENEMY, std::to_string(amount));

@@ -35,7 +35,6 @@ public:
     int m_Value2 = 0;         ///< A recipe's `CharacterType`, or the `EquipmentType`.
     std::string m_OwnerName;  ///< Of the enemy that dropped it.
     bool walkCouriercanPick = true;
-    double m_ReachableUntil = 0;  ///< Up to this time a walking courier trusts the path that it last found to it.
 };
 
 class HealthBooster : public IngameItem {};

@@ -79,6 +79,12 @@ std::vector<Ref<SpawnPoint>> Room::GetUnSpawnedPoint() const {
     return points;
 }
 
+int Room::GetEnemyAmount() const {
+    int enemies = 0;
+    for (const auto& point : m_SpawnPoints) enemies += static_cast<int>(point->GetRoster().size());
+    return enemies;
+}
+
 Ref<Object> Room::GetNearestUnSpawnedPoint(const Object& character) const {
     const auto points = GetUnSpawnedPoint();
     if (points.empty()) return nullptr;

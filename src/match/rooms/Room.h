@@ -23,6 +23,8 @@ public:
     virtual bool IsAllSpawnDone() const;
     virtual void MarkKill(int amount);
     int GetKillAmount() const { return m_CurrentKillAmount; }
+    /// The most enemies that its spawn points send in, once `Init` has set them for the difficulty.
+    int GetEnemyAmount() const;
 
     void OpenGate();
     void HideGate();

@@ -1,13 +1,17 @@
 #include "engine/storage/PrefStore.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
+#include <filesystem>
 
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
+#include "support/DiskFaults.h"
 #include "support/TemporaryFolder.h"
 
 namespace engine {
@@ -31,6 +35,14 @@ protected:
         store.Open(copy.Path());
         return store.Find(key) ? std::optional(*store.Find(key)) : std::nullopt;
     }
+
+    /// Runs SQL on the closed store, as another program would.
+    void RunSql(const std::string& sql) {
+        const std::string command = fmt::format("sqlite3 '{}/prefs.db' \"{}\"", m_Folder.Path(), sql);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+
+    std::string Bytes(const char* name) { return ReadFile(m_Folder.Path() + "/" + name); }
 
     TemporaryFolder m_Folder;
     LogCapture m_Log;
@@ -139,6 +151,146 @@ TEST_F(PrefStoreTest, AWriterKilledInMidSaveLeavesAllOfATicksKeysOrNone) {
         for (const char* key : keys) EXPECT_TRUE(*store->Find(key) == *store->Find("a")) << key;
     }
     EXPECT_EQ(m_Log.Count("damaged"), 0);
+}
+
+TEST_F(PrefStoreTest, AFailedReadAtTheStartIsTriedAgainAndThenStopsTheStartTouchingNothing) {
+    auto store = Open();
+    for (int key = 0; key < 40; ++key) store->Set(fmt::format("key{}", key), std::string(3000, 'a' + key % 26));
+    store->Set("latest", 1);
+    store->Commit();
+    store.reset();
+    {
+        const DiskFaults counting(m_Folder.Path(), DiskCall::Read, 0);
+        Open();
+    }
+    const int reads = DiskFaults::Count(DiskCall::Read);
+    ASSERT_GT(reads, 10);
+
+    for (int read = 1; read <= reads; ++read) {
+        SCOPED_TRACE(read);
+        {
+            const DiskFaults once(m_Folder.Path(), DiskCall::Read, read);
+            store = Open();
+        }
+        EXPECT_THAT(store->Find("latest"), Pointee(PrefValue(1)));
+        EXPECT_THAT(store->Find("key39"), Pointee(PrefValue(std::string(3000, 'a' + 13))));
+        store.reset();
+        const std::string before = Bytes("prefs.db");
+        {
+            const DiskFaults forGood(m_Folder.Path(), DiskCall::Read, read, -1);
+            EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr("Nothing has been")));
+        }
+        EXPECT_EQ(Bytes("prefs.db"), before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
+}
+
+TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
+    auto store = Open();
+    const auto value = [](int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); };
+    for (int key = 0; key < 60; ++key) store->Set(fmt::format("key{:02}", key), value(key));
+    store->Commit();
+    store.reset();
+    // A page in the middle of the table turns to zeros.
+    std::string bytes = Bytes("prefs.db");
+    const size_t page = bytes.find(value(30)) / 4096 * 4096;
+    bytes.replace(page, 4096, std::string(4096, '\0'));
+    m_Folder.Write("prefs.db", bytes);
+
+    store = Open();
+    EXPECT_EQ(Bytes("prefs.db.damaged-1"), bytes);
+    EXPECT_EQ(store->SetAsidePath(), m_Folder.Path() + "/prefs.db.damaged-1");
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->SetAsidePath(), "") << "the salvage was stored whole";
+    int kept = 0;
+    for (int key = 0; key < 60; ++key) kept += store->Find(fmt::format("key{:02}", key)) != nullptr;
+    EXPECT_THAT(store->Find("key00"), Pointee(PrefValue(value(0))));
+    EXPECT_THAT(store->Find("key59"), Pointee(PrefValue(value(59))));
+    EXPECT_GE(kept, 55);
+    EXPECT_LT(kept, 60);
+}
+
+TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
+    Open().reset();
+    RunSql("INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869')");
+    const auto store = Open();
+    EXPECT_THAT(store->Find("huge"), Pointee(PrefValue(INT_MAX)));
+    EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue(INT_MIN)));
+    EXPECT_FALSE(store->Find("none"));
+    EXPECT_THAT(store->Find("blob"), Pointee(PrefValue("hi")));
+}
+
+TEST_F(PrefStoreTest, TheLockFollowsLinksToTheStore) {
+    const auto first = Open();
+    const TemporaryFolder other;
+    std::filesystem::create_symlink(m_Folder.Path() + "/prefs.db", other.Path() + "/prefs.db");
+    PrefStore second;
+    EXPECT_THAT([&] { second.Open(other.Path()); },
+                testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+}
+
+TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
+    const auto store = Open();
+    store->Set("gold", 1);
+    store->Commit();
+    int isHeld[2];
+    ASSERT_EQ(pipe(isHeld), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // SQLite's write lock on a store in WAL mode: a byte of the shared-memory file.
+        const int shm = open((m_Folder.Path() + "/prefs.db-shm").c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 120;
+        lock.l_len = 1;
+        if (shm < 0 || fcntl(shm, F_SETLK, &lock) != 0) _exit(1);
+        close(isHeld[1]);
+        usleep(300'000);
+        _exit(0);
+    }
+    close(isHeld[1]);
+    char nothing;
+    EXPECT_EQ(read(isHeld[0], &nothing, 1), 0);
+    close(isHeld[0]);
+    store->Set("gold", 2);
+    store->Commit();
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_EQ(status, 0);
+    EXPECT_FALSE(store->IsFailing());
+    EXPECT_EQ(OnDisk("gold"), PrefValue(2));
+}
+
+TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnew) {
+    for (const bool isFolderDeleted : {false, true}) {
+        SCOPED_TRACE(isFolderDeleted);
+        auto store = Open();
+        store->Set("old", 1);
+        store->Commit();
+        if (isFolderDeleted) {
+            std::filesystem::remove_all(m_Folder.Path());
+        } else {
+            for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+                std::filesystem::remove(m_Folder.Path() + "/" + name);
+            }
+        }
+        store->Set("new", 2);
+        store->Commit();
+        EXPECT_EQ(store->RewriteCount(), 1);
+        EXPECT_FALSE(store->IsFailing());
+        store.reset();
+
+        store = Open();
+        EXPECT_THAT(store->Find("old"), Pointee(PrefValue(1)));
+        EXPECT_THAT(store->Find("new"), Pointee(PrefValue(2)));
+        store->Delete("old");
+        store->Delete("new");
+        store->Commit();
+    }
+    EXPECT_EQ(m_Log.Count("deleted while the game runs"), 2);
 }
 
 }  // namespace

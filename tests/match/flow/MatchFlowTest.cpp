@@ -8,9 +8,11 @@
 #include "core/GameManager.h"
 #include "core/Keys.h"
 #include "engine/base/Json.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "match/rooms/SpawnPoint.h"
 #include "profile/EndlessQuestManager.h"
 #include "services/LocalAnalytics.h"
 #include "support/MatchTest.h"
@@ -78,6 +80,38 @@ TEST_F(MatchFlowTest, AFirstClearOfEachDifficultyPaysMoreAndAReplayPassesNothing
     EXPECT_EQ(Profile().lv, 1);
     EXPECT_EQ(Profile().GetStarByLevel(1), 3);
     EXPECT_EQ(Profile().GetStarByLevel(2), 0);
+}
+
+TEST_F(MatchFlowTest, TheFirstWinOfEachWorldsLastLevelAnnouncesTheNextWorld) {
+    for (int world = 1; world <= GameData::WORLD_ENABLED; ++world) {
+        const int last = GameData::GetWorldLevelMaxByID(world);
+        for (const int level : {last - 1, last}) {
+            engine::Prefs::SetInt(Keys::key_first_pass_world, 0);
+            Profile().SetWorld(world);
+            StartLevel(level);
+            Match().WinLevel();
+            EXPECT_EQ(engine::Prefs::GetInt(Keys::key_first_pass_world), level == last) << "level " << level;
+        }
+    }
+}
+
+TEST_F(MatchFlowTest, EndlessAndBossRoomsPlayAsNormalAfterACrazyLevel) {
+    // The enemies that the first endless room holds ready, after a campaign match on each difficulty.
+    const auto enemiesAfter = [this](LevelDifficulty difficulty, GameMode mode) {
+        Record().InitNewMatch(1, 3, 0, difficulty, GameMode::CAMPAIGN);
+        if (mode == GameMode::ENDLESS) Profile().InitNewEndlessMatch(EndlessDifficulty::HEROIC, mode);
+        if (mode == GameMode::BOSS) Profile().InitNewBossMatch(99, mode);
+        engine::Random::Seed(7);
+        StartRecord();
+        EXPECT_EQ(Record().GetLevelDifficulty(), LevelDifficulty::NORMAL) << static_cast<int>(mode);
+        size_t enemies = 0;
+        for (const auto& point : Match().CurrentRoom()->GetUnSpawnedPoint()) enemies += point->GetRoster().size();
+        return enemies;
+    };
+    const size_t normal = enemiesAfter(LevelDifficulty::NORMAL, GameMode::ENDLESS);
+    EXPECT_GT(normal, 0u);
+    EXPECT_EQ(enemiesAfter(LevelDifficulty::CRAZY, GameMode::ENDLESS), normal);
+    enemiesAfter(LevelDifficulty::CRAZY, GameMode::BOSS);
 }
 
 TEST_F(MatchFlowTest, ABossWinGrantsNoCampaignProgress) {

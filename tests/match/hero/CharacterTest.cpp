@@ -336,6 +336,18 @@ TEST_F(CharacterTest, TalentsRaiseAGearThatIsFoundButNotOneThatIsSocketed) {
     EXPECT_EQ(frost->value, gear->GetGearValue());
 }
 
+TEST_F(CharacterTest, TheHerosSheetShowsTheCriticalsThatHisWeaponFiresWith) {
+    const auto hero = Profile().GetCharacterProfile(LARZ);
+    const auto weapon = hero->GetEquippedWeaponData();
+    weapon->RankUp(EquipmentItemData::kMaxRank - weapon->GetRank());
+    StartMatch();
+
+    const BulletInfo& bullets = Hero().GetWeapons().at(0)->GetBulletInfo();
+    EXPECT_GT(bullets.criticalChance, 0);
+    EXPECT_EQ(hero->GetCriticalChance(), bullets.criticalChance);
+    EXPECT_EQ(hero->GetCriticalDamage(), bullets.criticalDamage);
+}
+
 TEST_F(CharacterTest, ARevivedHeroKeepsHisLevelAndGearsAndLeavesThePoolsSound) {
     StartMatch();
     Hero().IngameLevelUp(2);

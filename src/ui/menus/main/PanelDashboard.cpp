@@ -185,7 +185,7 @@ void PanelDashboard::CheckShowDailyGift() {
 
 void PanelDashboard::CheckShowSale(int checks) {
     Log::Info("checkPopup{}", checks);
-    const PlayerProfile& profile = Profile();
+    PlayerProfile& profile = Profile();
     if (!IsPopupTurn(checks) || !profile.IsReadyShowSale()) return;
 
     // No pack has the id "" or "done".

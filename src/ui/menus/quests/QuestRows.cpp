@@ -112,6 +112,7 @@ void UIAchievement::OnClaim() {
     ProfileManager::Instance()->ProcessItemPack(*reward);
     m_Achievement->claimReward();
     m_Achievement->onUpLevel();
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     Setup(m_Achievement);
     EventManager::TriggerEvent(Keys::CheckNotify);
 }

@@ -73,7 +73,7 @@ void UIDailyQuestBonus::CheckClaimReward() {
         ProfileManager::Instance()->ProcessItemPack(*m_Rewards.at(step));
         FlyReward(*m_Rewards[step], m_ImgItemRewards.at(step)->Position());
     }
-    ProfileManager::Instance()->SaveData(false);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
 }
 
 void UIDailyQuestBonus::ResetUI() {

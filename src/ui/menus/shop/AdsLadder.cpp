@@ -90,6 +90,7 @@ void UIAdsPackage::OnWatchSuccess() {
 void UIAdsPackage::OnBuySuccess() {
     m_Ladder->BoughtPackage();
     ProfileManager::Instance()->ProcessItemPack(*m_AdsSalePackage.ip);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     AnalysticManager::Instance()->LogWatchAdsPackage(m_AdsPackageType);
 }
 

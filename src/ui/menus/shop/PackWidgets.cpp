@@ -74,6 +74,9 @@ void UIIAPPackage::ShowSale(std::string_view label) {
 void UIIAPPackage::OnBuy() {
     if (!m_IAPPackage) return;
     Log::Info("Buy Package: {}", m_IAPPackage->productID);
+    // In place of its own pack it may show a sale, which is bought as in the sales' own places.
+    if (m_IAPPackage->productID != m_ProductID)
+        return ProfileManager::Instance()->BuySale(*m_IAPPackage, ProfileManager::SalePlace::Shop);
     ProfileManager::Instance()->BuyIAP(m_IAPPackage->productID);
 }
 
@@ -128,6 +131,7 @@ void UIGoldTrading::Trade() {
     if (!profile.IsEnoughtGem(m_GemPrice)) return;
     profile.ConsumeGem(m_GemPrice);
     profile.AddGold(BigNumber(m_GoldEarn));
+    profile.SaveDataToLocal(false);
     ShowGranted({"Purchase Success", "Package", {ItemPackage::Make(ItemType::GOLD, m_GoldEarn)}});
     AnalysticManager::Instance()->LogTradingGoldPackage(
         engine::Format("Trade{0}", static_cast<int>(m_GoldTradeID) + 1));

@@ -72,12 +72,7 @@ void PanelShopSale::EachFrame() {
 }
 
 void PanelShopSale::OnBuy() {
-    if (!pSale) return;
-    ProfileManager::Instance()->BuyIAP(pSale->productID, [type = pSale->iapType] {
-        if (type != IAP_TYPE::STARTER_PACK) return;
-        ProfileManager::MyProfile().CreatStarterSale();
-        EventManager::TriggerEvent(Keys::UpdateShop);
-    });
+    if (pSale) ProfileManager::Instance()->BuySale(*pSale, ProfileManager::SalePlace::Shop);
 }
 
 void PanelShop::Describe(Fields<PanelShop>& fields) {
@@ -216,6 +211,7 @@ void PanelShop::OnWatchAdsGemSuccess() {
     if (!profile.IsGoodToGetAdsGem()) return;
     profile.ConsumeAdsGem();
     profile.AddGem(kVideoGems);
+    profile.SaveDataToLocal(false);
     GameManager::Instance()->BlowRewardEffect({ItemType::GEM, kVideoGems}, kVideoGemIcons,
                                               m_ButtonWatchVideoGem->Position());
 }

@@ -47,6 +47,8 @@ std::shared_ptr<ItemPackage> DrawEpicItem() {
 
 void Grant(const ItemPackages& reward) {
     for (const auto& entry : reward) ProfileManager::Instance()->ProcessItemPack(*entry);
+    // With the box or the gems that paid for it, which were taken just before.
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     EventManager::TriggerEvent(Keys::UpdateCraftingUI);
 }
 

@@ -17,7 +17,9 @@ namespace game {
 namespace {
 
 constexpr int kFirstCourier = 1;
-constexpr int kTextShortage = 89;
+constexpr int kTextNoGems = 89;
+constexpr int kTextNoGold = 129;
+constexpr int kTextNoFood = 5270;
 constexpr int kTextNotice = 123;
 constexpr int kTextEquip = 131;
 constexpr int kTextUnequip = 261;
@@ -151,9 +153,10 @@ void PopupCourier::UpdateProcess(const CourierDataConfig& data) {
 void PopupCourier::OnUpgrade() {
     const auto courier = Profile().GetCourierByID(currentIndexSelect);
     if (!courier->IsUnlocked || courier->lv >= CourierDataConfig::kMaxLevel) return;
-    if (!Profile().IsEnoughCourierFood(courier->GetCost())) return ShowShortage();
+    if (!Profile().IsEnoughCourierFood(courier->GetCost())) return ShowShortage(Currency::FOOD);
     Profile().ConsumeCourierFood(courier->GetCost());
     Profile().LevelUpCourier(courier->id);
+    Profile().SaveDataToLocal(false);
     m_EffectUpgrade->Play();
     UpdateUICourier();
     EventManager::TriggerEvent(Keys::UpdateCourierUI);
@@ -164,9 +167,11 @@ void PopupCourier::Buy(CourierBuyType currency) {
     if (profile.HasCourier(currentIndexSelect)) return;
     const int price = profile.GetCourierByID(currentIndexSelect)->m_cost;
     const bool isGold = currency == CourierBuyType::Gold;
-    if (!(isGold ? profile.IsEnoughGold(price) : profile.IsEnoughtGem(price))) return ShowShortage();
+    if (!(isGold ? profile.IsEnoughGold(price) : profile.IsEnoughtGem(price)))
+        return ShowShortage(isGold ? Currency::GOLD : Currency::GEM);
     isGold ? profile.ConsumeGold(price) : profile.ConsumeGem(price);
     profile.UnlockCourier(currentIndexSelect);
+    profile.SaveDataToLocal(false);
     UpdateUICourier();
 }
 
@@ -178,19 +183,22 @@ void PopupCourier::EquipCourier() {
     EventManager::TriggerEvent(Keys::UpdateCourierUI);
 }
 
-void PopupCourier::ShowShortage() {
+void PopupCourier::ShowShortage(Currency shortOf) {
     Deactive3DObject(false);
     const auto showModels = [popup = Ref<PopupCourier>(this)] { popup->Deactive3DObject(true); };
+    const int text = shortOf == Currency::GOLD ? kTextNoGold : shortOf == Currency::FOOD ? kTextNoFood : kTextNoGems;
     GUIManager::Instance()->ShowMessage(
-        PopupMessageType::YES_NO, GameText(kTextNotice), GameText(kTextShortage),
-        [popup = Ref<PopupCourier>(this)] { popup->OnConfirmYes(); }, showModels, showModels);
+        PopupMessageType::YES_NO, GameText(kTextNotice), GameText(text),
+        [popup = Ref<PopupCourier>(this), shortOf] { popup->OnConfirmYes(shortOf); }, showModels, showModels);
 }
 
-void PopupCourier::OnConfirmYes() {
+void PopupCourier::OnConfirmYes(Currency shortOf) {
     Deactive3DObject(true);
     OnClose();
     EventManager::TriggerEvent(Keys::OpenShop);
-    EventManager::TriggerEvent(Keys::OpenGemTab);
+    // Food is sold among the offers, where the shop opens.
+    if (shortOf == Currency::GOLD) EventManager::TriggerEvent(Keys::OpenGoldTab);
+    if (shortOf == Currency::GEM) EventManager::TriggerEvent(Keys::OpenGemTab);
 }
 
 void PopupCourier::Deactive3DObject(bool active) {

@@ -6,6 +6,7 @@
 #include "core/MiniPool.h"
 #include "core/UICanvas.h"
 #include "engine/render/Sprite.h"
+#include "profile/AdsPackage.h"
 
 namespace engine {
 class Image;
@@ -47,8 +48,9 @@ private:
     void RarityUpdate(Rarity rarity);
     void UpdateProcess(const CourierDataConfig& data);
     void Buy(CourierBuyType currency);
-    void ShowShortage();
-    void OnConfirmYes();
+    /// Says what is short, and offers the shop.
+    void ShowShortage(Currency shortOf);
+    void OnConfirmYes(Currency shortOf);
     void Deactive3DObject(bool active);
 
     Template m_UICourierItem;

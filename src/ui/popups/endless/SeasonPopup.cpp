@@ -144,6 +144,7 @@ void SeasonPopup::OnClaim() {
     if (IsClaimable()) {
         Profile().ClaimEndlessReward(Difficulty(), rewardPage);
         for (const auto& ip : BundleOf(Difficulty(), rewardPage)) ProfileManager::Instance()->ProcessItemPack(*ip);
+        Profile().SaveDataToLocal(false);
     }
     UpdateClaimButton();
 }

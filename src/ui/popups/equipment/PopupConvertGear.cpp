@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/EquipmentItemData.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
 #include "ui/menus/widgets/UIGear.h"
 #include "ui/popups/equipment/ItemTexts.h"
 #include "ui/popups/equipment/Sockets.h"
@@ -70,12 +72,14 @@ void PopupConvertGear::OnConvert() {
     if (!drawn) return;
     m_Price.Pay();
     Offer(MakeGear(drawn->id, m_GearData->l));
+    ProfileManager::MyProfile().SaveDataToLocal(false);
 }
 
 void PopupConvertGear::OnSave() {
     const auto gear = m_UINextGear->m_GearData;
     if (IsClosing || !gear) return;
     SocketGear(*m_EquipmentItemData, gear, m_SlotID);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     Setup(gear, m_SlotID, m_EquipmentItemData);
     AnnounceChange();
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/EquipmentItemData.h"
+#include "profile/PlayerProfile.h"
+#include "profile/ProfileManager.h"
 #include "ui/menus/widgets/UIGear.h"
 #include "ui/popups/equipment/ItemTexts.h"
 #include "ui/popups/equipment/Sockets.h"
@@ -118,6 +120,7 @@ void PopupUpgradeGear::OnUpgradeWithLockAttribute() {
 void PopupUpgradeGear::BuyLevelAs(int gearID) {
     Price().Pay();
     m_CurrentGearData->Init(gearID, m_GearLevel + 1);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     Setup(m_EquipmentData, m_CurrentGearData, m_EquipmentType);
     m_LevelUpAnimator->SetTrigger(kLevelUp);
     // A hidden tile would keep the trigger, and pop when it is next shown.

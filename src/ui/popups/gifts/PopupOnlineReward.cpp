@@ -46,6 +46,7 @@ void UIOnlineRewardItem::OnClaim() {
     if (CanClaim()) {
         ProfileManager::MyProfile().ClaimOnlineReward(m_Pack.id);
         ProfileManager::Instance()->ProcessItemPack(*m_Pack.item);
+        ProfileManager::MyProfile().SaveDataToLocal(false);
     }
     CheckReward();
 }

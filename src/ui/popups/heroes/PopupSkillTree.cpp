@@ -178,6 +178,7 @@ void PopupSkillTree::OnConfirmLearn() {
     if (!wasAsked || !CanLearn(record.get()) || !IsAvailableUpgrade()) return;
     SpendSkillPoint();
     UpgradeSkillByID(record->id);
+    Profile().SaveDataToLocal(false);
     OnCharacterSkillChange();
     EventManager::TriggerEvent(Keys::UpdateEquipment);
     OnSkillSelected(record->id);

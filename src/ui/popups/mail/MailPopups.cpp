@@ -1,5 +1,6 @@
 #include "ui/popups/mail/MailPopups.h"
 
+#include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -16,6 +17,8 @@ namespace game {
 namespace {
 
 constexpr int kDaysPerMonth = 30, kDaysPerYear = 365;
+constexpr int kTextNotice = 123;
+constexpr int kTextDeleteWithReward = 5271;
 
 void AddTiles(const Mail& mail, Ref<Object> tile, Ref<Object> parent) {
     if (!mail.rewardPackage) return;
@@ -47,7 +50,7 @@ std::string UIMailItem::CalculateSecond(engine::DateTime date) {
 }
 
 void UIMailItem::WhenStarted() {
-    GUIManager::AddClickEvent(m_BtcClaim, this, &UIMailItem::DeleteMail);
+    GUIManager::AddClickEvent(m_BtcClaim, this, &UIMailItem::OnDelete);
     GUIManager::AddClickEvent(m_BtnClick, this, &UIMailItem::OpenMailDetail);
 }
 
@@ -67,6 +70,14 @@ void UIMailItem::OpenMailDetail() {
 }
 
 void UIMailItem::DeleteMail() { MailHandler::DeleteMail(m_Mail->m_Id); }
+
+void UIMailItem::OnDelete() {
+    if (!m_Mail->rewardPackage || m_Mail->IsClaimed) return DeleteMail();
+    // By id: the answer may come after the list has been rebuilt.
+    GUIManager::Instance()->ShowMessage(PopupMessageType::YES_NO, GameText(kTextNotice),
+                                        GameText(kTextDeleteWithReward),
+                                        [id = m_Mail->m_Id] { MailHandler::DeleteMail(id); });
+}
 
 void PopupMail::Describe(Fields<PopupMail>& fields) {
     fields.Inherit<UICanvas>();
@@ -132,6 +143,7 @@ void PopupReadMail::OnClaim() {
     m_Mail->SetClaim();
     for (const auto& item : m_Mail->rewardPackage->m_ItemPackages) ProfileManager::Instance()->ProcessItemPack(*item);
     MailHandler::DeleteMail(m_Mail->m_Id);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     ShowGranted(*m_Mail->rewardPackage);
     UpdateButtons();
 }

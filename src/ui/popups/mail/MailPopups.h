@@ -26,6 +26,8 @@ public:
     void Setup(std::shared_ptr<Mail> mail);
     void OpenMailDetail();
     void DeleteMail();
+    /// The delete button: a reward that has not been claimed goes only with the player's yes.
+    void OnDelete();
 
 private:
     void WhenStarted() override;

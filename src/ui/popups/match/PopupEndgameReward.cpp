@@ -86,6 +86,7 @@ void PopupEndgameReward::OnWatchVideoSuccess() {
     profile.ConsumeEndGameReward();
     SetGranted(true);
     for (const auto& reward : m_Rewards) ProfileManager::Instance()->ProcessItemPack(*reward);
+    profile.SaveDataToLocal(false);
 }
 
 void PopupEndgameReward::OnSkip() {

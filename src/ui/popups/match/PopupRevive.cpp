@@ -103,6 +103,7 @@ void PopupRevive::OnGemRevive() {
     if (IsClosing || !profile.IsEnoughtGem(m_RevivePrice)) return;
     profile.ConsumeGem(m_RevivePrice);
     Revive();
+    profile.SaveDataToLocal(false);
 }
 
 void PopupRevive::OnWatchRevive() {

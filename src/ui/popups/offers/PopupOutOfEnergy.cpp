@@ -44,6 +44,7 @@ void PopupOutOfEnergy::OnBuyEnergyByGem() {
     if (IsClosing || !profile.IsEnoughtGem(m_GemPrice)) return;
     profile.ConsumeGem(m_GemPrice);
     profile.AddEnergyToMax();
+    profile.SaveDataToLocal(false);
     OnClose();
     AnalysticManager::Instance()->LogBuyEnergy(kBoughtByGems);
 }
@@ -56,6 +57,7 @@ void PopupOutOfEnergy::OnWatchVideo() {
 
 void PopupOutOfEnergy::OnWatchVideoSuccess() {
     ProfileManager::MyProfile().AddEnergy(kVideoEnergy, true);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     OnClose();
     AnalysticManager::Instance()->LogBuyEnergy(kBoughtByVideo);
 }

@@ -128,6 +128,7 @@ void PopupVipBenefit::OnClaimVip() {
     ProfileManager::MyProfile().SetRewardRecieved(m_CurrentVip);
     const ItemPackages& items = GameData::Instance()->GetVIPdata(m_CurrentVip)->m_listPacks;
     for (const auto& item : items) ProfileManager::Instance()->ProcessItemPack(*item);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     ShowGranted({"VIP Benefit", engine::Format("VIP {0} Reward!!!", m_CurrentVip), items});
     UpdateVipBenefits(false);
 }

@@ -51,7 +51,7 @@ void SalePopup::EachFrame() {
 
 void SalePopup::OnBuy() {
     if (IsClosing || !pSale || pSale != FindPack()) return;
-    ProfileManager::Instance()->BuyIAP(pSale->productID, [self = Ref(this)] {
+    ProfileManager::Instance()->BuySale(*pSale, ProfileManager::SalePlace::Popup, [self = Ref(this)] {
         if (self) self->OnBuySuccessCallback();
     });
 }
@@ -62,11 +62,7 @@ const IAPPackage* PopupStarterPack::FindPack() const {
     return GameData::Instance()->GetStarterPackByProductID(ProfileManager::MyProfile().STID);
 }
 
-void PopupStarterPack::OnBuySuccessCallback() {
-    ProfileManager::MyProfile().SaveTimeBuySale();
-    ProfileManager::MyProfile().CreatStarterSale();
-    OnClose();
-}
+void PopupStarterPack::OnBuySuccessCallback() { OnClose(); }
 
 void PopupSpecialOffer::Describe(Fields<PopupSpecialOffer>& fields) { fields.Inherit<SalePopup>(); }
 
@@ -74,10 +70,7 @@ const IAPPackage* PopupSpecialOffer::FindPack() const {
     return GameData::Instance()->GetSalePackByProductID(ProfileManager::MyProfile().SID);
 }
 
-void PopupSpecialOffer::OnBuySuccessCallback() {
-    ProfileManager::MyProfile().SaveTimeBuySale();
-    OnClose();
-}
+void PopupSpecialOffer::OnBuySuccessCallback() { OnClose(); }
 
 void PopupSuperSale::Describe(Fields<PopupSuperSale>& fields) { fields.Inherit<SalePopup>(); }
 

@@ -79,6 +79,7 @@ void PopupGiftCode::OnComplete(bool actionDelete) { Log::Info("Complete Request 
 
 void PopupGiftCode::SaveItem(const ItemPackages& items) {
     for (const auto& item : items) ProfileManager::Instance()->ProcessItemPack(*item);
+    ProfileManager::MyProfile().SaveDataToLocal(false);
 }
 
 void PopupGiftCode::Send() {

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Keys.h"
+#include "engine/base/File.h"
+#include "engine/base/Text.h"
+#include "engine/storage/PrefStore.h"
+#include "playtest/Playtest.h"
+#include "profile/ProfileManager.h"
+#include "support/TemporaryFolder.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedStoreTest : public testing::Test {
+protected:
+    DamagedStoreTest() {
+        Log::SetPrintLevel(engine::LogLevel::Off);
+        m_Options.app.dataDirectory = m_Folder.Path();
+    }
+
+    TemporaryFolder m_Folder;
+    playtest::Options m_Options;
+};
+
+TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold) {
+    const std::string veteran =
+        R"({"cc":4321,)" +
+        std::string(
+            engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    const auto filler = [](int key) { return fmt::format("{}{:02}", std::string(3000, 'f'), key); };
+    {
+        engine::PrefStore store;
+        store.Open(m_Folder.Path());
+        store.Set(Keys::key_profile, veteran);
+        for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
+        store.Commit();
+    }
+    std::string pageLost = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    pageLost.replace(pageLost.find(filler(15)) / 4096 * 4096, 4096, std::string(4096, '\0'));
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string more;
+        int gems;
+    } cases[] = {
+        {"a page of other values lost", pageLost, "", 4321},
+        {"no database", std::string(5000, '?'),
+         " Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged "
+         "save has been kept.",
+         0},
+    };
+    for (const auto& [what, bytes, more, gems] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
+        m_Folder.Write("prefs.db", bytes);
+        playtest::Playtest game(m_Options);
+        const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
+        game.Run(
+            fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your "
+                        "saved data was damaged. It has been kept as {}, and what could still be read from it has "
+                        "been recovered.{}\ntap OK",
+                        setAside, more));
+        EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
+        EXPECT_EQ(engine::ReadFile(setAside), bytes);
+    }
+}
+
+TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {
+    {
+        playtest::Playtest game(m_Options);
+        game.Run("until StartMenu\nwait 1");
+        ProfileManager::MyProfile().cc = 777;
+        fs::remove_all(m_Folder.Path());
+        game.Run(
+            "wait 11\nuntil PopupMessage 2\nexpect PopupMessage Another program deleted the file of "
+            "your saved data while the game was running. The game has written it again from what it holds, so "
+            "nothing is lost.\ntap OK");
+    }
+    playtest::Playtest game(m_Options);
+    game.Run("until StartMenu");
+    EXPECT_EQ(ProfileManager::MyProfile().cc, 777);
+}
+
+}  // namespace
+}  // namespace game

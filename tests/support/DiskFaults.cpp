@@ -1,0 +1,90 @@
+#include "support/DiskFaults.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+struct Fault {
+    DiskCall kind = DiskCall::Read;
+    int first = 0;  ///< None while 0.
+    int count = 0;
+};
+
+Fault g_Fault;
+std::array<int, 3> g_Counts{};
+int g_Failed = 0;
+std::string g_Files;  ///< The start of their paths; empty while no `DiskFaults` lives.
+
+bool IsStoreFile(int handle) {
+    char link[64];
+    char path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", handle);
+    const ssize_t length = readlink(link, path, sizeof path);
+    return length > 0 && std::string_view(path, length).starts_with(g_Files);
+}
+
+/// Whether this call must fail. Counts the calls on the store's files.
+bool Fails(DiskCall kind, int handle) {
+    if (g_Files.empty() || !IsStoreFile(handle)) return false;
+    const int number = ++g_Counts[static_cast<int>(kind)];
+    const Fault& fault = g_Fault;
+    if (fault.first == 0 || fault.kind != kind || number < fault.first) return false;
+    if (fault.count >= 0 && number >= fault.first + fault.count) return false;
+    ++g_Failed;
+    errno = EIO;
+    return true;
+}
+
+template <class Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int count) {
+    g_Fault = {kind, first, count};
+    g_Counts = {};
+    g_Failed = 0;
+    g_Files = (std::filesystem::weakly_canonical(folder) / "prefs.db").string();
+}
+
+DiskFaults::~DiskFaults() {
+    g_Fault = {};
+    g_Files.clear();
+}
+
+int DiskFaults::Count(DiskCall kind) { return g_Counts[static_cast<int>(kind)]; }
+
+int DiskFaults::Failed() { return g_Failed; }
+
+// SQLite reaches the disk through these.
+extern "C" {
+
+ssize_t pread64(int handle, void* buffer, size_t size, off64_t offset) {
+    static auto* const real = Real<ssize_t(int, void*, size_t, off64_t)>("pread64");
+    return Fails(DiskCall::Read, handle) ? -1 : real(handle, buffer, size, offset);
+}
+
+ssize_t pwrite64(int handle, const void* buffer, size_t size, off64_t offset) {
+    static auto* const real = Real<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
+    return Fails(DiskCall::Write, handle) ? -1 : real(handle, buffer, size, offset);
+}
+
+int fdatasync(int handle) {
+    static auto* const real = Real<int(int)>("fdatasync");
+    return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
+}
+
+int fsync(int handle) {
+    static auto* const real = Real<int(int)>("fsync");
+    return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
+}
+
+}  // extern "C"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// Which of the disk's answers a `DiskFaults` turns into failures.
+enum class DiskCall { Read, Write, Sync };
+
+/// While it lives, makes the disk fail calls of one kind on the preference store's files in one folder (those whose
+/// name begins "prefs.db") with EIO, as a failing disk does, and counts the calls of every kind on them. The C
+/// library's calls are replaced for the whole test program; they only pass through while none lives.
+class DiskFaults {
+public:
+    /// Fails the calls of that kind numbered from `first` (counting from 1; none for 0) for `count` calls, or for
+    /// good when count is negative.
+    DiskFaults(const std::string& folder, DiskCall kind, int first, int count = 1);
+    ~DiskFaults();
+    DiskFaults(const DiskFaults&) = delete;
+    DiskFaults& operator=(const DiskFaults&) = delete;
+
+    /// How many calls of the kind the files have seen while the last one lived.
+    static int Count(DiskCall kind);
+    /// How many calls it has failed.
+    static int Failed();
+};
