@@ -4,7 +4,9 @@ namespace game {
 
 // The ids of the game texts that many screens show.
 inline constexpr int kNoticeTextID = 123;
+// An item's or a gear's level, and a level of the campaign, which some languages name apart.
 inline constexpr int kLevelTextID = 160;
+inline constexpr int kCampaignLevelTextID = 163;
 inline constexpr int kStageTextID = 182;
 inline constexpr int kBossModeTextID = 5212;
 inline constexpr int kSortByTypeTextID = 5495;

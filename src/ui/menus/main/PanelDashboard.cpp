@@ -133,8 +133,8 @@ void PanelDashboard::UpdateWorldMap() {
     const int world = profile.GetSelectedWorld();
     for (int i = 0; i < std::ssize(m_ListWorld); ++i) m_ListWorld[i]->SetActive(i == world - 1);
     m_TextWorldName->SetText(GameData::Instance()->GetWorldNameByID(world));
-    m_TextWorldLevel->SetText(fmt::format("{} {}/{}", GameText(kLevelTextID), profile.GetPassedLevelByWorld(world),
-                                          GameData::GetWorldLevelMaxByID(world)));
+    m_TextWorldLevel->SetText(fmt::format("{} {}/{}", GameText(kCampaignLevelTextID),
+                                          profile.GetPassedLevelByWorld(world), GameData::GetWorldLevelMaxByID(world)));
 }
 
 void PanelDashboard::UpdateEndless() {

@@ -36,7 +36,7 @@ void UILevel::Setup(int level, int stars, LevelStatus levelStatus, bool isBoss, 
     m_LevelStatus = levelStatus;
     IsBoss = isBoss;
     m_SelectedPointer->SetActive(false);
-    m_TextLevel->SetText(fmt::format("{} {}", GameText(kLevelTextID), level));
+    m_TextLevel->SetText(fmt::format("{} {}", GameText(kCampaignLevelTextID), level));
     m_OnSelectLevelCallback = std::move(callback);
     UpdateLevelStatus();
     UpdateStars(stars);

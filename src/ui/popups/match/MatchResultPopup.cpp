@@ -28,7 +28,7 @@ void MatchResultPopup::ShowResult(int level, int exp) {
         m_TextLevel->SetText(GameText(kBossModeTextID));
     } else {
         m_TextLevel->SetText(
-            fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageTextID : kLevelTextID), level));
+            fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageTextID : kCampaignLevelTextID), level));
     }
     const PlayerProfile& profile = ProfileManager::MyProfile();
     const CharacterType hero = profile.GetSelectedCharacterType();

@@ -19,7 +19,7 @@ constexpr int kEndlessText = 304;
 std::string CampaignTitle() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     const std::string difficulty = GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().df);
-    return fmt::format("{} {} - {}", GameText(kLevelTextID), profile.slv, engine::ToUpper(difficulty));
+    return fmt::format("{} {} - {}", GameText(kCampaignLevelTextID), profile.slv, engine::ToUpper(difficulty));
 }
 
 }  // namespace
