@@ -163,6 +163,15 @@ TEST_F(InventoryTest, EachWorkOnTheWeaponOutlastsARestartAndCountsInTheNextMatch
     EXPECT_EQ(Profile().dst, 1000 - 60 - 200);
 }
 
+TEST_F(InventoryTest, TheGearDialogsShowTheGoldAndGadiumToPayWith) {
+    AddGear(*WornWeapon(), kAttackGear, 1);
+    SetGold(9999);
+    Profile().dst = 1234;
+    Play("menu; tap TabInventory; tap SlotWeapon; tap BtnOpenUpgrade; expect Wallet 9999; expect Stock 1234");
+    Profile().dst = 1000;
+    Play("wait 0.1; expect Stock 1000; back; tap BtnOpenConvert; expect Wallet 9999; expect Stock 1000");
+}
+
 TEST_F(InventoryTest, TheTutorialLeadsAPennilessPlayerThroughEquippingUpgradingAndHisFirstGear) {
     Profile().tut = {TutorialType::BattleSelectLevel, TutorialType::BattleEnter};
     Profile().lv = 1;

@@ -63,6 +63,15 @@ TEST_F(MainMenuTest, TheCurrencyBarFollowsTheProfile) {
     Play("expect BtnGold 9999; expect BtnGem 7; expect BtnEnergy 99/100; until BtnEnergy/Countdown 0");
 }
 
+TEST_F(MainMenuTest, ADragAcrossTheHeroPreviewTurnsTheHero) {
+    Play("menu; tap TabInventory; tap BtnChangeHero");
+    const auto yaw = [] { return engine::ToEuler(Object::Find("HeroRoot")->Rotation()).y; };
+    const float before = yaw();
+    Play("drag Raycast 300 0");
+    const float turn = std::fmod(yaw() - before + 540, 360) - 180;
+    EXPECT_LT(turn, -5) << "a drag to the right turns him by a negative angle";
+}
+
 TEST_F(MainMenuTest, TheDashboardGatesItsModesAndCountsItsChecks) {
     Profile().lv = 4;
     Play("menu; tap BtnEndless; expect PopupMessage Pass level 15 to unlock");
