@@ -14,6 +14,7 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/GameTest.h"
+#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {
@@ -96,6 +97,30 @@ TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
     Tick(3);
     gui->HideUIPopupImmediate(b);
     EXPECT_FALSE(gui->IsHoldBackkey);
+}
+
+TEST_F(ScreensTest, AnOpenedPopupIsSetUpBeforeItShowsAndMayHideTheOneBelow) {
+    for (const Previous previous : {Previous::Stays, Previous::Hides}) {
+        gui->ShowUIPopup(a, false);
+        int preparations = 0;
+        const auto message = OpenPopup<PopupMessage>(UIID::POPUP_MESSAGE, previous, [&](PopupMessage& popup) {
+            EXPECT_EQ(gui->GetCurrentPopup(), a);
+            ++preparations;
+        });
+        RunFor(kFade);
+        EXPECT_EQ(preparations, 1);
+        EXPECT_EQ(gui->GetCurrentPopup(), message);
+        EXPECT_EQ(a->IsActive(), previous == Previous::Stays);
+        gui->HideAllUIPopup();
+    }
+
+    gui->ShowUIPopup(a, false);
+    bool prepared = false;
+    EXPECT_FALSE(OpenPopup<UICanvas>(UIID::POPUP_SHOP, Previous::Hides, [&](UICanvas&) { prepared = true; }));
+    RunFor(kFade);
+    EXPECT_FALSE(prepared);
+    EXPECT_TRUE(a->IsActive()) << "nothing opened, so nothing is hidden";
+    EXPECT_EQ(gui->GetCurrentPopup(), a);
 }
 
 TEST_F(ScreensTest, AMessageIsAnsweredOnceAndMayOpenAnother) {

@@ -21,6 +21,7 @@
 #include "ui/menus/inventory/UIPanelGear.h"
 #include "ui/menus/widgets/UIItem.h"
 #include "ui/menus/widgets/UIStat.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/ItemTexts.h"
 #include "ui/popups/equipment/PopupFuse.h"
 
@@ -315,10 +316,7 @@ void PopupItemDetails::OnUsingItem() {
 
 void PopupItemDetails::OnOpenFuse() {
     if (IsClosing || !IsOwned()) return;
-    const auto screens = GUIManager::Instance();
-    const auto fuse = screens->GetUICanvasByID<PopupFuse>(UIID::POPUP_FUSE);
-    fuse->Setup(m_InventoryID, m_ItemConfigID, m_EquipmentType);
-    screens->ShowUIPopup(fuse, true);
+    OpenPrepared<PopupFuse>(Previous::Hides, UIID::POPUP_FUSE, m_InventoryID, m_ItemConfigID, m_EquipmentType);
 }
 
 void PopupItemDetails::OnClose() {
