@@ -104,6 +104,7 @@ TEST_F(ScreensTest, AnOpenedPopupIsSetUpBeforeItShowsAndMayHideTheOneBelow) {
         gui->ShowUIPopup(a, false);
         int preparations = 0;
         const auto message = OpenPopup<PopupMessage>(UIID::POPUP_MESSAGE, previous, [&](PopupMessage& popup) {
+            EXPECT_FALSE(popup.IsActive());
             EXPECT_EQ(gui->GetCurrentPopup(), a);
             ++preparations;
         });

@@ -119,7 +119,10 @@ void PopupWinLevel::EachFrame() {
 void PopupWinLevel::OnWatchAdsWinBox() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     if (isOpenedBox || profile.GetRemainingWinningBox() <= 0) return;
-    if (!profile.IsFirstWatchVideo()) return OpenPrepared<PopupOfferVideo>(UIID::POPUP_OFFER_VIDEO);
+    if (!profile.IsFirstWatchVideo()) {
+        OpenPrepared<PopupOfferVideo>(UIID::POPUP_OFFER_VIDEO);
+        return;
+    }
     SetBoxOpened(true);
     profile.ConsumeWinningBox();
     GameManager::Instance()->OnOpenBoxVideoReward(BoxType::VIDEO);
