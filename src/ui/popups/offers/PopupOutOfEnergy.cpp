@@ -7,6 +7,7 @@
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
 #include "services/RewardAdsManager.h"
+#include "ui/menus/widgets/ShownPrice.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ void PopupOutOfEnergy::Describe(Fields<PopupOutOfEnergy>& fields) {
     fields.Inherit<UICanvas>();
     fields("m_TextCurrentEnergy", &PopupOutOfEnergy::m_TextCurrentEnergy);
     fields("m_TextTimeToNextAdd", &PopupOutOfEnergy::m_TextTimeToNextAdd);
+    fields("m_TextVideoEnergy", &PopupOutOfEnergy::m_TextVideoEnergy);
     fields("m_ButtonGem", &PopupOutOfEnergy::m_ButtonGem);
     fields("m_ButtonWatch", &PopupOutOfEnergy::m_ButtonWatch);
 }
@@ -30,6 +32,8 @@ void PopupOutOfEnergy::WhenCreated() {
     Init(false);
     GUIManager::AddClickEvent(m_ButtonGem, this, &PopupOutOfEnergy::OnBuyEnergyByGem);
     GUIManager::AddClickEvent(m_ButtonWatch, this, &PopupOutOfEnergy::OnWatchVideo);
+    ShowPrice(m_ButtonGem->GetObject(), m_GemPrice);
+    m_TextVideoEnergy->SetText(fmt::format("+{}", kVideoEnergy));
 }
 
 void PopupOutOfEnergy::EachFrame() {
