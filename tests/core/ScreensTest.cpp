@@ -43,6 +43,18 @@ TEST_F(ScreensTest, FindsSceneScreensAndMakesTemplateOnesOnce) {
     EXPECT_EQ(gui->GetUICanvasByID(UIID::POPUP_MESSAGE), message);
 }
 
+TEST_F(ScreensTest, EveryTemplateScreenIsKeptUnderTheIdThatItIsAskedFor) {
+    for (const auto& entry : engine::EnumEntries<UIID>()) {
+        const auto id = static_cast<UIID>(entry.value);
+        if (id == UIID::POPUP_TUTORIAL || !GUIManager::GetPrefab(id)) continue;
+        SCOPED_TRACE(entry.name);
+        const auto screen = gui->GetUICanvasByID(id);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->ID(), id);
+        EXPECT_EQ(gui->GetUICanvasByID(id), screen) << "made again";
+    }
+}
+
 TEST_F(ScreensTest, AReplacedPopupComesBackUnlessItRemovesItself) {
     for (const bool removesItself : {false, true}) {
         a->IsAutoRemove = removesItself;

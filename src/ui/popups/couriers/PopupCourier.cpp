@@ -56,7 +56,6 @@ void PopupCourier::Describe(Fields<PopupCourier>& fields) {
 }
 
 void PopupCourier::WhenCreated() {
-    m_ID = UIID::POPUP_COURIER;
     Init(false);
 }
 

@@ -48,7 +48,6 @@ void PopupFuse::Describe(Fields<PopupFuse>& fields) {
 }
 
 void PopupFuse::WhenCreated() {
-    m_ID = UIID::POPUP_FUSE;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonFuse, this, &PopupFuse::OnFuse);
     EventManager::StartListening(Keys::UpdateItemImage, this, &PopupFuse::UpdateItemImage);

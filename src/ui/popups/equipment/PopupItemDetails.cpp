@@ -133,7 +133,6 @@ void PopupItemDetails::Describe(Fields<PopupItemDetails>& fields) {
 }
 
 void PopupItemDetails::WhenCreated() {
-    m_ID = UIID::POPUP_ITEM_DETAILS;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonUpgrade, this, &PopupItemDetails::OnUpgrade);
     GUIManager::AddClickEvent(m_ButtonUse, this, &PopupItemDetails::OnUsingItem);

@@ -11,7 +11,6 @@ void PopupLoseLevel::Describe(Fields<PopupLoseLevel>& fields) {
 }
 
 void PopupLoseLevel::WhenCreated() {
-    m_ID = UIID::POPUP_LOSE_LEVEL;
     Init(false);
 }
 

@@ -39,7 +39,6 @@ void PopupSelectDrone::Describe(Fields<PopupSelectDrone>& fields) {
 }
 
 void PopupSelectDrone::WhenCreated() {
-    m_ID = UIID::POPUP_SELECT_DRONE;
     Init(false);
 }
 

@@ -63,7 +63,6 @@ void PopupWinLevel::Describe(Fields<PopupWinLevel>& fields) {
 }
 
 void PopupWinLevel::WhenCreated() {
-    m_ID = UIID::POPUP_WIN_LEVEL;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonNext, this, &PopupWinLevel::OnNext);
     GUIManager::AddClickEvent(m_ButtonReplay, this, &PopupWinLevel::OnReplay);

@@ -28,7 +28,6 @@ void PopupOutOfEnergy::Describe(Fields<PopupOutOfEnergy>& fields) {
 }
 
 void PopupOutOfEnergy::WhenCreated() {
-    m_ID = UIID::POPUP_OUT_OF_ENERGY;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonGem, this, &PopupOutOfEnergy::OnBuyEnergyByGem);
     GUIManager::AddClickEvent(m_ButtonWatch, this, &PopupOutOfEnergy::OnWatchVideo);
