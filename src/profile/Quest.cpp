@@ -16,13 +16,14 @@ int ReportedCount(std::string_view info) {
     throw std::invalid_argument(fmt::format("a mission report counts \"{}\", which is no whole number", info));
 }
 
-Quest::Quest(int id, DescriptionInfo info, MissionTargetID targetID, int target, std::shared_ptr<ItemPackage> reward)
+Quest::Quest(int questID, DescriptionInfo info, MissionTargetID targetID, int target,
+             std::shared_ptr<ItemPackage> reward)
     : rw(std::move(reward)) {
-    Init(id, targetID, target, std::move(info));
+    Init(questID, targetID, target, std::move(info));
 }
 
-void Quest::Init(int id, MissionTargetID targetID, int targetNumber, DescriptionInfo info) {
-    this->id = id;
+void Quest::Init(int questID, MissionTargetID targetID, int targetNumber, DescriptionInfo info) {
+    id = questID;
     qif = std::move(info);
     SetTarget(targetID, targetNumber);
 }
