@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "config/TableFile.h"
 #include "support/WorldTest.h"
@@ -34,6 +37,19 @@ TEST_F(TranslationsTest, HaveEveryEnglishTextWithItsPlaceholdersAndMarkup) {
             ASSERT_TRUE(english.contains(id)) << language << " has text " << id << ", which English lacks";
             EXPECT_EQ(marks, english.at(id)) << language << ", text " << id;
         }
+    }
+}
+
+/// Rows in id order, and the row of id 0 last, so that git merges rows added by different hands.
+TEST_F(TranslationsTest, ListTheirTextsInIdOrderAboveTheLastRow) {
+    for (const char* language : {"EN", "FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {
+        std::vector<int> ids;
+        for (const TableRow& row : ReadTableFile(TextsPath(language))) ids.push_back(row.Whole("ID"));
+        ASSERT_FALSE(ids.empty()) << language;
+        EXPECT_EQ(ids.back(), 0) << language << " does not end on the row of id 0";
+        const auto misplaced = std::ranges::adjacent_find(ids.begin(), ids.end() - 1, std::greater_equal<>());
+        EXPECT_EQ(misplaced, ids.end() - 1)
+            << language << " has text " << *std::next(misplaced) << " after " << *misplaced;
     }
 }
 

@@ -24,7 +24,9 @@ void MatchResultPopup::Describe(Fields<MatchResultPopup>& fields) {
 }
 
 void MatchResultPopup::ShowResult(int level, int exp) {
-    if (const GameMode mode = GameManager::Instance()->GetGameMode(); mode != GameMode::BOSS) {
+    if (const GameMode mode = GameManager::Instance()->GetGameMode(); mode == GameMode::BOSS) {
+        m_TextLevel->SetText(GameText(kBossModeTextID));
+    } else {
         m_TextLevel->SetText(
             fmt::format("{} {}", GameText(mode == GameMode::ENDLESS ? kStageTextID : kLevelTextID), level));
     }

@@ -49,6 +49,7 @@ void PopupPause::Setup() {
     const GameMode mode = GameManager::Instance()->GetGameMode();
     if (mode == GameMode::ENDLESS) m_TextLevel->SetText(GameText(kEndlessText));
     if (mode == GameMode::CAMPAIGN) m_TextLevel->SetText(CampaignTitle());
+    if (mode == GameMode::BOSS) m_TextLevel->SetText(GameText(kBossModeTextID));
 
     const IngameManager& match = *IngameManager::Instance();
     const std::string room =
