@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "core/Saturate.h"
 #include "engine/base/Text.h"
 #include "profile/PlayerProfile.h"

@@ -1,6 +1,7 @@
 #include "profile/CharacterProfileData.h"
 
 #include "config/GameData.h"
+#include "core/StatType.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
 

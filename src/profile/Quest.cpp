@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
 #include "engine/base/Text.h"

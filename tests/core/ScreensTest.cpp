@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
+#include "core/TutorialType.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Content.h"
 #include "engine/scene/Scenes.h"

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"

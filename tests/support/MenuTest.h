@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Engine.h"
+#include "core/TutorialType.h"
 #include "playtest/Playtest.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"

@@ -1,5 +1,6 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/SimplePool.h"
 #include "enemies/framework/Enemy.h"
 #include "engine/scene/Animator.h"

@@ -1,6 +1,7 @@
 #include "match/bullets/Bullet.h"
 
 #include "core/PrefabManager.h"
+#include "core/StatType.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 

@@ -8,6 +8,7 @@
 
 #include "config/StatConfig.h"
 #include "core/IngameObject.h"
+#include "core/StatType.h"
 #include "core/StateMachine.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "config/PetRecords.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/PrefabManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,8 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "engine/storage/Prefs.h"
 #include "match/effects/BattleCamera.h"
 #include "match/flow/IngameManager.h"

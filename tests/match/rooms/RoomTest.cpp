@@ -1,3 +1,4 @@
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "match/rooms/LevelConfigs.h"
 #include "support/MatchTest.h"

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/StatType.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/MissionTargets.h"
 #include "core/SpriteManager.h"
 #include "core/UIProgressBar.h"
 #include "engine/scene/Animator.h"

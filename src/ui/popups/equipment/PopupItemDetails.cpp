@@ -6,6 +6,8 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/SpriteManager.h"
+#include "core/StatType.h"
+#include "core/TutorialType.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Text.h"
 #include "engine/render/ParticleEmitter.h"

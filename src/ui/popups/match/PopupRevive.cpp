@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"

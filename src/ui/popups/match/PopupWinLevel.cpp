@@ -2,6 +2,8 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
+#include "core/TutorialType.h"
 #include "core/Utilss.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
