@@ -55,9 +55,7 @@ void PopupCourier::Describe(Fields<PopupCourier>& fields) {
     fields("m_EffectUpgrade", &PopupCourier::m_EffectUpgrade);
 }
 
-void PopupCourier::WhenCreated() {
-    Init(false);
-}
+void PopupCourier::WhenCreated() { Init(false); }
 
 void PopupCourier::WhenStarted() {
     UICanvas::WhenStarted();
