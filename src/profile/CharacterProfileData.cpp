@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/GameData.h"
+#include "core/StatType.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
 

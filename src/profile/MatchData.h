@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameModes.h"
 #include "core/GameTypes.h"
 
 namespace game {

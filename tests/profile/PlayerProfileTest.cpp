@@ -1,5 +1,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
+#include "core/StatType.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "profile/AdsPackage.h"

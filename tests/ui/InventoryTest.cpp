@@ -2,6 +2,8 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/StatType.h"
+#include "core/TutorialType.h"
 #include "engine/base/Content.h"
 #include "engine/storage/Prefs.h"
 #include "match/flow/IngameManager.h"

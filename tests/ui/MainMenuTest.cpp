@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/TutorialType.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"

@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/StatType.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"

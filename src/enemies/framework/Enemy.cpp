@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/PrefabManager.h"
 #include "core/Utilss.h"
 #include "enemies/framework/EnemyAttackBehavior.h"

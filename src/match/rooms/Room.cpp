@@ -1,6 +1,7 @@
 #include "match/rooms/Room.h"
 
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "core/Keys.h"
 #include "engine/physics/Collider.h"

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "config/EquipmentConfigData.h"
+#include "core/StatType.h"
 #include "match/combat/Buff.h"
 #include "match/patterns/BulletInfo.h"
 #include "match/weapons/Weapon.h"

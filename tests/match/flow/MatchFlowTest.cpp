@@ -6,7 +6,9 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"

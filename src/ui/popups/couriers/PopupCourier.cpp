@@ -57,10 +57,7 @@ void PopupCourier::Describe(Fields<PopupCourier>& fields) {
     fields("m_EffectUpgrade", &PopupCourier::m_EffectUpgrade);
 }
 
-void PopupCourier::WhenCreated() {
-    m_ID = UIID::POPUP_COURIER;
-    Init(false);
-}
+void PopupCourier::WhenCreated() { Init(false); }
 
 void PopupCourier::WhenStarted() {
     UICanvas::WhenStarted();

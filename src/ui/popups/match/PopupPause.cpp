@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
