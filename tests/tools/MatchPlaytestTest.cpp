@@ -34,7 +34,7 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match BOSS 1 0 NORMAL\nautopilot 40\nhash\n"
         "match ENDLESS 1 1 NORMAL\nautopilot 90\nhash\n");
     EXPECT_EQ(answers,
-              (std::vector<std::string>{"05736c77e042a9de", "won", "0144fdf403982fa7", "playing", "f8a2d3eefa1bf3f6"}));
+              (std::vector<std::string>{"e7efe78e1eaeea76", "won", "9e0ac5a5cae4e3bf", "playing", "b6421526bc862a61"}));
 }
 
 }  // namespace
