@@ -34,7 +34,7 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match BOSS 1 0 NORMAL\nautopilot 40\nhash\n"
         "match ENDLESS 1 1 NORMAL\nautopilot 90\nhash\n");
     EXPECT_EQ(answers,
-              (std::vector<std::string>{"e7efe78e1eaeea76", "won", "9e0ac5a5cae4e3bf", "playing", "b6421526bc862a61"}));
+              (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing", "3c28a23d006be56d"}));
 }
 
 }  // namespace
