@@ -121,6 +121,7 @@ void PanelShop::WhenStarted() {
     EventManager::StartListening(Keys::UpdateVIPShopStatus, this, &PanelShop::UpdateVIPShopStatus);
     EventManager::StartListening(Keys::OpenGoldTab, this, &PanelShop::ShortcutGold);
     EventManager::StartListening(Keys::OpenGemTab, this, &PanelShop::ShortcutGem);
+    EventManager::StartListening(Keys::OpenOffersTab, this, &PanelShop::ShortcutAdsPackage);
     EventManager::StartListening(Keys::UpdateAdsPackage, this, &PanelShop::UpdateAdsPackage);
     // A new day replaces the ladders, and yesterday's must not be sold.
     EventManager::StartListening(Keys::NewDay, this,
