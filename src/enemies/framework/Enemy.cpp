@@ -62,7 +62,7 @@ void Enemy::WhenDisabled() {
 }
 
 void Enemy::BattleCry(float delayTime) {
-    InitLevelDifficulty(IngameManager::Instance()->GetMatchData().df);
+    InitLevelDifficulty(IngameManager::Instance()->GetMatchData().GetLevelDifficulty());
     InitData();
     m_Collider->SetEnabled(true);
     IsHideOnRadar = false;

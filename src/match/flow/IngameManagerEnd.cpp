@@ -79,7 +79,7 @@ int IngameManager::GetKillPercent() const {
 IngameManager::Rewards IngameManager::CreditLevel() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     const int stars = profile.GetStarByLevel(m_CurrentLevel);
-    profile.IncreaseStarByLevel(m_CurrentLevel, m_MatchData->df);
+    profile.IncreaseStarByLevel(m_CurrentLevel, m_MatchData->GetLevelDifficulty());
     if (profile.GetStarByLevel(m_CurrentLevel) > stars) IsFirstPass = true;
 
     const Rewards rewards = GrantLevelRewards();
@@ -97,7 +97,7 @@ IngameManager::Rewards IngameManager::CreditLevel() {
 }
 
 IngameManager::Rewards IngameManager::GrantLevelRewards() const {
-    const int factor = IsFirstPass ? FirstClearFactor(m_MatchData->df) : 1;
+    const int factor = IsFirstPass ? FirstClearFactor(m_MatchData->GetLevelDifficulty()) : 1;
     Rewards rewards;
     for (const auto& reward : GameData::Instance()->GetPassedLevelRewards(m_CurrentLevel)) {
         ItemPackage& package = *rewards.emplace_back(ItemPackage::Make(reward->it, reward->GetAmount() * factor));

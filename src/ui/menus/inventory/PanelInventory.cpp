@@ -175,10 +175,7 @@ void PanelInventory::UpdateTotalStat() {
     const PlayerProfile& profile = Profile();
     BigNumber attack, hitPoints;
     if (const auto& hero = m_CharacterProfile) {
-        const float attackPercent = profile.GetStatValueFromSkillData(StatType::ATK) +
-                                    profile.GetStatValueFromGearData(StatType::ATK, m_CharacterType);
-        attack =
-            PlusPercent(m_CharacterDataConfig->GetAttack(hero->lv) + hero->GetTotalAttackFromItem(), attackPercent);
+        attack = hero->GetTotalAttack();
         hitPoints = PlusPercent(m_CharacterDataConfig->GetHP(hero->lv) + hero->GetTotalHPFromItem(),
                                 profile.GetStatValueFromSkillData(StatType::HP));
     } else {

@@ -19,7 +19,8 @@ constexpr int kEndlessText = 304;
 
 std::string CampaignTitle() {
     PlayerProfile& profile = ProfileManager::MyProfile();
-    const std::string difficulty = GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().df);
+    const std::string difficulty =
+        GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().GetLevelDifficulty());
     return fmt::format("{} {} - {}", GameText(kCampaignLevelTextID), profile.slv, engine::ToUpper(difficulty));
 }
 
