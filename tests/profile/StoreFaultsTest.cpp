@@ -128,6 +128,32 @@ public:
         return Judge(kRecent, isTold);
     }
 
+    /// A start on a disk that can no longer read one sector of the store.
+    Outcome StartWithBadSector(long offset) {
+        Restore();
+        m_LastSaved = m_RecentText;
+        Mark();
+        bool isTold = false;
+        {
+            const DiskFaults fault(m_Folder.Path(), DiskFaults::BadSector{"prefs.db", offset});
+            isTold = !Start();
+            if (!isTold) Store().Flush();
+            isTold = isTold || IsTold();
+            Close();
+            EXPECT_GT(DiskFaults::Failed(), 0) << "the fault did not come";
+        }
+        TakeErrors();
+        return Judge(kRecent, isTold);
+    }
+
+    const std::string& Database() const {
+        static const std::string none;
+        for (const auto& [name, bytes] : m_Files) {
+            if (name == "prefs.db") return bytes;
+        }
+        return none;
+    }
+
     Outcome SaveWithFault(DiskCall kind, int place) {
         Restore();
         m_LastSaved = "";
@@ -180,8 +206,20 @@ TEST_F(StoreFaultsTest, NoFailureOfTheDiskCostsTheLastSaveInSilence) {
     }
 }
 
+TEST_F(StoreFaultsTest, ASectorOfTheProfileThatCannotBeReadCostsNothing) {
+    // The profile is larger than a page: its end lies on an overflow page, which only the check reads at the start.
+    ASSERT_GT(m_RecentText.size(), 4096u) << "the profile fits a page";
+    const size_t middle = Database().find(m_RecentText.substr(m_RecentText.size() - 100, 20));
+    ASSERT_NE(middle, std::string::npos);
+    Tally tally;
+    tally.Add(StartWithBadSector(static_cast<long>(middle)));
+    std::cout << "A sector of the profile that cannot be read, in a start: " << tally << "\n";
+    EXPECT_EQ(tally[Outcome::Kept], 1);
+    EXPECT_FALSE(fs::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
+}
+
 TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHoldsAndSaysSo) {
-    const std::string database = m_Files.front().first == "prefs.db" ? m_Files.front().second : "";
+    const std::string database = Database();
     ASSERT_FALSE(database.empty());
     engine::RandomStream random(30);
     Tally cuts;

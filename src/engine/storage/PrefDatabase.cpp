@@ -11,8 +11,8 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -130,22 +130,34 @@ int LockDirectory(const std::string& directory) {
     return handle;
 }
 
-/// The check tells of a page that the disk failed to read as it tells of damage, in its text, with the error's code.
-bool IsReadFailure(const std::string& finding) {
-    static const std::regex code(R"(error code=(\d+))");
-    std::smatch match;
-    if (!std::regex_search(finding, match, code)) return false;
-    const int primary = std::stoi(match[1]) & 0xFF;
-    return primary == SQLITE_IOERR || primary == SQLITE_NOMEM;
+/// Reads the whole file once. The check that follows tells of a page that the disk failed to read as it tells of
+/// damage, and in words that do not always say which, so the disk is asked first.
+void ReadThrough(const std::string& path) {
+    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == ENOENT) return;
+        throw ReadError(fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
+    }
+    std::vector<char> buffer(1 << 16);
+    for (off_t offset = 0;;) {
+        const ssize_t read = pread(handle, buffer.data(), buffer.size(), offset);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            const std::string reason = std::strerror(errno);
+            close(handle);
+            throw ReadError(fmt::format("Cannot read {} at byte {}: {}", path, offset, reason));
+        }
+        if (read == 0) break;
+        offset += read;
+    }
+    close(handle);
 }
 
 void CheckIntegrity(sqlite3* connection) {
     Statement check(connection, "PRAGMA integrity_check(1)");
     if (!check.Step()) return;
     const std::string finding = check.Text(0);
-    if (finding == "ok") return;
-    if (IsReadFailure(finding)) throw ReadError(finding);
-    throw DamagedError(finding);
+    if (finding != "ok") throw DamagedError(finding);
 }
 
 /// Every row that can still be read, found by way of the table and of its index, from both ends, since each way
@@ -216,6 +228,7 @@ PrefValues PrefDatabase::Load() {
 }
 
 PrefValues PrefDatabase::Connect() {
+    for (const char* suffix : {"", "-wal"}) ReadThrough(m_Path + suffix);
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);

@@ -185,6 +185,29 @@ TEST_F(PrefStoreTest, AFailedReadAtTheStartIsTriedAgainAndThenStopsTheStartTouch
     EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
 }
 
+TEST_F(PrefStoreTest, ASectorThatCannotBeReadStopsTheStartTouchingNothing) {
+    auto store = Open();
+    // Larger than a page, as a profile is: most of it lies on pages that only the check reads at the start.
+    store->Set("profile", std::string(20'000, 'p'));
+    store->Set("gold", 1);
+    store->Flush();
+    store.reset();
+    const std::string before = Bytes("prefs.db");
+    // The profile's overflow pages each hold a link and then nothing but its text.
+    const auto overflow = static_cast<long>(before.find(std::string(4092, 'p')));
+    ASSERT_GT(overflow, 0);
+    for (const long offset : {0l, overflow, overflow + 4096, overflow + 3 * 4096}) {
+        SCOPED_TRACE(offset);
+        {
+            const DiskFaults badSector(m_Folder.Path(), DiskFaults::BadSector{"prefs.db", offset});
+            EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr("Nothing has been")));
+        }
+        EXPECT_TRUE(Bytes("prefs.db") == before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
+    EXPECT_THAT(Open()->Find("gold"), Pointee(PrefValue(1)));
+}
+
 TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
     auto store = Open();
     const auto value = [](int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); };
