@@ -192,6 +192,8 @@ PrefDatabase::~PrefDatabase() {
 }
 
 PrefValues PrefDatabase::Load() {
+    // Left by a recovery that was cut short: the damaged file is still in place, and is recovered again.
+    RemoveRecovering();
     try {
         for (int attempt = 1;; ++attempt) {
             try {
@@ -252,13 +254,58 @@ PrefValues PrefDatabase::Connect() {
 PrefValues PrefDatabase::Recover() {
     PrefValues salvaged;
     if (m_Connection) salvaged = Salvage(m_Connection.get());
-    SetAside();
-    Connect();
-    std::set<std::string, std::less<>> keys;
-    for (const auto& [key, value] : salvaged) keys.insert(key);
-    Store(keys, salvaged);
+    Disconnect();
+    // Built whole beside the damaged file, which stays in place until the new one is on disk: a failure or a kill in
+    // the meantime leaves the damaged file to be recovered again at the next start.
+    const std::string recovering = RecoveringPath();
+    try {
+        RemoveRecovering();
+        sqlite3* connection = nullptr;
+        const int opened = sqlite3_open(recovering.c_str(), &connection);
+        m_Connection.reset(connection);
+        if (opened != SQLITE_OK) Fail(connection);
+        Execute(connection, "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        std::set<std::string, std::less<>> keys;
+        for (const auto& [key, value] : salvaged) keys.insert(key);
+        Store(keys, salvaged);
+        m_Connection.reset();
+        SyncDirectory();
+        SetAside();
+        if (rename(recovering.c_str(), m_Path.c_str()) != 0) {
+            throw StorageError(fmt::format("Cannot move {} into place: {}", recovering, std::strerror(errno)));
+        }
+        SyncDirectory();
+    } catch (const StorageError& error) {
+        m_Connection.reset();
+        RemoveRecovering();
+        throw StorageError(fmt::format(
+            "The game cannot start: the saved data in {} is damaged, and what can still be read from it cannot be "
+            "stored ({}). Nothing has been lost. Check the disk, then start the game again.",
+            m_Path, error.what()));
+    }
     Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
+    Connect();
     return salvaged;
+}
+
+std::string PrefDatabase::RecoveringPath() const { return m_Path + ".recovering"; }
+
+void PrefDatabase::RemoveRecovering() const {
+    for (const char* suffix : {"-journal", ""}) {
+        std::error_code error;
+        fs::remove(RecoveringPath() + suffix, error);
+    }
+}
+
+void PrefDatabase::SyncDirectory() const {
+    const std::string directory = fs::path(m_Path).parent_path();
+    const int handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0 || fsync(handle) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (handle >= 0) close(handle);
+        throw StorageError(fmt::format("Cannot flush {}: {}", directory, reason));
+    }
+    close(handle);
 }
 
 bool PrefDatabase::IsGone() const {
@@ -274,14 +321,22 @@ void PrefDatabase::Disconnect() {
 }
 
 void PrefDatabase::SetAside() {
-    Disconnect();
-
     int number = 1;
     const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
-    while (fs::exists(newPath())) ++number;
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    while (fs::exists(newPath()) || fs::exists(newPath() + "-wal")) ++number;
+    // Copies first, and the log of changes goes only once both are whole: a log must never meet another database.
+    for (const char* suffix : {"", "-wal"}) {
+        const std::string from = m_Path + suffix;
+        const std::string to = newPath() + suffix;
+        if (!fs::exists(from)) continue;
         std::error_code error;
-        if (fs::exists(m_Path + suffix)) fs::rename(m_Path + suffix, newPath() + suffix, error);
+        if (link(from.c_str(), to.c_str()) != 0) fs::copy_file(from, to, error);
+        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, error.message()));
+    }
+    SyncDirectory();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        fs::remove(m_Path + suffix, error);
         if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
     }
     m_SetAsidePath = newPath();

@@ -32,6 +32,9 @@ private:
     PrefValues Recover();
     void Disconnect();
     void SetAside();
+    std::string RecoveringPath() const;
+    void RemoveRecovering() const;
+    void SyncDirectory() const;
 
     std::string m_Path;
     std::string m_SetAsidePath;

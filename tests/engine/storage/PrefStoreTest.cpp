@@ -43,6 +43,8 @@ protected:
     }
 
     std::string Bytes(const char* name) { return ReadFile(m_Folder.Path() + "/" + name); }
+    static std::string Numbered(int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); }
+    std::string DamageAPage();
 
     TemporaryFolder m_Folder;
     LogCapture m_Log;
@@ -208,19 +210,25 @@ TEST_F(PrefStoreTest, ASectorThatCannotBeReadStopsTheStartTouchingNothing) {
     EXPECT_THAT(Open()->Find("gold"), Pointee(PrefValue(1)));
 }
 
-TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
+/// Sixty keys, of which a page in the middle of the table turns to zeros. Answers the damaged file.
+std::string PrefStoreTest::DamageAPage() {
     auto store = Open();
-    const auto value = [](int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); };
-    for (int key = 0; key < 60; ++key) store->Set(fmt::format("key{:02}", key), value(key));
+    for (int key = 0; key < 60; ++key) store->Set(fmt::format("key{:02}", key), Numbered(key));
     store->Commit();
     store.reset();
-    // A page in the middle of the table turns to zeros.
     std::string bytes = Bytes("prefs.db");
-    const size_t page = bytes.find(value(30)) / 4096 * 4096;
+    const size_t page = bytes.find(Numbered(30)) / 4096 * 4096;
     bytes.replace(page, 4096, std::string(4096, '\0'));
+    for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
     m_Folder.Write("prefs.db", bytes);
+    return bytes;
+}
 
-    store = Open();
+TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
+    const auto value = Numbered;
+    const std::string bytes = DamageAPage();
+
+    auto store = Open();
     EXPECT_EQ(Bytes("prefs.db.damaged-1"), bytes);
     EXPECT_EQ(store->SetAsidePath(), m_Folder.Path() + "/prefs.db.damaged-1");
     store.reset();
@@ -232,6 +240,35 @@ TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
     EXPECT_THAT(store->Find("key59"), Pointee(PrefValue(value(59))));
     EXPECT_GE(kept, 55);
     EXPECT_LT(kept, 60);
+}
+
+TEST_F(PrefStoreTest, AFailedWriteWhileADamagedStoreIsRecoveredLosesNeitherTheFileNorTheSalvage) {
+    std::string bytes = DamageAPage();
+    {
+        const DiskFaults counting(m_Folder.Path(), DiskCall::Write, 0);
+        Open();
+    }
+    const int writes = DiskFaults::Count(DiskCall::Write);
+    ASSERT_GT(writes, 5);
+    for (int write = 1; write <= writes; ++write) {
+        SCOPED_TRACE(write);
+        bytes = DamageAPage();
+        bool isTold = false;
+        {
+            const DiskFaults once(m_Folder.Path(), DiskCall::Write, write);
+            try {
+                isTold = !Open()->SetAsidePath().empty();
+            } catch (const StorageError&) {
+                isTold = true;
+            }
+        }
+        const auto store = Open();
+        EXPECT_TRUE(isTold || !store->SetAsidePath().empty());
+        EXPECT_THAT(store->Find("key00"), Pointee(PrefValue(Numbered(0))));
+        EXPECT_THAT(store->Find("key59"), Pointee(PrefValue(Numbered(59))));
+        EXPECT_TRUE(Bytes("prefs.db.damaged-1") == bytes);
+        EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.recovering"));
+    }
 }
 
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
