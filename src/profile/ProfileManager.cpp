@@ -29,6 +29,7 @@ constexpr int kCannotSaveText = 333;
 constexpr int kDamagedStoreText = 334;
 constexpr int kStoreDeletedTitle = 335;
 constexpr int kStoreRewrittenText = 336;
+constexpr int kStoreReplacedText = 337;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -204,7 +205,8 @@ void ProfileManager::ReportSavingFailure() {
         return;
     }
     m_HasReportedSavingFailure = true;
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle), GameText(kCannotSaveText));
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle),
+                                        GameText(Prefs::IsStoreReplaced() ? kStoreReplacedText : kCannotSaveText));
 }
 
 }  // namespace game

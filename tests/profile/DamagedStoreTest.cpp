@@ -85,5 +85,25 @@ TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerI
     EXPECT_EQ(ProfileManager::MyProfile().cc, 777);
 }
 
+TEST_F(DamagedStoreTest, AStoreReplacedWhileTheGameRunsIsLeftAloneAndThePlayerIsTold) {
+    const TemporaryFolder elsewhere;
+    {
+        engine::PrefStore other;
+        other.Open(elsewhere.Path());
+        other.Set("theirs", 1);
+        other.Flush();
+    }
+    playtest::Playtest game(m_Options);
+    game.Run("until StartMenu\nwait 1");
+    for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
+    fs::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
+    const std::string theirs = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    game.Run(
+        "wait 11\nuntil PopupMessage 2\nexpect PopupMessage Another program, perhaps a second copy of the game, "
+        "replaced the file of your saved data while the game was running. So as not to overwrite it, this game no "
+        "longer saves. Close it, and start it again once the other has closed.\ntap OK");
+    EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/prefs.db") == theirs);
+}
+
 }  // namespace
 }  // namespace game

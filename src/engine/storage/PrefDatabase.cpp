@@ -96,23 +96,35 @@ private:
     sqlite3_stmt* m_Handle = nullptr;
 };
 
-/// The file that the folder's store really is, followed through links, so that two folders that share it share one
-/// lock.
+/// The file that the folder's store really is, followed through links, even one whose file is not there yet.
 std::string StorePath(const std::string& directory) {
     std::error_code error;
     fs::create_directories(directory, error);
-    const fs::path path = fs::absolute(directory) / "prefs.db";
-    const fs::path real = fs::weakly_canonical(path, error);
-    return error ? path : real;
+    fs::path path = fs::absolute(directory) / "prefs.db";
+    for (int depth = 0; depth < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++depth) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    const fs::path folder = fs::weakly_canonical(path.parent_path(), error);
+    return error ? path : folder / path.filename();
 }
 
-/// The kernel drops the lock with the process, so a crash leaves none behind.
-int LockDirectory(const std::string& directory) {
+/// A lock on the file itself, which every link to it shares. The kernel drops it with the process, so a crash leaves
+/// none behind. Answers the handle that holds it.
+int LockFile(const std::string& path) {
+    const std::string directory = fs::path(path).parent_path();
     std::error_code error;
     fs::create_directories(directory, error);
-    const int handle = error ? -1 : open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!error && access(directory.c_str(), W_OK) != 0) {
+        // Found now, rather than at the first save.
+        throw StorageError(
+            fmt::format("The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory,
+                        std::strerror(errno)));
+    }
+    const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (handle < 0) {
-        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", directory,
+        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
                                        error ? error.message() : std::strerror(errno)));
     }
     if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -120,35 +132,33 @@ int LockDirectory(const std::string& directory) {
         throw StorageError(fmt::format(
             "The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
     }
-    // Found now, rather than at the first save.
-    if (access(directory.c_str(), W_OK) != 0) {
-        const std::string reason = std::strerror(errno);
-        close(handle);
-        throw StorageError(fmt::format(
-            "The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory, reason));
-    }
     return handle;
 }
 
 /// Reads the whole file once. The check that follows tells of a page that the disk failed to read as it tells of
 /// damage, and in words that do not always say which, so the disk is asked first.
+void ReadThrough(int handle, const std::string& path) {
+    std::vector<char> buffer(1 << 16);
+    for (off_t offset = 0;;) {
+        const ssize_t read = pread(handle, buffer.data(), buffer.size(), offset);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) throw ReadError(fmt::format("Cannot read {} at byte {}: {}", path, offset, std::strerror(errno)));
+        if (read == 0) return;
+        offset += read;
+    }
+}
+
 void ReadThrough(const std::string& path) {
     const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
         if (errno == ENOENT) return;
         throw ReadError(fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
     }
-    std::vector<char> buffer(1 << 16);
-    for (off_t offset = 0;;) {
-        const ssize_t read = pread(handle, buffer.data(), buffer.size(), offset);
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) {
-            const std::string reason = std::strerror(errno);
-            close(handle);
-            throw ReadError(fmt::format("Cannot read {} at byte {}: {}", path, offset, reason));
-        }
-        if (read == 0) break;
-        offset += read;
+    try {
+        ReadThrough(handle, path);
+    } catch (...) {
+        close(handle);
+        throw;
     }
     close(handle);
 }
@@ -182,9 +192,7 @@ PrefValues Salvage(sqlite3* connection) {
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& directory)
-    : m_Path(StorePath(directory)),
-      m_Lock(LockDirectory(fs::path(m_Path).parent_path())),
-      m_Connection(nullptr, sqlite3_close) {}
+    : m_Path(StorePath(directory)), m_Lock(LockFile(m_Path)), m_Connection(nullptr, sqlite3_close) {}
 
 PrefDatabase::~PrefDatabase() {
     m_Connection.reset();
@@ -230,7 +238,9 @@ PrefValues PrefDatabase::Load() {
 }
 
 PrefValues PrefDatabase::Connect() {
-    for (const char* suffix : {"", "-wal"}) ReadThrough(m_Path + suffix);
+    // Through the handle that holds the lock: closing any other would drop SQLite's own locks on the file.
+    ReadThrough(m_Lock, m_Path);
+    ReadThrough(m_Path + "-wal");
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);
@@ -258,6 +268,7 @@ PrefValues PrefDatabase::Recover() {
     // Built whole beside the damaged file, which stays in place until the new one is on disk: a failure or a kill in
     // the meantime leaves the damaged file to be recovered again at the next start.
     const std::string recovering = RecoveringPath();
+    int newLock = -1;
     try {
         RemoveRecovering();
         sqlite3* connection = nullptr;
@@ -269,14 +280,18 @@ PrefValues PrefDatabase::Recover() {
         for (const auto& [key, value] : salvaged) keys.insert(key);
         Store(keys, salvaged);
         m_Connection.reset();
+        // Locked before it takes the damaged file's place, so that no other copy of the game can come between.
+        newLock = LockFile(recovering);
         SyncDirectory();
         SetAside();
         if (rename(recovering.c_str(), m_Path.c_str()) != 0) {
             throw StorageError(fmt::format("Cannot move {} into place: {}", recovering, std::strerror(errno)));
         }
+        close(std::exchange(m_Lock, std::exchange(newLock, -1)));
         SyncDirectory();
     } catch (const StorageError& error) {
         m_Connection.reset();
+        if (newLock >= 0) close(newLock);
         RemoveRecovering();
         throw StorageError(fmt::format(
             "The game cannot start: the saved data in {} is damaged, and what can still be read from it cannot be "
@@ -308,10 +323,16 @@ void PrefDatabase::SyncDirectory() const {
     close(handle);
 }
 
-bool PrefDatabase::IsGone() const {
-    struct stat file {};
-    if (stat(m_Path.c_str(), &file) == 0) return false;
-    return errno == ENOENT || errno == ENOTDIR;
+PrefDatabase::Presence PrefDatabase::Check() const {
+    struct stat named {};
+    if (stat(m_Path.c_str(), &named) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Presence::Gone : Presence::Here;
+    }
+    struct stat held {};
+    if (fstat(m_Lock, &held) != 0 || (held.st_dev == named.st_dev && held.st_ino == named.st_ino)) {
+        return Presence::Here;
+    }
+    return Presence::Replaced;
 }
 
 void PrefDatabase::Disconnect() {

@@ -16,6 +16,8 @@ PrefStore::~PrefStore() = default;
 void PrefStore::Open(const std::string& directory) {
     m_Changed.clear();
     m_Directory = directory;
+    m_IsReplaced = false;
+    m_IsFailing = false;
     // Its lock would keep the new one out of the same directory.
     m_Database.reset();
     m_Database = std::make_unique<PrefDatabase>(directory);
@@ -50,15 +52,31 @@ void PrefStore::Flush() {
 }
 
 void PrefStore::NoticeDeletion() {
-    if (!m_Database || m_IsRewriting || !m_Database->IsGone()) return;
-    Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
-    m_IsRewriting = true;
+    if (!m_Database || m_IsRewriting || m_IsReplaced) return;
+    switch (m_Database->Check()) {
+        case PrefDatabase::Presence::Here: return;
+        case PrefDatabase::Presence::Gone:
+            Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
+            m_IsRewriting = true;
+            return;
+        case PrefDatabase::Presence::Replaced:
+            // Most likely another copy of the game, which holds its lock; in any case not ours to overwrite.
+            Log::Warning(
+                "The saved data in {} has been replaced by another file while the game runs; the game no longer "
+                "saves, so as not to overwrite it",
+                m_Directory);
+            m_IsReplaced = true;
+            m_IsFailing = true;
+            m_Database.reset();
+            return;
+    }
 }
 
 void PrefStore::Write() {
-    if (m_Changed.empty() && !m_IsRewriting) return;
+    if ((m_Changed.empty() && !m_IsRewriting) || m_IsReplaced) return;
     try {
         NoticeDeletion();
+        if (m_IsReplaced) return;
         if (m_IsRewriting) Rewrite();
         if (m_Database) m_Database->Store(m_Changed, m_Values);
         m_Changed.clear();

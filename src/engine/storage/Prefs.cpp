@@ -22,6 +22,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 bool Prefs::HasKey(std::string_view key) { return Use<PrefStore>().Find(key); }
 
 bool Prefs::IsFailingToSave() { return Use<PrefStore>().IsFailing(); }
+bool Prefs::IsStoreReplaced() { return Use<PrefStore>().IsReplaced(); }
 std::string Prefs::DamagedStoreFile() { return Use<PrefStore>().SetAsidePath(); }
 int Prefs::TimesRewritten() { return Use<PrefStore>().RewriteCount(); }
 

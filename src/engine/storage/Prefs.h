@@ -21,6 +21,8 @@ public:
 
     /// While the disk refuses the changes, which are kept and tried again.
     static bool IsFailingToSave();
+    /// Another file has taken the store's place while the game ran: it is left alone, and nothing is saved any more.
+    static bool IsStoreReplaced();
     /// Where the damaged store found at the start has been kept; empty if it was sound. What could still be read
     /// from it was kept.
     static std::string DamagedStoreFile();

@@ -290,6 +290,70 @@ TEST_F(PrefStoreTest, TheLockFollowsLinksToTheStore) {
                 testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
 }
 
+/// Whether another process that opens the folder's store is refused as a second copy.
+bool IsRefusedElsewhere(const std::string& folder) {
+    const pid_t second = fork();
+    if (second == 0) {
+        try {
+            PrefStore store;
+            store.Open(folder);
+        } catch (const StorageError& error) {
+            _exit(std::string_view(error.what()).find("already running") != std::string_view::npos ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(second, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PrefStoreTest, TheLockHoldsForEveryKindOfLinkToTheStore) {
+    const TemporaryFolder hardLinked;
+    const auto first = Open();
+    std::filesystem::create_hard_link(m_Folder.Path() + "/prefs.db", hardLinked.Path() + "/prefs.db");
+    EXPECT_TRUE(IsRefusedElsewhere(hardLinked.Path())) << "hard link";
+    EXPECT_TRUE(IsRefusedElsewhere(m_Folder.Path()));
+
+    // Two folders whose links point at a store that is not there yet.
+    const TemporaryFolder target;
+    const TemporaryFolder one;
+    const TemporaryFolder other;
+    for (const TemporaryFolder* folder : {&one, &other}) {
+        std::filesystem::create_symlink(target.Path() + "/prefs.db", folder->Path() + "/prefs.db");
+    }
+    PrefStore store;
+    store.Open(one.Path());
+    EXPECT_TRUE(std::filesystem::exists(target.Path() + "/prefs.db"));
+    EXPECT_TRUE(IsRefusedElsewhere(other.Path())) << "dangling link";
+}
+
+TEST_F(PrefStoreTest, AStoreMadeAnewByAnotherProgramIsNeitherOverwrittenNorTakenForOurs) {
+    auto store = Open();
+    store->Set("gold", 1);
+    store->Commit();
+    // Another program puts a store of its own in its place.
+    const TemporaryFolder elsewhere;
+    {
+        PrefStore other;
+        other.Open(elsewhere.Path());
+        other.Set("gold", 7);
+        other.Flush();
+    }
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"})
+        std::filesystem::remove(m_Folder.Path() + "/" + name);
+    std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
+    const std::string theirs = Bytes("prefs.db");
+
+    store->Set("gold", 2);
+    store->Commit();
+    store->Flush();
+    EXPECT_TRUE(store->IsFailing()) << "the player must be told that nothing is saved";
+    EXPECT_EQ(store->RewriteCount(), 0);
+    store.reset();
+    EXPECT_TRUE(Bytes("prefs.db") == theirs);
+    EXPECT_EQ(m_Log.Count("replaced"), 1);
+}
+
 TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
     const auto store = Open();
     store->Set("gold", 1);
