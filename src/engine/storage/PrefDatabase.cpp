@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -148,19 +149,98 @@ void ReadThrough(int handle, const std::string& path) {
     }
 }
 
-void ReadThrough(const std::string& path) {
+/// The whole file, or nothing when there is none.
+std::string ReadWhole(const std::string& path) {
     const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
-        if (errno == ENOENT) return;
+        if (errno == ENOENT) return {};
         throw ReadError(fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
     }
-    try {
-        ReadThrough(handle, path);
-    } catch (...) {
-        close(handle);
-        throw;
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t read = pread(handle, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            const std::string reason = std::strerror(errno);
+            close(handle);
+            throw ReadError(fmt::format("Cannot read {} at byte {}: {}", path, bytes.size(), reason));
+        }
+        if (read == 0) break;
+        bytes.append(buffer, read);
     }
     close(handle);
+    return bytes;
+}
+
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t index = 0; index < 4; ++index) value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+    return value;
+}
+
+/// The running checksum of the log of changes, over whole 8-byte steps.
+struct LogChecksum {
+    bool isBigEndian = false;
+    uint32_t first = 0;
+    uint32_t second = 0;
+
+    void Add(const std::string& bytes, size_t from, size_t size) {
+        for (size_t at = from; at < from + size; at += 8) {
+            uint32_t x0 = 0;
+            uint32_t x1 = 0;
+            std::memcpy(&x0, bytes.data() + at, 4);
+            std::memcpy(&x1, bytes.data() + at + 4, 4);
+            if (isBigEndian) {
+                x0 = BigEndian(bytes, at);
+                x1 = BigEndian(bytes, at + 4);
+            }
+            first += x0 + second;
+            second += x1 + first;
+        }
+    }
+    bool Matches(const std::string& bytes, size_t at) const {
+        return BigEndian(bytes, at) == first && BigEndian(bytes, at + 4) == second;
+    }
+};
+
+/// SQLite takes the log of changes up to its first frame that does not check out, and drops the rest in silence: the
+/// right thing after a power cut, which can only tear its end. A bad frame that a later commit of the same log
+/// follows, or a bad header before whole frames, is damage instead, which would lose those commits unseen. Empty
+/// when there is none.
+std::string FindLogDamage(const std::string& log) {
+    constexpr size_t kHeader = 32;
+    constexpr size_t kFrameHeader = 24;
+    if (log.size() < kHeader) return {};
+    const uint32_t magic = BigEndian(log, 0);
+    const uint32_t pageSize = BigEndian(log, 8);
+    LogChecksum checksum{magic == 0x377f0683};
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    const bool isHeader = (magic & ~1u) == 0x377f0682 && BigEndian(log, 4) == 3007000 && isPageSize;
+    if (isHeader) checksum.Add(log, 0, 24);
+    if (!isHeader || !checksum.Matches(log, 24)) {
+        // The smallest page leaves room for a frame, so that nothing is claimed of a header alone.
+        return log.size() >= kHeader + kFrameHeader + 512 ? "its header does not check out" : "";
+    }
+    const size_t frameSize = kFrameHeader + pageSize;
+    const uint32_t salts[] = {BigEndian(log, 16), BigEndian(log, 20)};
+    const auto isOurs = [&](size_t frame) {
+        return BigEndian(log, frame + 8) == salts[0] && BigEndian(log, frame + 12) == salts[1];
+    };
+    size_t frame = kHeader;
+    for (; frame + frameSize <= log.size(); frame += frameSize) {
+        checksum.Add(log, frame, 8);
+        checksum.Add(log, frame + kFrameHeader, pageSize);
+        if (!isOurs(frame) || !checksum.Matches(log, frame + 16)) break;
+    }
+    const size_t bad = frame;
+    for (frame += frameSize; frame + frameSize <= log.size(); frame += frameSize) {
+        if (isOurs(frame) && BigEndian(log, frame + 4) != 0) {
+            return fmt::format("frame {} does not check out, and a later commit follows it",
+                               (bad - kHeader) / frameSize + 1);
+        }
+    }
+    return {};
 }
 
 void CheckIntegrity(sqlite3* connection) {
@@ -240,7 +320,7 @@ PrefValues PrefDatabase::Load() {
 PrefValues PrefDatabase::Connect() {
     // Through the handle that holds the lock: closing any other would drop SQLite's own locks on the file.
     ReadThrough(m_Lock, m_Path);
-    ReadThrough(m_Path + "-wal");
+    const std::string logDamage = FindLogDamage(ReadWhole(m_Path + "-wal"));
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);
@@ -250,6 +330,8 @@ PrefValues PrefDatabase::Connect() {
         throw StorageError(message);
     }
 
+    // Open, so that what the log still holds can be salvaged.
+    if (!logDamage.empty()) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
     CheckIntegrity(connection);
     // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
     Execute(connection,

@@ -271,6 +271,42 @@ TEST_F(PrefStoreTest, AFailedWriteWhileADamagedStoreIsRecoveredLosesNeitherTheFi
     }
 }
 
+TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndOfOneIsNot) {
+    auto store = Open();
+    store->Set("gold", 1);
+    store->Flush();
+    store->Set("profile", std::string(20'000, 'p'));
+    store->Set("gold", 2);
+    store->Commit();
+    // As a kill leaves them: the latest commit only in the log, several pages long.
+    const std::string database = Bytes("prefs.db");
+    const std::string log = Bytes("prefs.db-wal");
+    ASSERT_GT(log.size(), 3 * 4096u);
+    store.reset();
+    const struct {
+        const char* what;
+        size_t place;
+        bool isDamage;
+    } cases[] = {
+        {"the first frame", 32 + 24 + 100, true},
+        {"the header", 20, true},
+        {"the last frame, the commit itself", log.size() - 100, false},
+    };
+    for (const auto& [what, place, isDamage] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
+        std::string flipped = log;
+        flipped[place] = static_cast<char>(flipped[place] ^ 4);
+        m_Folder.Write("prefs.db", database);
+        m_Folder.Write("prefs.db-wal", flipped);
+        store = Open();
+        EXPECT_THAT(store->Find("gold"), Pointee(PrefValue(1)));
+        EXPECT_EQ(!store->SetAsidePath().empty(), isDamage);
+        EXPECT_TRUE(!isDamage || Bytes("prefs.db.damaged-1-wal") == flipped);
+        store.reset();
+    }
+}
+
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
     Open().reset();
     RunSql("INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869')");
