@@ -77,9 +77,15 @@ void PrefStore::Write() {
     try {
         NoticeDeletion();
         if (m_IsReplaced) return;
-        if (m_IsRewriting) Rewrite();
+        const bool isRewriting = m_IsRewriting;
+        if (isRewriting) Rewrite();
         if (m_Database) m_Database->Store(m_Changed, m_Values);
         m_Changed.clear();
+        // Only now are the values all on disk again.
+        if (isRewriting) {
+            m_IsRewriting = false;
+            ++m_RewriteCount;
+        }
         if (m_IsFailing) Log::Info("Saving works again");
         m_IsFailing = false;
     } catch (const StorageError& error) {
@@ -96,8 +102,6 @@ void PrefStore::Rewrite() {
     // A log of changes left beside a deleted database may have brought some of them back.
     for (const auto& [key, value] : m_Database->Load()) m_Changed.insert(key);
     for (const auto& [key, value] : m_Values) m_Changed.insert(key);
-    m_IsRewriting = false;
-    ++m_RewriteCount;
 }
 
 }  // namespace engine

@@ -453,5 +453,39 @@ TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnew) {
     EXPECT_EQ(m_Log.Count("deleted while the game runs"), 2);
 }
 
+TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsCountsAsWrittenAnewOnlyOnceItIs) {
+    auto store = Open();
+    store->Set("old", 1);
+    store->Commit();
+    const auto deleteIt = [&] {
+        for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+            std::filesystem::remove(m_Folder.Path() + "/" + name);
+        }
+    };
+    deleteIt();
+    store->Set("new", 1);
+    {
+        const DiskFaults counting(m_Folder.Path(), DiskCall::Write, 0);
+        store->Commit();
+    }
+    const int writes = DiskFaults::Count(DiskCall::Write);
+    ASSERT_EQ(store->RewriteCount(), 1);
+    deleteIt();
+    store->Set("new", 2);
+    {
+        // The rewrite's own commit fails.
+        const DiskFaults failing(m_Folder.Path(), DiskCall::Write, writes, -1);
+        store->Commit();
+    }
+    EXPECT_TRUE(store->IsFailing());
+    EXPECT_EQ(store->RewriteCount(), 1);
+    for (int tick = 0; tick < 60; ++tick) store->Commit();
+    EXPECT_FALSE(store->IsFailing());
+    EXPECT_EQ(store->RewriteCount(), 2);
+    EXPECT_EQ(OnDisk("old"), PrefValue(1));
+    EXPECT_EQ(OnDisk("new"), PrefValue(2));
+    m_Log.TakeErrors();
+}
+
 }  // namespace
 }  // namespace engine
