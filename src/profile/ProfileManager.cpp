@@ -30,6 +30,7 @@ constexpr int kDamagedStoreText = 334;
 constexpr int kStoreDeletedTitle = 335;
 constexpr int kStoreRewrittenText = 336;
 constexpr int kStoreReplacedText = 337;
+constexpr int kNothingSalvagedText = 338;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -98,6 +99,7 @@ void ProfileManager::CreateOrLoadLocalProfile() {
 void ProfileManager::LoadDataFromPref() {
     Log::Info("Load Data");
     m_DamagedStoreFile = Prefs::DamagedStoreFile();
+    m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
@@ -162,7 +164,8 @@ void ProfileManager::ReportRecovery() {
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
     std::vector<std::string> sentences;
     if (!m_DamagedStoreFile.empty()) {
-        sentences.push_back(engine::Format(GameText(kDamagedStoreText), m_DamagedStoreFile));
+        sentences.push_back(engine::Format(GameText(m_IsNothingSalvaged ? kNothingSalvagedText : kDamagedStoreText),
+                                           m_DamagedStoreFile));
     }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));

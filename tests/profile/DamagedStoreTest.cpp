@@ -44,26 +44,25 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
     const struct {
         const char* what;
         std::string bytes;
-        std::string more;
+        std::string message;
         int gems;
     } cases[] = {
-        {"a page of other values lost", pageLost, "", 4321},
+        {"a page of other values lost", pageLost, ", and what could still be read from it has been recovered.", 4321},
         {"no database", std::string(5000, '?'),
-         " Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged "
-         "save has been kept.",
+         ", but nothing could be read from it. Your saved game could not be read and there is no usable backup, so a "
+         "new game has begun. The damaged save has been kept.",
          0},
     };
-    for (const auto& [what, bytes, more, gems] : cases) {
+    for (const auto& [what, bytes, message, gems] : cases) {
         SCOPED_TRACE(what);
         for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
         m_Folder.Write("prefs.db", bytes);
         playtest::Playtest game(m_Options);
         const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
-        game.Run(
-            fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your "
-                        "saved data was damaged. It has been kept as {}, and what could still be read from it has "
-                        "been recovered.{}\ntap OK",
-                        setAside, more));
+        game.Run(fmt::format(
+            "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your saved data was "
+            "damaged. It has been kept as {}{}\ntap OK",
+            setAside, message));
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
     }

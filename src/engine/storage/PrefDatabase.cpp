@@ -380,6 +380,7 @@ PrefValues PrefDatabase::Recover() {
             "stored ({}). Nothing has been lost. Check the disk, then start the game again.",
             m_Path, error.what()));
     }
+    m_SalvagedCount = static_cast<int>(salvaged.size());
     Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
     Connect();
     return salvaged;

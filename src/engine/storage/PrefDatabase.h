@@ -30,6 +30,8 @@ public:
     Presence Check() const;
     /// Where `Load` has set a damaged file aside; empty if it has not.
     const std::string& SetAsidePath() const { return m_SetAsidePath; }
+    /// How many values `Load` could still read from that damaged file.
+    int SalvagedCount() const { return m_SalvagedCount; }
 
 private:
     PrefValues Connect();
@@ -42,6 +44,7 @@ private:
 
     std::string m_Path;
     std::string m_SetAsidePath;
+    int m_SalvagedCount = 0;
     int m_Lock = -1;
     bool m_IsPatient = true;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;

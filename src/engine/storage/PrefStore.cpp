@@ -25,6 +25,7 @@ void PrefStore::Open(const std::string& directory) {
 }
 
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
+int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
 const PrefValue* PrefStore::Find(std::string_view key) const {
     const auto found = m_Values.find(key);

@@ -45,6 +45,8 @@ public:
     bool IsReplaced() const { return m_IsReplaced; }
     /// Where `Open` has set a damaged database aside; empty if it has not.
     std::string SetAsidePath() const;
+    /// How many values `Open` could still read from that damaged database.
+    int SalvagedCount() const;
     /// How often the database has been written anew since `Open`, because something deleted it.
     int RewriteCount() const { return m_RewriteCount; }
 

@@ -26,6 +26,8 @@ public:
     /// Where the damaged store found at the start has been kept; empty if it was sound. What could still be read
     /// from it was kept.
     static std::string DamagedStoreFile();
+    /// How many values could still be read from that damaged store.
+    static int SalvagedValueCount();
     /// How often the store has been written anew because something deleted it while the game ran.
     static int TimesRewritten();
 };
