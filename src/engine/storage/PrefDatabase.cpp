@@ -27,10 +27,53 @@ struct DamagedError : StorageError {
     using StorageError::StorageError;
 };
 
-/// The disk failed to give what the file holds, which says nothing of the file itself.
-struct ReadError : StorageError {
-    using StorageError::StorageError;
+/// The disk failed to read or write the file, which says nothing of the file itself.
+struct DiskError : StorageError {
+    enum class Kind { Read, Write, Memory, Other };
+    DiskError(Kind kind, const std::string& message) : StorageError(message), kind(kind) {}
+    Kind kind;
 };
+
+DiskError::Kind KindOf(int extendedCode) {
+    if ((extendedCode & 0xFF) == SQLITE_NOMEM || extendedCode == SQLITE_IOERR_NOMEM) return DiskError::Kind::Memory;
+    switch (extendedCode) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ: return DiskError::Kind::Read;
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_DIR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE:
+        case SQLITE_IOERR_DELETE:
+        case SQLITE_IOERR_SHMSIZE: return DiskError::Kind::Write;
+        default: return DiskError::Kind::Other;
+    }
+}
+
+/// What the player is told when the disk stops the start.
+std::string StartFailure(const DiskError& error, const std::string& path) {
+    switch (error.kind) {
+        case DiskError::Kind::Read:
+            return fmt::format(
+                "The game cannot start: the disk fails to read the saved data in {} ({}). Nothing has been changed. "
+                "Check the disk, then start the game again.",
+                path, error.what());
+        case DiskError::Kind::Write:
+            return fmt::format(
+                "The game cannot start: the disk fails to write the saved data in {} ({}). Nothing has been lost. "
+                "Check the disk, then start the game again.",
+                path, error.what());
+        case DiskError::Kind::Memory:
+            return fmt::format(
+                "The game cannot start: there is not enough memory to read the saved data in {} ({}). Nothing has "
+                "been changed. Close other programs, then start the game again.",
+                path, error.what());
+        case DiskError::Kind::Other: break;
+    }
+    return fmt::format(
+        "The game cannot start: the disk fails to give access to the saved data in {} ({}). Nothing has been changed. "
+        "Check the disk, then start the game again.",
+        path, error.what());
+}
 
 /// A disk that fails now and then fails one try, and most damage stays what it is, so a few tries tell them apart.
 constexpr int kStartAttempts = 3;
@@ -44,7 +87,8 @@ constexpr int kBusyWaitMs = 1000;
     const int code = sqlite3_errcode(connection);
     // The statements are fixed, so a plain error means that the file's table is not ours.
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedError(message);
-    if (code == SQLITE_IOERR || code == SQLITE_NOMEM) throw ReadError(message);
+    if (code == SQLITE_IOERR || code == SQLITE_NOMEM)
+        throw DiskError(KindOf(sqlite3_extended_errcode(connection)), message);
     throw StorageError(message);
 }
 
@@ -143,7 +187,9 @@ void ReadThrough(int handle, const std::string& path) {
     for (off_t offset = 0;;) {
         const ssize_t read = pread(handle, buffer.data(), buffer.size(), offset);
         if (read < 0 && errno == EINTR) continue;
-        if (read < 0) throw ReadError(fmt::format("Cannot read {} at byte {}: {}", path, offset, std::strerror(errno)));
+        if (read < 0)
+            throw DiskError(DiskError::Kind::Read,
+                            fmt::format("Cannot read {} at byte {}: {}", path, offset, std::strerror(errno)));
         if (read == 0) return;
         offset += read;
     }
@@ -154,7 +200,7 @@ std::string ReadWhole(const std::string& path) {
     const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
         if (errno == ENOENT) return {};
-        throw ReadError(fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
+        throw DiskError(DiskError::Kind::Read, fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
     }
     std::string bytes;
     char buffer[1 << 16];
@@ -164,7 +210,8 @@ std::string ReadWhole(const std::string& path) {
         if (read < 0) {
             const std::string reason = std::strerror(errno);
             close(handle);
-            throw ReadError(fmt::format("Cannot read {} at byte {}: {}", path, bytes.size(), reason));
+            throw DiskError(DiskError::Kind::Read,
+                            fmt::format("Cannot read {} at byte {}: {}", path, bytes.size(), reason));
         }
         if (read == 0) break;
         bytes.append(buffer, read);
@@ -293,15 +340,12 @@ PrefValues PrefDatabase::Load() {
                     Log::Warning("The saved data is damaged ({})", error.what());
                     return Recover();
                 }
-            } catch (const ReadError& error) {
+            } catch (const DiskError& error) {
                 if (attempt < kStartAttempts) {
-                    Log::Warning("The saved data could not be read ({}); trying again", error.what());
+                    Log::Warning("The saved data could not be used ({}); trying again", error.what());
                 } else {
                     Disconnect();
-                    throw StorageError(fmt::format(
-                        "The game cannot start: the disk fails to read the saved data in {} ({}). Nothing has been "
-                        "changed. Check the disk, then start the game again.",
-                        m_Path, error.what()));
+                    throw StorageError(StartFailure(error, m_Path));
                 }
             }
             Disconnect();
@@ -326,7 +370,8 @@ PrefValues PrefDatabase::Connect() {
     m_Connection.reset(connection);
     if (opened != SQLITE_OK) {
         const std::string message = fmt::format("Cannot open {}: {}", m_Path, sqlite3_errstr(opened));
-        if ((opened & 0xFF) == SQLITE_IOERR) throw ReadError(message);
+        const int code = connection ? sqlite3_extended_errcode(connection) : opened;
+        if ((opened & 0xFF) == SQLITE_IOERR || (opened & 0xFF) == SQLITE_NOMEM) throw DiskError(KindOf(code), message);
         throw StorageError(message);
     }
 

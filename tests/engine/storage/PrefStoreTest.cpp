@@ -187,6 +187,17 @@ TEST_F(PrefStoreTest, AFailedReadAtTheStartIsTriedAgainAndThenStopsTheStartTouch
     EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
 }
 
+TEST_F(PrefStoreTest, AStartThatTheDiskStopsSaysWhatTheDiskFailedToDo) {
+    for (const auto& [kind, words] :
+         {std::pair(DiskCall::Read, "fails to read"), std::pair(DiskCall::Write, "fails to write")}) {
+        SCOPED_TRACE(words);
+        // A new store is written at once.
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
+        const DiskFaults forGood(m_Folder.Path(), kind, 1, -1);
+        EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr(words)));
+    }
+}
+
 TEST_F(PrefStoreTest, ASectorThatCannotBeReadStopsTheStartTouchingNothing) {
     auto store = Open();
     // Larger than a page, as a profile is: most of it lies on pages that only the check reads at the start.
