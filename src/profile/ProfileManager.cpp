@@ -111,7 +111,8 @@ void ProfileManager::LoadDataFromPref() {
     } else if (stored.empty()) {
         CreateNewPlayer();
     } else if (TryLoad(stored)) {
-        Prefs::SetString(kBackupKey, stored);
+        // What a damaged store gave back may hold a changed value that loads: the backup stays the one known good.
+        if (m_DamagedStoreFile.empty()) Prefs::SetString(kBackupKey, stored);
     } else {
         Recover();
     }

@@ -68,6 +68,36 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
     }
 }
 
+TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBackup) {
+    const std::string veteran(
+        engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    // The salvaged profile may hold a changed digit that no check can see; the backup is the one known to be good.
+    const std::string salvaged = R"({"cc":4321,)" + veteran;
+    const std::string backup = R"({"cc":1234,)" + veteran;
+    const auto filler = [](int key) { return fmt::format("{}{:02}", std::string(3000, 'f'), key); };
+    {
+        engine::PrefStore store;
+        store.Open(m_Folder.Path());
+        store.Set(Keys::key_profile, salvaged);
+        store.Set("SuperFetch.backup", backup);
+        for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
+        store.Commit();
+    }
+    std::string bytes = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    bytes.replace(bytes.find(filler(15)) / 4096 * 4096, 4096, std::string(4096, '\0'));
+    m_Folder.Write("prefs.db", bytes);
+    {
+        playtest::Playtest game(m_Options);
+        game.Run("until StartMenu\nuntil PopupMessage 2\ntap OK\nwait 1");
+        EXPECT_EQ(ProfileManager::MyProfile().cc, 4321);
+    }
+    engine::PrefStore store;
+    store.Open(m_Folder.Path());
+    const auto* kept = store.Find("SuperFetch.backup");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(std::get<std::string>(*kept) == backup);
+}
+
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {
     {
         playtest::Playtest game(m_Options);
