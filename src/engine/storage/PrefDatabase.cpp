@@ -375,6 +375,8 @@ PrefValues PrefDatabase::Connect() {
         throw StorageError(message);
     }
 
+    // Another program may be reading or writing it for a moment.
+    sqlite3_busy_timeout(connection, kBusyWaitMs);
     // Open, so that what the log still holds can be salvaged.
     if (!logDamage.empty()) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
     CheckIntegrity(connection);

@@ -435,6 +435,36 @@ TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
     EXPECT_EQ(OnDisk("gold"), PrefValue(2));
 }
 
+TEST_F(PrefStoreTest, AStartWaitsAMomentForAnotherProgramThatHoldsTheStore) {
+    Open()->Set("gold", 1);
+    Open().reset();
+    int isHeld[2];
+    ASSERT_EQ(pipe(isHeld), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // SQLite's lock on the database against every reader: its range of shared bytes, held for writing.
+        const int database = open((m_Folder.Path() + "/prefs.db").c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000000;
+        lock.l_len = 512;
+        if (database < 0 || fcntl(database, F_SETLK, &lock) != 0) _exit(1);
+        close(isHeld[1]);
+        usleep(300'000);
+        _exit(0);
+    }
+    close(isHeld[1]);
+    char nothing;
+    EXPECT_EQ(read(isHeld[0], &nothing, 1), 0);
+    close(isHeld[0]);
+    EXPECT_NO_THROW(Open());
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_EQ(status, 0);
+}
+
 TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnew) {
     for (const bool isFolderDeleted : {false, true}) {
         SCOPED_TRACE(isFolderDeleted);
