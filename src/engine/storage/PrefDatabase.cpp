@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -131,7 +132,11 @@ public:
             case SQLITE_INTEGER:
                 return static_cast<int>(
                     std::clamp<sqlite3_int64>(sqlite3_column_int64(m_Handle, column), INT_MIN, INT_MAX));
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(m_Handle, column));
+            // A double beyond a float's range has no float: it stops at the end of the range.
+            case SQLITE_FLOAT:
+                return static_cast<float>(std::clamp(sqlite3_column_double(m_Handle, column),
+                                                     double{-std::numeric_limits<float>::max()},
+                                                     double{std::numeric_limits<float>::max()}));
             default: return Text(column);
         }
     }

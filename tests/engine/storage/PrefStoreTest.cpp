@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cfloat>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -320,10 +321,14 @@ TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndO
 
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
     Open().reset();
-    RunSql("INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869')");
+    RunSql(
+        "INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869'), "
+        "('far', 1e300), ('farBelow', -1e300)");
     const auto store = Open();
     EXPECT_THAT(store->Find("huge"), Pointee(PrefValue(INT_MAX)));
     EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue(INT_MIN)));
+    EXPECT_THAT(store->Find("far"), Pointee(PrefValue(FLT_MAX)));
+    EXPECT_THAT(store->Find("farBelow"), Pointee(PrefValue(-FLT_MAX)));
     EXPECT_FALSE(store->Find("none"));
     EXPECT_THAT(store->Find("blob"), Pointee(PrefValue("hi")));
 }
