@@ -82,7 +82,7 @@ int DiskFaults::Count(DiskCall kind) { return g_Counts[static_cast<int>(kind)]; 
 
 int DiskFaults::Failed() { return g_Failed; }
 
-// SQLite reaches the disk through these, and the store's own check through `pread`.
+// SQLite reaches the disk through these (it syncs with `fdatasync` alone), and the store's own check through `pread`.
 extern "C" {
 
 ssize_t pread64(int handle, void* buffer, size_t size, off64_t offset) {
@@ -102,11 +102,6 @@ ssize_t pwrite64(int handle, const void* buffer, size_t size, off64_t offset) {
 
 int fdatasync(int handle) {
     static auto* const real = Real<int(int)>("fdatasync");
-    return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
-}
-
-int fsync(int handle) {
-    static auto* const real = Real<int(int)>("fsync");
     return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
 }
 
