@@ -31,7 +31,7 @@ struct DamagedError : StorageError {
 /// The disk failed to read or write the file, which says nothing of the file itself.
 struct DiskError : StorageError {
     enum class Kind { Read, Write, Memory, Other };
-    DiskError(Kind kind, const std::string& message) : StorageError(message), kind(kind) {}
+    DiskError(Kind what, const std::string& message) : StorageError(message), kind(what) {}
     Kind kind;
 };
 
