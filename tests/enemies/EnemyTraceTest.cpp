@@ -179,6 +179,18 @@ TEST_F(EnemyTraceTest, ChargersShowTheirLaneAndRushToWhereTheHeroStood) {
     }
 }
 
+TEST_F(EnemyTraceTest, TheSnowmanHurtsWithItsBodyAsItChargesAndFiresNothing) {
+    PlaceHero(engine::kZero);
+    const auto snowman = Spawn("Enemy39");
+    WatchShots(*snowman);
+    TimeUntilShown(*snowman->GetObject().Child("Warning"));
+    HealHero();
+    EXPECT_TRUE(RunUntil(IsHeroHurt, 1.5f));
+    EXPECT_TRUE(snowman->IsInState(Enemy::EnemyAttackState));
+    RunFor(AttacksOf(*snowman)[0]->GetRechargeTime() * 2);
+    EXPECT_THAT(m_Shots, IsEmpty());
+}
+
 TEST_F(EnemyTraceTest, TheHoundSprintsToThreeTimesItsPace) {
     PlaceHero({0, 0, -9});
     const auto hound = Spawn("Enemy32", {0, 0, 0});

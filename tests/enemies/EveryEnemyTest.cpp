@@ -149,6 +149,7 @@ const std::map<std::string, std::string, std::less<>> kStrikesWithItsBody = {
     {"Enemy15", "a saw that only rolls into the hero"},
     {"Enemy33", "a boulder that only rolls into the hero"},
     {"Enemy38_SnowBall", "a snowball that only rolls into the hero"},
+    {"Enemy39", "its charge hurts by contact; its attack only paces the charge"},
     {"MiniBoss12", "its maul and slash stretch its attack box"},
 };
 
