@@ -153,15 +153,30 @@ const std::map<std::string, std::string, std::less<>> kStrikesWithItsBody = {
     {"MiniBoss12", "its maul and slash stretch its attack box"},
 };
 
+/// Single attacks that fire no shot, among others that do.
+const std::map<std::pair<std::string, std::string>, std::string, std::less<>> kAttacksWithoutAShot = {
+    {{"Boss1", "Rush"}, "the streak that its charge leaves carries the blow"},
+    {{"Boss1", "Slam"}, "the shockwave of its slam carries the blow"},
+    {{"Boss2", "Spare"}, "never fired: it keeps the landing's attacks in the places that the demon picks them from"},
+    {{"Enemy18", "Touch"}, "the strike in place, which this jumper never makes: its move picks the landing"},
+    {{"MiniBoss10", "Leap"}, "its leap arms a landing hit at twice its damage; the attack only paces the leap"},
+    {{"MiniBoss11", "Leap"}, "its leap lands its body on the hero; the attack only paces the leap"},
+    {{"MiniBoss9", "Dash"}, "its dash arms a contact hit at twice its damage; the attack only paces the dash"},
+};
+
 using EveryAttackTest = EnemyTest;
 
-TEST_F(EveryAttackTest, AnEnemyThatWindsUpLandsAShotUnlessItStrikesWithItsBody) {
+TEST_F(EveryAttackTest, EveryAttackOfAnEnemyThatWindsUpLandsAShotUnlessItStrikesWithItsBody) {
     for (std::string name : engine::Templates::List("Enemies")) {
         name.erase(0, name.find('/') + 1);
+        SCOPED_TRACE(name);
         const Ref<Enemy> enemy = Spawn(name);
-        const auto attacks = AttacksOf(*enemy);
-        const bool shoots = std::ranges::any_of(attacks, [](const auto& attack) { return !!attack->Pattern(); });
-        EXPECT_EQ(shoots, !kStrikesWithItsBody.contains(name)) << name;
+        const bool isBody = kStrikesWithItsBody.contains(name);
+        for (const Ref<EnemyAttackBehavior>& attack : AttacksOf(*enemy)) {
+            const std::string& child = attack->GetObject().Name();
+            const bool isExcused = isBody || kAttacksWithoutAShot.contains(std::pair(name, child));
+            EXPECT_EQ(!!attack->Pattern(), !isExcused) << child;
+        }
         enemy->GetObject().SetActive(false);
     }
 }
