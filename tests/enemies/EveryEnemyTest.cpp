@@ -5,6 +5,7 @@
 #include "enemies/bosses/Boss3Patterns.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
 #include "enemies/minibosses/MiniBoss2.h"
+#include "enemies/regular/wanderers/Wanderers.h"
 #include "engine/physics/Collider.h"
 #include "match/patterns/SPRaycast.h"
 
@@ -61,7 +62,8 @@ private:
         }
         EXPECT_TRUE(IsHeroHurt());
         EXPECT_THAT(SilentAttacks(enemy), testing::IsEmpty());
-        EXPECT_TRUE(hasMoved || !m_Shots.empty());
+        // The nest spider stays where it comes out and hurts only by touch.
+        EXPECT_EQ(hasMoved || !m_Shots.empty(), !enemy.GetComponent<EnemyW1_Spider>());
     }
 
     /// Circles for three seconds and stands for five, unless there is an enemy to walk into.
@@ -71,15 +73,15 @@ private:
         PlaceHero(engine::MoveTowards(Hero().Position(), target, kHeroSpeed * Time::kTick));
     }
 
-    /// The attacks that have not fired yet. A beam or a breath reports no shots, and the amoeba leaves its second
-    /// attack to its halves.
+    /// The attacks that have not fired yet. A beam or a breath reports no shots, the amoeba leaves its second attack to
+    /// its halves, and the nest spider never fires its own.
     std::vector<std::string> SilentAttacks(const Enemy& enemy) const {
         std::vector<std::string> silent;
         const auto attacks = AttacksOf(enemy);
         for (int i = 0; i < std::ssize(attacks); ++i) {
             const Ref<ShootPattern> pattern = attacks[i]->Pattern();
             const bool reports = pattern && !pattern.As<SPRaycast>() && !pattern.As<Boss3Sp5>() &&
-                                 !(i == 1 && enemy.GetComponent<MiniBoss2>());
+                                 !(i == 1 && enemy.GetComponent<MiniBoss2>()) && !enemy.GetComponent<EnemyW1_Spider>();
             if (reports && !std::ranges::count(m_Shots, i, &Shot::attack))
                 silent.push_back(attacks[i]->GetObject().Name());
         }
