@@ -122,7 +122,7 @@ TEST_F(BossTraceTest, TheRobotsChargeAndSlamHurtAHeroThatItsBodyNeverTouches) {
         HealHero();
         m_Shots.clear();
         // The slam comes down where he stood, and the charge runs at him.
-        PlaceHero({attack == 2 ? 3.0f : 0.8f, 0, -1});
+        PlaceHero({attack == 2 ? 2.0f : 0.8f, 0, -1});
         EXPECT_TRUE(RunUntil([&] { return IsHeroHurt(); }, 2.5f));
         // The blow is the dash's streak or the slam's shockwave, not a shot.
         EXPECT_THAT(m_Shots, IsEmpty());
