@@ -22,9 +22,9 @@ TEST(MatchPlaytestTest, TheSeedDecidesAWholeLevel) {
 }
 
 /// A level, a boss fight, a stretch of endless and the start of a level in each later world, with the hash of the
-/// world after each. Whatever changes play (a
-/// speed, a cooldown, a draw of chance more or less) changes them: if the change is meant, pin the new hashes here,
-/// so that it is a visible decision. They hold for every preset, since no build may play differently.
+/// world after each. Whatever changes play (a speed, a cooldown, a draw of chance more or less) changes them: if the
+/// change is meant, pin the new hashes here, so that it is a visible decision. They hold for every preset, since no
+/// build may play differently.
 TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
     engine::Log::SetPrintLevel(engine::LogLevel::Off);
     std::vector<std::string> answers;
