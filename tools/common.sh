@@ -31,11 +31,13 @@ job_count() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((processors < affordable ? processors : affordable))}"
 }
 
-# build PRESET [TARGET...]. It reports on standard error, which leaves standard output to the game.
+# build PRESET ON|OFF [TARGET...], where ON lets a warning stop the build. It configures every time, so that the setting
+# holds whatever an earlier command left in the folder. It reports on standard error, which leaves standard output to
+# the game.
 build() (
     cd "$ROOT"
-    local preset=$1
-    shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
+    local preset=$1 warnings_as_errors=$2
+    shift 2
+    cmake --preset "$preset" -DWARNINGS_AS_ERRORS="$warnings_as_errors" >&2
     cmake --build --preset "$preset" --parallel "$(job_count)" ${1:+--target "$@"} >&2
 )

@@ -63,7 +63,7 @@ void GUIManager::ShowErrorNetworkVideoMessage(Action closeCallback) {
 
 void GUIManager::ShowLoading(bool isShow) {
     if (!isShow) return HideLoading();
-    ShowUIPopup(GetPopupLoading(), true);
+    OpenPopup(UIID::POPUP_LOADING, Previous::Hides);
 }
 
 void GUIManager::HideLoading() {

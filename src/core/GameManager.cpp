@@ -21,6 +21,7 @@
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
 #include "services/FirebaseManager.h"
+#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {
@@ -89,9 +90,7 @@ Routine GameManager::RunSceneChange() {
     ResumeGame();
 
     const bool showsTip = !engine::Contains(m_NextScene, Keys::Scene_StartMenu);
-    if (const auto popup = showsTip ? GUIManager::Instance()->GetPopupLoading() : nullptr) {
-        popup->Setup();
-        GUIManager::Instance()->ShowUIPopup(popup, true);
+    if (showsTip && OpenPrepared<PopupLoading>(Previous::Hides, UIID::POPUP_LOADING)) {
         co_await engine::Seconds(kTipTime);
     }
 

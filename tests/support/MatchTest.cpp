@@ -1,5 +1,6 @@
 #include "support/MatchTest.h"
 
+#include "config/GameData.h"
 #include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "core/PrefabManager.h"
@@ -11,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr float kForever = 1e6f;
-constexpr int kLevelsPerWorld = 20;
 constexpr int kLongestFight = 60 * 60;  ///< Ticks.
 
 }  // namespace
@@ -25,7 +25,7 @@ void MatchTest::StartInRoom(std::string_view room, LevelDifficulty difficulty) {
 }
 
 void MatchTest::StartLevel(int level, LevelDifficulty difficulty) {
-    Profile().InitNewMatch(level, (level - 1) / kLevelsPerWorld + 1, difficulty, GameMode::CAMPAIGN);
+    Profile().InitNewMatch(level, (level - 1) / GameData::kLevelsPerWorld + 1, difficulty, GameMode::CAMPAIGN);
     StartRecord();
 }
 

@@ -12,15 +12,18 @@ PlayerProfile& Player() { return ProfileManager::MyProfile(); }
 int Gems() { return Player().GetGem(); }
 int Energy() { return Player().GetCurrentEnergy(); }
 
-/// A button that shows its price on it. Whatever it writes there is what a tap must take.
+/// A button that shows its price on it, or the amount that it grants. Whatever it writes there is what a tap must take
+/// or give.
 struct PricedButton {
     const char* name;
-    int (*held)();             ///< The currency that it takes.
-    void (*prepare)();         ///< Shapes the player, before the menu opens.
-    const char* reach;         ///< The script lines from the dashboard to the button.
-    const char* button;        ///< The tap that pays.
-    const char* paid;          ///< The lines after the tap, until the price is surely taken.
-    bool (*fall)() = nullptr;  ///< Run in every tick after `reach` until it holds.
+    int (*held)();                ///< The currency that it takes or gives.
+    void (*prepare)();            ///< Shapes the player, before the menu opens.
+    const char* reach;            ///< The script lines from the dashboard to the button.
+    const char* button;           ///< The tap that pays.
+    const char* paid;             ///< The lines after the tap, until the price is surely taken.
+    bool (*fall)() = nullptr;     ///< Run in every tick after `reach` until it holds.
+    const char* shows = nullptr;  ///< The text that shows the amount, where it is not the button's own price.
+    bool grants = false;          ///< Whether a tap gives the amount rather than taking it.
 };
 
 void PrintTo(const PricedButton& button, std::ostream* out) { *out << button.name; }
@@ -47,6 +50,8 @@ const PricedButton kButtons[] = {
     {"EpicBox", Gems, HoldNoBoxes, "tap BtnBox; tap BtnViewEpic", "BtnOpenEpic", kRevealEnds},
     {"TenNormalBoxes", Gems, HoldNoBoxes, "tap BtnBox; tap NormalCard/Model", "BtnBuyTenNormal", "tap Yes"},
     {"TenEpicBoxes", Gems, HoldNoBoxes, "tap BtnBox; tap BtnViewEpic", "BtnBuyTenEpic", "tap Yes"},
+    {"VideoGems", Gems, [] {}, "tap TabShop; tap ToGems", "FreeGems/BtnWatch", "until VideoCard; gone VideoCard",
+     nullptr, "FreeGems/Gems/Label", true},
 };
 
 class ShownPricesTest : public MenuTest, public testing::WithParamInterface<PricedButton> {};
@@ -62,16 +67,18 @@ TEST_P(ShownPricesTest, ATapTakesThePriceThatTheButtonShows) {
         Play(fmt::format("until {}", priced.button));
     }
 
-    const auto nodes = playtest::FindNodes(priced.button);
+    const auto nodes = playtest::FindNodes(priced.shows ? priced.shows : priced.button);
     ASSERT_FALSE(nodes.empty());
-    const auto label = nodes.front()->Descendant("Price");
+    const engine::Ref<engine::Object> label =
+        priced.shows ? engine::Ref<engine::Object>(nodes.front()) : nodes.front()->Descendant("Price");
     ASSERT_TRUE(label && label->IsActive()) << "the button shows no price";
     const std::string shown = label->GetComponent<engine::Text>()->GetText();
     ASSERT_FALSE(shown.empty());
 
     const int before = priced.held();
     Play(fmt::format("tap {}; {}", priced.button, priced.paid));
-    EXPECT_EQ(std::to_string(before - priced.held()), shown);
+    const int taken = before - priced.held();
+    EXPECT_EQ(std::to_string(priced.grants ? -taken : taken), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, ShownPricesTest, testing::ValuesIn(kButtons), testing::PrintToStringParamName());

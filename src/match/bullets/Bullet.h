@@ -37,7 +37,7 @@ struct BulletLife {
 
 /// One shot in flight, the hero's or an enemy's. It is taken from a pool, filled and launched by a shoot pattern, and
 /// from then on moves itself, settles its own contacts and goes back.
-class Bullet : public IngameObject, public BulletStats, public BulletLife {
+class Bullet : public IngameObject, protected BulletStats, protected BulletLife {
 public:
     static void Describe(Fields<Bullet>& fields);
 

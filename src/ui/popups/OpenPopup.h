@@ -34,9 +34,9 @@ Ref<Popup> OpenPrepared(UIID id, const Arguments&... arguments) {
     return OpenPrepared<Popup>(Previous::Stays, id, arguments...);
 }
 
-/// A popup that prepares itself, over those that are open.
-inline void OpenPopup(UIID id) {
-    OpenPopup<UICanvas>(id, Previous::Stays, [](UICanvas&) {});
+/// A popup that prepares itself, by default over those that are open.
+inline void OpenPopup(UIID id, Previous previous = Previous::Stays) {
+    OpenPopup<UICanvas>(id, previous, [](UICanvas&) {});
 }
 
 }  // namespace game

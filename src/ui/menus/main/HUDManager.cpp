@@ -8,7 +8,6 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "ui/popups/OpenPopup.h"
-#include "ui/popups/offers/PopupOutOfEnergy.h"
 
 namespace game {
 namespace {
@@ -70,6 +69,6 @@ void HUDManager::OpenGoldTab() { OpenShopAt(Keys::OpenGoldTab); }
 
 void HUDManager::OpenGemTab() { OpenShopAt(Keys::OpenGemTab); }
 
-void HUDManager::OpenEnergy() { OpenPrepared<PopupOutOfEnergy>(UIID::POPUP_OUT_OF_ENERGY); }
+void HUDManager::OpenEnergy() { OpenPopup(UIID::POPUP_OUT_OF_ENERGY); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/menus/shop/PanelShop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
@@ -82,6 +83,7 @@ void PanelShop::Describe(Fields<PanelShop>& fields) {
     fields("m_Progress", &PanelShop::m_Progress);
     fields("m_ButtonShowBenefit", &PanelShop::m_ButtonShowBenefit);
     fields("m_ButtonWatchVideoGem", &PanelShop::m_ButtonWatchVideoGem);
+    fields("m_TextVideoGems", &PanelShop::m_TextVideoGems);
     fields("m_ButtonJuniorPrivilegeCard", &PanelShop::m_ButtonJuniorPrivilegeCard);
     fields("m_ButtonSenoirPrivilegeCard", &PanelShop::m_ButtonSenoirPrivilegeCard);
     fields("m_BtnShortcutSale", &PanelShop::m_BtnShortcutSale);
@@ -106,6 +108,7 @@ void PanelShop::Describe(Fields<PanelShop>& fields) {
 void PanelShop::WhenCreated() {
     // Before any opening of the page, which asks the sale band and the packs alike to look again.
     EventManager::StartListening(Keys::UpdateShop, this, &PanelShop::CheckOnSale);
+    m_TextVideoGems->SetText(std::to_string(kVideoGems));
 }
 
 void PanelShop::WhenStarted() {

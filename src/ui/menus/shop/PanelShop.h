@@ -67,6 +67,7 @@ private:
 
     Ref<engine::Image> m_CurrentVIP, m_NextVIP;
     Ref<engine::Text> m_TextTimeToNextAdsGem;
+    Ref<engine::Text> m_TextVideoGems;  ///< What a video brings.
     Ref<UIProgressBar> m_Progress;
     Ref<engine::Button> m_ButtonShowBenefit, m_ButtonWatchVideoGem, m_ButtonJuniorPrivilegeCard,
         m_ButtonSenoirPrivilegeCard;

@@ -13,8 +13,6 @@ class PopupOutOfEnergy : public UICanvas {
 public:
     static void Describe(Fields<PopupOutOfEnergy>& fields);
 
-    /// There is nothing to prepare: it reads the profile in every frame.
-    void Setup() {}
     void OnBuyEnergyByGem();
     void OnWatchVideo();
 
