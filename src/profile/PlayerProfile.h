@@ -753,7 +753,9 @@ private:
     int m_DifficultyPoint3 = 100;
 
     float m_SaveCooldownTime = 0;  ///< Seconds.
-    bool m_IsComplete = false;     ///< Only a record that has been created or loaded to the end is saved.
+    /// While the network clock is behind `TSS`: where the quiet time after a sale purchase began on that clock.
+    std::optional<engine::DateTime> m_SaleQuietFrom;
+    bool m_IsComplete = false;  ///< Only a record that has been created or loaded to the end is saved.
 };
 
 }  // namespace game

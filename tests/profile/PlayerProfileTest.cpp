@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/SavedFields.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "profile/AdsPackage.h"
@@ -138,20 +139,30 @@ TEST_F(PlayerProfileTest, AClockSetBackRestartsEveryRefillWaitFromNow) {
     Profile().ConsumeAdsGem();
     Profile().ConsumeEndGameReward();
     Profile().ga->BoughtPackage();
+    Restart();  // The saved text keeps whole seconds.
+    std::vector<engine::DateTime> lastSteps;
+    for (const auto& [what, timer] : timers) lastSteps.push_back(timer().ltc);
+    struct LadderWait {
+        TimeRefillUnit r;
+        void DescribeSaved(SavedFields& fields) { fields("r", r); }
+    };
     const engine::DateTime epoch{1970, 1, 1};
     for (const double away : {-86400.0, (epoch - Clock::Now()).TotalSeconds()}) {
         SCOPED_TRACE(away);
         Restart(away);
         Tick();
-        for (const auto& [what, timer] : timers) {
+        for (size_t i = 0; i < std::size(timers); ++i) {
+            const auto& [what, timer] = timers[i];
             ASSERT_FALSE(timer().IsMaxValue()) << what;
             EXPECT_LE(timer().tta, timer().ta) << what;
-            EXPECT_LE(timer().ltc, DateTimeManager::Now()) << what;
+            EXPECT_EQ(timer().ltc, lastSteps[i]) << what << ": the saved last step stays";
         }
-        EXPECT_LE(Profile().ga->GetCurrentReloadTime(), "08M:00S") << "a ladder's wait";
+        LadderWait ladder;
+        ReadSavedText(ToSavedText(*Profile().ga), ladder);
+        EXPECT_LE(ladder.r.tta, ladder.r.ta) << "a ladder's wait";
     }
     const int energy = Profile().GetCurrentEnergy();
-    Restart(150);
+    RunFor(151);
     EXPECT_EQ(Profile().GetCurrentEnergy(), energy + 1);
 }
 
