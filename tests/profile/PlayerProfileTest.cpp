@@ -230,6 +230,15 @@ TEST_F(PlayerProfileTest, WeeklyRewardsOpenAgainEveryFriday) {
     EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
     Clock::Set({2022, 1, 14});
     EXPECT_FALSE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
+
+    // A clock set back to an earlier week pays nothing again.
+    Profile().ClaimEndlessReward(EndlessDifficulty::NORMAL, 1);
+    for (const engine::DateTime back : {engine::DateTime{2022, 1, 13}, engine::DateTime{2021, 12, 30}}) {
+        Clock::Set(back);
+        Profile().ClaimEndlessReward(EndlessDifficulty::NORMAL, 1);
+        EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 2)) << back.ToString();
+    }
+    EXPECT_THAT(Profile().elrw, ElementsAre("2022_2_Nm_3", "2022_3_Nm_1"));
 }
 
 TEST_F(PlayerProfileTest, LevelsAndStarsOnlyRise) {
