@@ -742,8 +742,9 @@ private:
     CharacterEquipmentGroup m_Hank_EquipmentItems{static_cast<int>(CharacterType::HANK)};
     CharacterEquipmentGroup m_Fenrir_EquipmentItems{static_cast<int>(CharacterType::FENRIR)};
     CharacterEquipmentGroup m_Ada_EquipmentItems{static_cast<int>(CharacterType::ADA)};
-    std::vector<double> m_OnlineTimeGoals;  ///< Seconds.
-    engine::DateTime m_LastDateTime;        ///< Of the last day change.
+    std::vector<double> m_OnlineTimeGoals;              ///< Seconds.
+    engine::DateTime m_LastDateTime;                    ///< Of the last day change.
+    engine::DateTime m_DaySeen = engine::Clock::Now();  ///< The latest device time seen in this run; never saved.
     MatchData m_MatchData;
 
     // Percent: in general, and for the first, second and third five levels of the campaign.

@@ -200,6 +200,24 @@ TEST_F(PlayerProfileTest, TheDayChangesOnceAndOnlyForwards) {
     EXPECT_EQ(std::tuple(Profile().CDGI, Profile().cm, Profile().GetTotalDailyClaimed()), std::tuple(1, 2, 0));
 }
 
+TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightItPassesFirst) {
+    Tick();
+    Restart(-365 * 86400.0);
+    EXPECT_EQ(Profile().td, 1);
+    const auto advance = [this](double hours) {
+        Clock::Advance(TimeSpan::FromHours(hours));
+        Tick();
+    };
+    advance(14);
+    EXPECT_EQ(Profile().td, 2);
+    EXPECT_EQ(Profile().cod, "05/07/2024 10:00:00") << "the saved day only moves on";
+    advance(-1);
+    advance(1);
+    EXPECT_EQ(Profile().td, 2) << "the same midnight again";
+    advance(24);
+    EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(3, std::string("05/08/2024 10:00:00")));
+}
+
 TEST_F(PlayerProfileTest, AnOnlineGoalIsAnnouncedOnce) {
     Tick();
     Listen({Keys::OnlineTimeGoal});
