@@ -1,10 +1,10 @@
-#include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
 #include <random>
 
 #include "Game.h"
 #include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Window.h"
 #include "engine/base/Content.h"
@@ -21,17 +21,17 @@ void PrintError(const std::exception& error) { std::cerr << "vextors: " << error
 int main(int argc, char** argv) try {
     engine::AppOptions options{.device = engine::Device::Host()};
 
-    CLI::App cli("Vextors, a top-down action shooter.");
-    cli.add_option("--data-dir", options.dataDirectory, "The player's data (default: $XDG_DATA_HOME/vextors)");
-    cli.add_option("--settings", options.settingsFile, "A JSON file that overrides content/settings.json");
-    cli.add_option("--local-server", options.localServer, "A stand-in for each server that the settings do not name");
-    cli.add_option_function<std::string>("--content", engine::Content::SetRoot, "The content folder");
-    cli.add_option_function<std::string>(
+    engine::CommandLine cli("Vextors, a top-down action shooter.");
+    cli.Add("--data-dir", options.dataDirectory, "The player's data (default: $XDG_DATA_HOME/vextors)");
+    cli.Add("--settings", options.settingsFile, "A JSON file that overrides content/settings.json");
+    cli.Add("--local-server", options.localServer, "A stand-in for each server that the settings do not name");
+    cli.Add("--content", engine::Content::SetRoot, "The content folder");
+    cli.Add(
         "--size", [&](const std::string& size) { options.SetSize(size); }, "The window, as WxH");
-    cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
-    cli.add_flag("--dev-keys", options.device.hasDevKeys, "Lets the game see the developer keys");
-    cli.set_version_flag("--version", "Vextors " + engine::Platform::Version());
-    CLI11_PARSE(cli, argc, argv);
+    cli.Add("--scene", options.firstScene, "The first scene", engine::CommandLine::Shown::WithDefault);
+    cli.AddFlag("--dev-keys", options.device.hasDevKeys, "Lets the game see the developer keys");
+    cli.SetVersion("Vextors " + engine::Platform::Version());
+    if (const auto exit = cli.Parse(argc, argv)) return *exit;
     if (options.dataDirectory.empty()) options.dataDirectory = engine::AppOptions::DefaultDataDirectory("vextors");
 
     engine::RegisterComponents();

@@ -40,12 +40,9 @@ TEST_F(ContentTest, EverySpriteHasASize) {
 
 /// The game's classes that no shipped template needs to hold, and why.
 const std::map<std::string, std::string, std::less<>> kNeedsNoTemplate = {
-    {"AnalysticManager", "the game manager adds it when it starts"},
-    {"DateTimeManager", "the game manager adds it when it starts"},
-    {"RewardAdsManager", "the game manager adds it when it starts"},
-    {"TutorialManager", "the tutorial adds it to the canvas that it shows"},
-    {"TutorialElement", "the tutorial adds it to the widget that it points at"},
-    {"SPConeShoot", "the cone-drop gear adds it to the hero's weapon"},
+    {"AnalysticManager", "made on an object of its own the first time it is asked for"},
+    {"RewardAdsManager", "made on an object of its own the first time it is asked for"},
+    {"TutorialManager", "made on an object of its own the first time a hint is tried"},
     {"IngameItem", "the base of the pick-ups, which are placed as their own kinds"},
     {"MiscItem", "the base of the coins, which are placed as their own kinds"},
     {"PopupInventory", "a menu page stands for that screen, which has no template of its own"},
@@ -53,25 +50,23 @@ const std::map<std::string, std::string, std::less<>> kNeedsNoTemplate = {
     {"PopupMission", "a menu page stands for that screen, which has no template of its own"},
     {"PanelMainButton", "the tab bar replaced the strip of buttons that it served"},
     {"EnemyQueueBuilder", "a designer's tool; the rooms list their enemies themselves"},
-    {"UIItemLevel", "the world maps lay their road out from the nodes' places instead"},
+    {"UIItemLevel", "a drawing aid of the content editor; in the running game it does nothing"},
     {"BloodScaller", "it fits a picture to an orthographic main camera, and the game's cameras see in perspective"},
     {"ConfigWorld", "nothing in the game asks for it: a world's levels are all fixed"},
     {"Pickup", "nothing in the game asks for it"},
     {"HealthP", "nothing in the game asks for it: it only logs what touches it"},
     {"CorePowerItem", "nothing in the game asks for it: no drop rule makes one"},
     {"IngameGear", "nothing in the game asks for it: a gear's bare model, which cannot be picked up"},
-    {"ItemManager", "nothing in the game asks for it: matches keep their pick-ups elsewhere"},
     {"UIRoom", "nothing in the game asks for it"},
     {"UIEffectGold", "nothing in the game asks for it"},
-};
-
-/// Classes that no screen, level or effect of the game takes in yet. Each one that finds its place leaves this list.
-const std::set<std::string, std::less<>> kNotYetPlaced = {
-    "AttackBooster",        "CamWorld",          "CraftRecipe", "EnemySpawnQueue",
-    "PowerBooster",         "RawImageRaycaster", "RoomManager", "UIDustBar",
-    "UIEndGameHeroDetails", "UIFuseSlot",        "UIGoldBar",   "UIHeroIcon",
-    "UIItemMenu",           "UIItemScrollView",  "UIItemSlot",  "UIItemStats",
-    "UIPanelCharacter",     "UIScrollView",      "UIStar",      "fly",
+    {"AttackBooster", "no drop rule makes one, and the hero gains nothing from an attack pick-up"},
+    {"PowerBooster", "no drop rule makes one: the power booster that enemies drop is the EnergyBooster"},
+    {"CamWorld", "the world chooser pages through flat world cards, with no camera over the worlds to glide"},
+    {"UIHeroIcon", "nothing sets one up: the hero rows take the selector entry, and the hero chooser its own icon"},
+    {"UIPanelCharacter", "nothing sets one up: every screen shows the hero through the studio's preview"},
+    {"UIEndGameHeroDetails", "nothing fills it: the result popups show the hero card, which plays the level-up itself"},
+    {"UIItemSlot", "nothing fills one: the crafting tab and the fuse popup keep slots of their own"},
+    {"fly", "it drifts off at a fixed step each frame and never stops, which no scene of the game wants"},
 };
 
 /// The folders whose templates the code finds by names that it makes, and how; the last two with their subfolders.
@@ -125,7 +120,6 @@ TEST_F(ContentTest, EveryClassOfTheGameServesOnATemplateThatIsUsed) {
     }
     for (const auto& [name, reason] : kNeedsNoTemplate)
         EXPECT_EQ(unplaced.erase(name), 1u) << name << " is no longer the game's";
-    std::set<std::string, std::less<>> waiting = kNotYetPlaced;
 
     std::vector<std::string> files;
     for (const char* folder : {"templates", "scenes", "tables"}) AddFilesUnder(folder, files);
@@ -137,6 +131,8 @@ TEST_F(ContentTest, EveryClassOfTheGameServesOnATemplateThatIsUsed) {
         std::set<std::string, std::less<>> classes;
         AddClassesOf(holder, classes);
         for (const std::string& name : classes) {
+            if (isUsed && kNeedsNoTemplate.contains(name))
+                ADD_FAILURE() << path << " holds " << name << ": take it off the exceptions";
             if (!unplaced.contains(name)) continue;
             if (!isUsed) ADD_FAILURE() << path << " holds " << name << ", but nothing uses it";
             placed.insert(name);
@@ -151,11 +147,7 @@ TEST_F(ContentTest, EveryClassOfTheGameServesOnATemplateThatIsUsed) {
     }
     for (const std::string& scene : Content::List("scenes"))
         place(*Templates::LoadFile("scenes/" + scene), scene, true);
-    for (const std::string& name : placed) {
-        unplaced.erase(name);
-        EXPECT_EQ(waiting.erase(name), 0u) << name << " is placed now: take it off the list of those not yet placed";
-    }
-    for (const std::string& name : waiting) unplaced.erase(name);
+    for (const std::string& name : placed) unplaced.erase(name);
     for (const std::string& name : unplaced) ADD_FAILURE() << name << " is on no shipped template";
 }
 

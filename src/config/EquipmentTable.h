@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/EquipmentConfigData.h"
+#include "core/GameTypes.h"
 
 namespace game {
 

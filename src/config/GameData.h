@@ -22,6 +22,10 @@
 #include "config/VipRecords.h"
 #include "core/ChanceTable.h"
 #include "core/Engine.h"
+#include "core/GameModes.h"
+#include "core/GameTypes.h"
+#include "core/StatType.h"
+#include "core/TutorialType.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 #include "config/GameData.h"
 #include "config/TableFile.h"
 #include "core/EventManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/base/Content.h"
 #include "engine/storage/Prefs.h"

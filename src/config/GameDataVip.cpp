@@ -62,7 +62,9 @@ std::vector<std::string> BenefitLines(const VipRank& vip) {
     constexpr int kGoldText = 111, kExpText = 112, kCostText = 113, kQuestText = 114;
     constexpr int kRank7Text = 115, kRank8Text = 116, kEnergyText = 328;
     constexpr int kQuestRewardFactor = 2, kRank9Figure = 20;
-    constexpr int kLastEnergyLineRank = 3;  ///< From rank 8 on, a line of its own gives the limit.
+    // The energy line shows only up to rank 3. Ranks 4 to 7 keep its +60 with no line that says so; from rank 8
+    // on, the perk line of text 116 states the raised limit.
+    constexpr int kLastEnergyLineRank = 3;
 
     std::vector<std::string> lines;
     const auto add = [&](int textID, auto... value) { lines.push_back(engine::Format(GameText(textID), value...)); };

@@ -5,6 +5,7 @@
 
 #include "core/BigNumber.h"
 #include "core/GameTypes.h"
+#include "core/StatType.h"
 
 namespace game {
 

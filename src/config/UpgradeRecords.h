@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "core/StatType.h"
 
 namespace game {
 

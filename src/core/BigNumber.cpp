@@ -22,11 +22,15 @@ constexpr std::array<std::string_view, 31> sRank{"",   "K",  "M",  "B",  "T",  "
 
 std::string DecimalText(double value) { return engine::ToText(value, "G15"); }
 
-/// A value read to the 15 digits that its texts keep. The binary mantissa holds most decimal amounts a hair off (1001,
-/// held as 1.001K, multiplies out to 1000.9999999999999), and this makes a whole amount whole again before it is cut,
-/// while a real fraction stays a fraction.
+/// Relative: a few units in the last place of a double, and far below the 15 digits that the texts keep.
+constexpr double kWholeTolerance = 1e-15;
+
+/// The binary mantissa holds most decimal amounts a hair off (1001, held as 1.001K, multiplies out to
+/// 1000.9999999999999): this makes a whole amount whole again before it is cut, while a real fraction stays a
+/// fraction. Numeric, for the bars and the match read amounts every frame.
 double ToDecimal(double value) {
-    return std::isfinite(value) ? engine::ParseDouble(DecimalText(value)).value_or(value) : value;
+    const double whole = std::nearbyint(value);
+    return std::abs(value - whole) <= std::abs(value) * kWholeTolerance ? whole : value;
 }
 
 double RoundToPlaces(double value, int places) {

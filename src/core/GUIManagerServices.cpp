@@ -10,6 +10,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/menus/widgets/UIToolTip.h"
+#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {
@@ -47,9 +48,9 @@ void GUIManager::AddClickEvent2(Ref<engine::Button> button, Action callback, boo
 
 void GUIManager::ShowMessage(PopupMessageType type, std::string_view title, std::string_view message, Action yes,
                              Action no, Action ok) {
-    const auto popup = GetUICanvasByID<PopupMessage>(UIID::POPUP_MESSAGE);
-    popup->Setup(type, title, message, std::move(yes), std::move(no), std::move(ok));
-    ShowUIPopup(popup, false);
+    OpenPopup<PopupMessage>(UIID::POPUP_MESSAGE, Previous::Stays, [&](PopupMessage& popup) {
+        popup.Setup(type, title, message, std::move(yes), std::move(no), std::move(ok));
+    });
 }
 
 void GUIManager::ShowConfirmConsumeGem(Action yes, Action no) {

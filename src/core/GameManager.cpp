@@ -2,7 +2,9 @@
 
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
+#include "core/MissionTargets.h"
 #include "core/PopupLoading.h"
 #include "core/SimplePool.h"
 #include "core/Singleton.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/GameModes.h"
 #include "core/GameTypes.h"
 #include "core/IngameTypes.h"
 

@@ -6,6 +6,7 @@
 #include "core/SpriteManager.h"
 #include "ui/menus/main/HUDManager.h"
 #include "ui/menus/widgets/PanelReward.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/boxes/PopupBox.h"
 #include "ui/popups/rewards/Flyer.h"
 
@@ -98,10 +99,7 @@ Routine GameManager::FlyRewardIcons(RewardFlight flight) {
 }
 
 void GameManager::OnOpenBoxVideoReward(BoxType type) {
-    const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupBox>(UIID::POPUP_BOX);
-    if (!popup) return;
-    popup->SetupVideoBox(type);
-    GUIManager::Instance()->ShowUIPopup(popup, false);
+    OpenPopup<PopupBox>(UIID::POPUP_BOX, Previous::Stays, [type](PopupBox& popup) { popup.SetupVideoBox(type); });
 }
 
 void GameManager::AddCompletedAchievement(std::shared_ptr<Achievement> achievement) {

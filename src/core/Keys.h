@@ -52,6 +52,7 @@ inline constexpr char OpenGemTab[] = "OpenGemTab";
 inline constexpr char OpenGoldTab[] = "OpenGoldTab";
 inline constexpr char OpenInventory[] = "OpenInventory";
 inline constexpr char OpenMainBoard[] = "OpenMainBoard";
+inline constexpr char OpenOffersTab[] = "OpenOffersTab";
 inline constexpr char OpenShop[] = "OpenShop";
 inline constexpr char PingGem[] = "PingGem";
 inline constexpr char PingGold[] = "PingGold";

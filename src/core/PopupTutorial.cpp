@@ -1,6 +1,7 @@
 #include "core/PopupTutorial.h"
 
 #include "core/GameManager.h"
+#include "core/TutorialType.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"

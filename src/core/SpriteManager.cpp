@@ -4,6 +4,7 @@
 #include "config/ItemPackage.h"
 #include "core/Lookup.h"
 #include "core/Singleton.h"
+#include "core/StatType.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 

@@ -7,6 +7,7 @@
 
 #include "core/Engine.h"
 #include "core/GameTypes.h"
+#include "core/StatType.h"
 #include "engine/render/Sprite.h"
 
 namespace game {

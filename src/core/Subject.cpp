@@ -1,5 +1,7 @@
 #include "core/Subject.h"
 
+#include "core/MissionTargets.h"
+
 #include <algorithm>
 
 namespace game {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MissionTargets.h"
+
 #include <string_view>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "dev/DevScene.h"
 
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/scene/Scenes.h"
 #include "profile/PlayerProfile.h"

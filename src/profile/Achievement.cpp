@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "core/Saturate.h"
 #include "engine/base/Text.h"
 #include "profile/PlayerProfile.h"
@@ -75,10 +76,10 @@ const Rules& RulesOf(AchievementKind kind) { return *std::ranges::find(kRules, k
 
 }  // namespace
 
-Achievement::Achievement(int id, int level, std::string description, AchievementKind kind)
-    : id(id),
-      description(std::move(description)),
-      level(level),
+Achievement::Achievement(int achievementID, int startLevel, std::string text, AchievementKind kind)
+    : id(achievementID),
+      description(std::move(text)),
+      level(startLevel),
       maxLevel(kind == PassedLevelAchievement ? kMaxPassedLevelStep : std::ssize(RulesOf(kind).steps) - 1),
       rewardType(kind == PassedLevelAchievement ? ItemType::GOLD : ItemType::GEM),
       targetID(RulesOf(kind).target),
@@ -91,16 +92,16 @@ void Achievement::init() {
     OpenLevel();
 }
 
-void Achievement::SetupProgress(int collected, int targetNum, int level, int reward, bool isClaimed) {
-    this->collected = collected;
-    this->targetNum = targetNum;
-    this->level = level;
-    this->rewardAmount = reward;
-    this->isClaimed = isClaimed;
+void Achievement::SetupProgress(int count, int target, int reached, int reward, bool claimed) {
+    collected = count;
+    targetNum = target;
+    level = reached;
+    rewardAmount = reward;
+    isClaimed = claimed;
 }
 
-void Achievement::onNotify(MissionTargetID id, std::string_view info) {
-    if (id == targetID) onCollect(m_Kind == KilledEnemyAchievement ? ReportedCount(info) : 1);
+void Achievement::onNotify(MissionTargetID target, std::string_view info) {
+    if (target == targetID) onCollect(m_Kind == KilledEnemyAchievement ? ReportedCount(info) : 1);
 }
 
 void Achievement::onCollect(int amount) {

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "config/GameData.h"
+#include "config/RankLineStats.h"
+#include "core/StatType.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
 
@@ -35,9 +37,10 @@ std::vector<StatConfig> RankLines(const WeaponData& weapon) {
     return lines;
 }
 
-float Sum(const std::vector<StatConfig>& lines, StatType statType) {
+/// Nothing for a stat that lines of this item do not apply.
+float Sum(const std::vector<StatConfig>& lines, StatType statType, bool isApplied) {
     float sum = 0;
-    for (const StatConfig& line : lines) sum += line.statType == statType ? line.value : 0;
+    for (const StatConfig& line : lines) sum += isApplied && line.statType == statType ? line.value : 0;
     return sum;
 }
 
@@ -178,7 +181,9 @@ BigNumber CharacterProfileData::GetTotalShieldFromItem() const {
 }
 
 BigNumber CharacterProfileData::GetTotalAttack() const {
-    return PlusPercent(GetCharacterDataConfig()->GetAttack(lv) + GetTotalAttackFromItem(), Bonus(StatType::ATK));
+    // The weapon's and the outfits' rank lines of attack raise it in the match as much as gears and talents do.
+    return PlusPercent(GetCharacterDataConfig()->GetAttack(lv) + GetTotalAttackFromItem(),
+                       BonusWithRanks(StatType::ATK));
 }
 
 BigNumber CharacterProfileData::GetTotalHP() const {
@@ -198,11 +203,12 @@ float CharacterProfileData::Bonus(StatType statType) const {
 
 float CharacterProfileData::BonusWithRanks(StatType statType) const {
     float sum = Bonus(statType);
-    if (const auto weapon = GetEquippedWeaponData()) sum += Sum(RankLines(*weapon), statType);
+    if (const auto weapon = GetEquippedWeaponData())
+        sum += Sum(RankLines(*weapon), statType, IsWeaponRankStat(statType));
     const std::shared_ptr<OutfitData> outfits[] = {GetEquippedHelmetData(), GetEquippedArmorData(),
                                                    GetEquippedWingData()};
     for (const auto& outfit : outfits) {
-        if (outfit) sum += Sum(outfit->GetStatConfigByRank(), statType);
+        if (outfit) sum += Sum(outfit->GetStatConfigByRank(), statType, IsOutfitRankStat(statType));
     }
     return sum;
 }

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
 #include "profile/PlayerProfile.h"

@@ -1,5 +1,7 @@
 #include "profile/EndlessQuest.h"
 
+#include "core/MissionTargets.h"
+
 namespace game {
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MissionTargets.h"
 #include "profile/Quest.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
+#include "core/StatType.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/BigNumber.h"
 #include "core/GameTypes.h"
+#include "core/StatType.h"
 #include "profile/GearData.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/SavedFields.h"
+#include "core/StatType.h"
 
 namespace game {
 

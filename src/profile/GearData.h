@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameTypes.h"
+#include "core/StatType.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "profile/MatchData.h"
 
 #include "config/ItemPackage.h"
+#include "core/GameModes.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
 #include "profile/RecordLists.h"

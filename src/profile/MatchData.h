@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameModes.h"
 #include "core/GameTypes.h"
 
 namespace game {
@@ -60,7 +61,9 @@ public:
     void SetEndlessStage(int stage) { ste = stage; }
     int GetEndlessStage() const { return ste; }
     void SetDifficultyType(LevelDifficulty difficulty) { df = difficulty; }
-    LevelDifficulty GetLevelDifficulty() const { return df; }
+    /// What the rooms and enemies play on. Only the campaign has difficulties; a record of another mode saved by
+    /// an older build may still hold the campaign's last one.
+    LevelDifficulty GetLevelDifficulty() const { return gm == GameMode::CAMPAIGN ? df : LevelDifficulty::NORMAL; }
     void SetPlayTime(float time);
     void SetStageTime(float time);
 

@@ -1,6 +1,7 @@
 #include "profile/PlayerProfile.h"
 
 #include "core/Keys.h"
+#include "core/TutorialType.h"
 #include "engine/storage/Prefs.h"
 #include "profile/AchievementManager.h"
 #include "profile/AdsPackage.h"

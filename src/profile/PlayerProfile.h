@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "core/BigNumber.h"
+#include "core/GameModes.h"
 #include "core/GameTypes.h"
+#include "core/MissionTargets.h"
 #include "core/Saturate.h"
+#include "core/StatType.h"
+#include "core/TutorialType.h"
 #include "profile/CharacterEquipmentGroup.h"
 #include "profile/CourierData.h"
 #include "profile/MatchData.h"

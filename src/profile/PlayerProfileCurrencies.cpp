@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "profile/EnergyLimit.h"
 #include "profile/PlayerProfile.h"
 
 namespace game {
@@ -7,8 +8,6 @@ namespace {
 
 /// The most that still has a text to be saved as.
 constexpr BigNumber kMaxGold(999, 30);
-/// The energy timer's own limit, which VIP ranks raise.
-constexpr int kBaseMaxEnergy = 100;
 
 }  // namespace
 

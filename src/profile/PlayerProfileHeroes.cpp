@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/StatType.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"

@@ -6,6 +6,7 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuestManager.h"
 #include "profile/EndlessQuestManager.h"
+#include "profile/EnergyLimit.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"
 
@@ -44,7 +45,7 @@ constexpr TimerSettings kTimers[] = {
     {&PlayerProfile::JSTRU, kDay, 1, 1, Keys::OnResetJudgeSale},
     {&PlayerProfile::LBT, 600, 1, 0, Keys::OnResetLootBox},
     {&PlayerProfile::WBT, kHour, 10, 10, Keys::key_winning_box},
-    {&PlayerProfile::ET, kEnergyPeriod, 100, 100, Keys::key_energy_time},
+    {&PlayerProfile::ET, kEnergyPeriod, kBaseMaxEnergy, kBaseMaxEnergy, Keys::key_energy_time},
     {&PlayerProfile::AG, kDay, 1, 1, Keys::key_ads_gem},
     {&PlayerProfile::EL, 7 * kDay, 1, 0, Keys::key_endless_season},
 };

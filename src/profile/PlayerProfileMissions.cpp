@@ -1,3 +1,4 @@
+#include "core/MissionTargets.h"
 #include "profile/AchievementManager.h"
 #include "profile/DailyQuestManager.h"
 #include "profile/EndlessQuestManager.h"

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/storage/Prefs.h"
 #include "profile/PlayerProfile.h"

@@ -1,3 +1,4 @@
+#include "core/MissionTargets.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"
 

@@ -29,6 +29,8 @@ constexpr int kCannotSaveText = 333;
 constexpr int kDamagedStoreText = 334;
 constexpr int kStoreDeletedTitle = 335;
 constexpr int kStoreRewrittenText = 336;
+constexpr int kStoreReplacedText = 337;
+constexpr int kNothingSalvagedText = 338;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -97,6 +99,7 @@ void ProfileManager::CreateOrLoadLocalProfile() {
 void ProfileManager::LoadDataFromPref() {
     Log::Info("Load Data");
     m_DamagedStoreFile = Prefs::DamagedStoreFile();
+    m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
@@ -108,7 +111,8 @@ void ProfileManager::LoadDataFromPref() {
     } else if (stored.empty()) {
         CreateNewPlayer();
     } else if (TryLoad(stored)) {
-        Prefs::SetString(kBackupKey, stored);
+        // What a damaged store gave back may hold a changed value that loads: the backup stays the one known good.
+        if (m_DamagedStoreFile.empty()) Prefs::SetString(kBackupKey, stored);
     } else {
         Recover();
     }
@@ -161,7 +165,8 @@ void ProfileManager::ReportRecovery() {
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
     std::vector<std::string> sentences;
     if (!m_DamagedStoreFile.empty()) {
-        sentences.push_back(engine::Format(GameText(kDamagedStoreText), m_DamagedStoreFile));
+        sentences.push_back(engine::Format(GameText(m_IsNothingSalvaged ? kNothingSalvagedText : kDamagedStoreText),
+                                           m_DamagedStoreFile));
     }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
@@ -204,7 +209,8 @@ void ProfileManager::ReportSavingFailure() {
         return;
     }
     m_HasReportedSavingFailure = true;
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle), GameText(kCannotSaveText));
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kCannotSaveTitle),
+                                        GameText(Prefs::IsStoreReplaced() ? kStoreReplacedText : kCannotSaveText));
 }
 
 }  // namespace game

@@ -111,6 +111,7 @@ private:
     SavingMachine m_SavingMachine;
     Recovery m_Recovery = Recovery::None;
     std::string m_DamagedStoreFile;           ///< Until the player has been told that it was set aside.
+    bool m_IsNothingSalvaged = false;         ///< Nothing could be read from it.
     bool m_HasReportedSavingFailure = false;  ///< Since saving last worked.
     int m_ReportedRewrites = 0;
     std::function<void()> m_OnBuySuccess;

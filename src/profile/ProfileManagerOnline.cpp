@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EventManager.h"
+#include "core/GameModes.h"
 #include "core/Utilss.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Json.h"

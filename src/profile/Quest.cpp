@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
 #include "engine/base/Text.h"
@@ -16,13 +17,14 @@ int ReportedCount(std::string_view info) {
     throw std::invalid_argument(fmt::format("a mission report counts \"{}\", which is no whole number", info));
 }
 
-Quest::Quest(int id, DescriptionInfo info, MissionTargetID targetID, int target, std::shared_ptr<ItemPackage> reward)
+Quest::Quest(int questID, DescriptionInfo info, MissionTargetID targetID, int target,
+             std::shared_ptr<ItemPackage> reward)
     : rw(std::move(reward)) {
-    Init(id, targetID, target, std::move(info));
+    Init(questID, targetID, target, std::move(info));
 }
 
-void Quest::Init(int id, MissionTargetID targetID, int targetNumber, DescriptionInfo info) {
-    this->id = id;
+void Quest::Init(int questID, MissionTargetID targetID, int targetNumber, DescriptionInfo info) {
+    id = questID;
     qif = std::move(info);
     SetTarget(targetID, targetNumber);
 }

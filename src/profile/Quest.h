@@ -6,7 +6,7 @@
 
 #include "config/DescriptionInfo.h"
 #include "config/ItemPackage.h"
-#include "core/GameTypes.h"
+#include "core/MissionTargets.h"
 #include "core/Subject.h"
 
 namespace game {

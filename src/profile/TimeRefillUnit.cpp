@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
@@ -21,7 +23,8 @@ void Announce(const std::string& event) {
 }  // namespace
 
 void RefillCounter::Load() {
-    cv = engine::Prefs::GetInt(kv, dv);
+    // A damaged or far too small count would never refill to where it can be spent; one above the maximum is a gift.
+    cv = std::max(0, engine::Prefs::GetInt(kv, dv));
     PreloadData();
 }
 

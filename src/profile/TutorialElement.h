@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/TutorialType.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "core/GUIManager.h"
 #include "core/Keys.h"
 #include "core/PopupTutorial.h"
+#include "core/TutorialType.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "profile/PlayerProfile.h"

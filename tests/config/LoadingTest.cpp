@@ -1,4 +1,5 @@
 #include "config/ConfigTest.h"
+#include "core/StatType.h"
 #include "engine/app/Platform.h"
 #include "engine/storage/Prefs.h"
 

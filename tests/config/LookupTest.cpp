@@ -1,7 +1,9 @@
 #include <set>
 
 #include "config/ConfigTest.h"
+#include "core/GameModes.h"
 #include "core/SavedFields.h"
+#include "core/StatType.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/EventManager.h"
 
-#include "core/GameTypes.h"
+#include "core/MissionTargets.h"
 #include "core/Singleton.h"
 #include "core/Subject.h"
 #include "support/WorldTest.h"

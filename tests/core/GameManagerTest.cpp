@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "config/RewardPackage.h"
 #include "core/EventManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "core/SavedFields.h"
 #include "core/SpriteManager.h"

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
+#include "core/TutorialType.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Content.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/GameTest.h"
+#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {
@@ -40,6 +42,18 @@ TEST_F(ScreensTest, FindsSceneScreensAndMakesTemplateOnesOnce) {
     const auto message = gui->GetUICanvasByID(UIID::POPUP_MESSAGE);
     EXPECT_FALSE(message->IsActive());
     EXPECT_EQ(gui->GetUICanvasByID(UIID::POPUP_MESSAGE), message);
+}
+
+TEST_F(ScreensTest, EveryTemplateScreenIsKeptUnderTheIdThatItIsAskedFor) {
+    for (const auto& entry : engine::EnumEntries<UIID>()) {
+        const auto id = static_cast<UIID>(entry.value);
+        if (id == UIID::POPUP_TUTORIAL || !GUIManager::GetPrefab(id)) continue;
+        SCOPED_TRACE(entry.name);
+        const auto screen = gui->GetUICanvasByID(id);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->ID(), id);
+        EXPECT_EQ(gui->GetUICanvasByID(id), screen) << "made again";
+    }
 }
 
 TEST_F(ScreensTest, AReplacedPopupComesBackUnlessItRemovesItself) {
@@ -96,6 +110,31 @@ TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
     Tick(3);
     gui->HideUIPopupImmediate(b);
     EXPECT_FALSE(gui->IsHoldBackkey);
+}
+
+TEST_F(ScreensTest, AnOpenedPopupIsSetUpBeforeItShowsAndMayHideTheOneBelow) {
+    for (const Previous previous : {Previous::Stays, Previous::Hides}) {
+        gui->ShowUIPopup(a, false);
+        int preparations = 0;
+        const auto message = OpenPopup<PopupMessage>(UIID::POPUP_MESSAGE, previous, [&](PopupMessage& popup) {
+            EXPECT_FALSE(popup.IsActive());
+            EXPECT_EQ(gui->GetCurrentPopup(), a);
+            ++preparations;
+        });
+        RunFor(kFade);
+        EXPECT_EQ(preparations, 1);
+        EXPECT_EQ(gui->GetCurrentPopup(), message);
+        EXPECT_EQ(a->IsActive(), previous == Previous::Stays);
+        gui->HideAllUIPopup();
+    }
+
+    gui->ShowUIPopup(a, false);
+    bool prepared = false;
+    EXPECT_FALSE(OpenPopup<UICanvas>(UIID::POPUP_SHOP, Previous::Hides, [&](UICanvas&) { prepared = true; }));
+    RunFor(kFade);
+    EXPECT_FALSE(prepared);
+    EXPECT_TRUE(a->IsActive()) << "nothing opened, so nothing is hidden";
+    EXPECT_EQ(gui->GetCurrentPopup(), a);
 }
 
 TEST_F(ScreensTest, AMessageIsAnsweredOnceAndMayOpenAnother) {

@@ -2,9 +2,11 @@
 
 #include "engine/base/Content.h"
 #include "engine/render/Camera.h"
+#include "engine/rooms/GridRoom.h"
 #include "engine/scene/Templates.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
+#include "match/rooms/Room.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Playtest.h"
 
@@ -59,16 +61,26 @@ TEST_P(BossFightTest, AStillHeroWithTheStartingEquipmentFalls) {
 INSTANTIATE_TEST_SUITE_P(Shipped, BossFightTest, testing::Range<size_t>(0, std::size(kFights)),
                          [](const auto& test) { return kFights[test.param].boss; });
 
-TEST(BossRoomTest, TheCameraFollowsTheHeroToTheSidesOfTheWidestArena) {
-    constexpr float kHalfPicture = 4;
+TEST(BossRoomTest, EveryArenaIsInThePictureFromWallToWallWhereverTheHeroStands) {
+    // A boss that strays to the far side stays in sight: the camera's sideways range and the arena's width allow it.
     engine::Log::SetPrintLevel(engine::LogLevel::Off);
-    Playtest test;
-    test.Run("match BOSS 1 4 NORMAL");
-    for (const int side : {-1, 1}) {
-        test.Run(fmt::format("stick {} 0\nwait 6", side));
-        const float hero = game::IngameManager::Instance()->CurrentCharacter()->Position().x;
-        EXPECT_GT(hero * side, 2 * kHalfPicture);
-        EXPECT_NEAR(engine::Camera::Main()->Position().x, hero, kHalfPicture);
+    for (size_t id = 0; id < std::size(kFights); ++id) {
+        Playtest test;
+        test.Run(fmt::format("match BOSS 1 {} NORMAL", id));
+        const engine::Ref<game::IngameManager> match = game::IngameManager::Instance();
+        const float halfWidth =
+            match->CurrentRoom()->GetComponentInChildren<engine::GridRoom>()->GetGrid().HalfSize().x;
+        for (const int side : {-1, 1}) {
+            test.Run(fmt::format("stick {} 0\nwait 4", side));
+            const engine::Vec3 hero = match->CurrentCharacter()->Position();
+            EXPECT_GT(hero.x * side, halfWidth - 1.5f) << kFights[id].boss << ": he did not reach the wall";
+            // Both walls, level with him: a boss may come at him from either side.
+            for (const float wall : {-halfWidth, halfWidth}) {
+                const float across = engine::Camera::Main()->WorldToViewport({wall, 0, hero.z}).x;
+                EXPECT_TRUE(across > 0 && across < 1)
+                    << kFights[id].boss << ": the wall at " << wall << " is at " << across << " of the picture's width";
+            }
+        }
     }
 }
 

@@ -112,7 +112,6 @@ TEST_F(BossTraceTest, TheRobotsChargeAndSlamHurtAHeroThatItsBodyNeverTouches) {
     for (const auto& [skill, attack] :
          {std::pair(&Enemy::BossAttackJumpSlamState, 2), std::pair(&Enemy::BossAttackChargeState, 1)}) {
         SCOPED_TRACE(attack);
-        m_Shots.clear();
         ASSERT_TRUE(RunUntil(
             [&] {
                 robot->SetPosition({0, 0, 5});
@@ -121,10 +120,12 @@ TEST_F(BossTraceTest, TheRobotsChargeAndSlamHurtAHeroThatItsBodyNeverTouches) {
             },
             30));
         HealHero();
+        m_Shots.clear();
         // The slam comes down where he stood, and the charge runs at him.
-        PlaceHero({attack == 2 ? 3.0f : 0.8f, 0, -1});
+        PlaceHero({attack == 2 ? 2.0f : 0.8f, 0, -1});
         EXPECT_TRUE(RunUntil([&] { return IsHeroHurt(); }, 2.5f));
-        EXPECT_TRUE(std::ranges::count(m_Shots, attack, &Shot::attack));
+        // The blow is the dash's streak or the slam's shockwave, not a shot.
+        EXPECT_THAT(m_Shots, IsEmpty());
     }
 }
 

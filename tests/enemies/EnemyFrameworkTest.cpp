@@ -1,6 +1,8 @@
 #include "config/GameData.h"
 #include "config/StatConfig.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
+#include "core/StatType.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/framework/Boss.h"
 #include "enemies/framework/EnemyAttackBehavior.h"

@@ -179,6 +179,35 @@ TEST_F(EnemyTraceTest, ChargersShowTheirLaneAndRushToWhereTheHeroStood) {
     }
 }
 
+TEST_F(EnemyTraceTest, TheSnowmanHurtsWithItsBodyAsItChargesAndFiresNothing) {
+    PlaceHero(engine::kZero);
+    const auto snowman = Spawn("Enemy39");
+    WatchShots(*snowman);
+    TimeUntilShown(*snowman->GetObject().Child("Warning"));
+    HealHero();
+    EXPECT_TRUE(RunUntil(IsHeroHurt, 1.5f));
+    EXPECT_TRUE(snowman->IsInState(Enemy::EnemyAttackState));
+    RunFor(AttacksOf(*snowman)[0]->GetRechargeTime() * 2);
+    EXPECT_THAT(m_Shots, IsEmpty());
+}
+
+TEST_F(EnemyTraceTest, TheNestSpiderHurtsByTouchAndLeavesItsGumToBeFiredOnceALife) {
+    // Near, but out of touch.
+    PlaceHero({0, 0, 1});
+    const auto spider = Spawn("EnemyW1_Spider");
+    WatchShots(*spider);
+    RunFor(10);
+    EXPECT_THAT(m_Shots, IsEmpty());
+    EXPECT_FALSE(IsHeroHurt());
+    PlaceHero(spider->Position());
+    EXPECT_TRUE(RunUntil(IsHeroHurt, 1));
+
+    const Ref<EnemyAttackBehavior> gum = AttacksOf(*spider)[0];
+    gum->Attack();
+    EXPECT_THAT(m_Shots, SizeIs(2));
+    EXPECT_FALSE(RunUntil([&] { return gum->IsReadyToAttack(); }, 5));
+}
+
 TEST_F(EnemyTraceTest, TheHoundSprintsToThreeTimesItsPace) {
     PlaceHero({0, 0, -9});
     const auto hound = Spawn("Enemy32", {0, 0, 0});

@@ -5,6 +5,7 @@
 #include "enemies/bosses/Boss3Patterns.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
 #include "enemies/minibosses/MiniBoss2.h"
+#include "enemies/regular/wanderers/Wanderers.h"
 #include "engine/physics/Collider.h"
 #include "match/patterns/SPRaycast.h"
 
@@ -61,7 +62,8 @@ private:
         }
         EXPECT_TRUE(IsHeroHurt());
         EXPECT_THAT(SilentAttacks(enemy), testing::IsEmpty());
-        EXPECT_TRUE(hasMoved || !m_Shots.empty());
+        // The nest spider stays where it comes out and hurts only by touch.
+        EXPECT_EQ(hasMoved || !m_Shots.empty(), !enemy.GetComponent<EnemyW1_Spider>());
     }
 
     /// Circles for three seconds and stands for five, unless there is an enemy to walk into.
@@ -71,15 +73,15 @@ private:
         PlaceHero(engine::MoveTowards(Hero().Position(), target, kHeroSpeed * Time::kTick));
     }
 
-    /// The attacks that have not fired yet. A beam or a breath reports no shots, and the amoeba leaves its second
-    /// attack to its halves.
+    /// The attacks that have not fired yet. A beam or a breath reports no shots, the amoeba leaves its second attack to
+    /// its halves, and the nest spider never fires its own.
     std::vector<std::string> SilentAttacks(const Enemy& enemy) const {
         std::vector<std::string> silent;
         const auto attacks = AttacksOf(enemy);
         for (int i = 0; i < std::ssize(attacks); ++i) {
             const Ref<ShootPattern> pattern = attacks[i]->Pattern();
             const bool reports = pattern && !pattern.As<SPRaycast>() && !pattern.As<Boss3Sp5>() &&
-                                 !(i == 1 && enemy.GetComponent<MiniBoss2>());
+                                 !(i == 1 && enemy.GetComponent<MiniBoss2>()) && !enemy.GetComponent<EnemyW1_Spider>();
             if (reports && !std::ranges::count(m_Shots, i, &Shot::attack))
                 silent.push_back(attacks[i]->GetObject().Name());
         }
@@ -149,18 +151,34 @@ const std::map<std::string, std::string, std::less<>> kStrikesWithItsBody = {
     {"Enemy15", "a saw that only rolls into the hero"},
     {"Enemy33", "a boulder that only rolls into the hero"},
     {"Enemy38_SnowBall", "a snowball that only rolls into the hero"},
+    {"Enemy39", "its charge hurts by contact; its attack only paces the charge"},
     {"MiniBoss12", "its maul and slash stretch its attack box"},
+};
+
+/// Single attacks that fire no shot, among others that do.
+const std::map<std::pair<std::string, std::string>, std::string, std::less<>> kAttacksWithoutAShot = {
+    {{"Boss1", "Rush"}, "the streak that its charge leaves carries the blow"},
+    {{"Boss1", "Slam"}, "the shockwave of its slam carries the blow"},
+    {{"Boss2", "Spare"}, "never fired: it keeps the landing's attacks in the places that the demon picks them from"},
+    {{"Enemy18", "Touch"}, "the strike in place, which this jumper never makes: its move picks the landing"},
+    {{"MiniBoss10", "Leap"}, "its leap arms a landing hit at twice its damage; the attack only paces the leap"},
+    {{"MiniBoss11", "Leap"}, "its leap lands its body on the hero; the attack only paces the leap"},
+    {{"MiniBoss9", "Dash"}, "its dash arms a contact hit at twice its damage; the attack only paces the dash"},
 };
 
 using EveryAttackTest = EnemyTest;
 
-TEST_F(EveryAttackTest, AnEnemyThatWindsUpLandsAShotUnlessItStrikesWithItsBody) {
+TEST_F(EveryAttackTest, EveryAttackOfAnEnemyThatWindsUpLandsAShotUnlessItStrikesWithItsBody) {
     for (std::string name : engine::Templates::List("Enemies")) {
         name.erase(0, name.find('/') + 1);
+        SCOPED_TRACE(name);
         const Ref<Enemy> enemy = Spawn(name);
-        const auto attacks = AttacksOf(*enemy);
-        const bool shoots = std::ranges::any_of(attacks, [](const auto& attack) { return !!attack->Pattern(); });
-        EXPECT_EQ(shoots, !kStrikesWithItsBody.contains(name)) << name;
+        const bool isBody = kStrikesWithItsBody.contains(name);
+        for (const Ref<EnemyAttackBehavior>& attack : AttacksOf(*enemy)) {
+            const std::string& child = attack->GetObject().Name();
+            const bool isExcused = isBody || kAttacksWithoutAShot.contains(std::pair(name, child));
+            EXPECT_EQ(!!attack->Pattern(), !isExcused) << child;
+        }
         enemy->GetObject().SetActive(false);
     }
 }

@@ -1,3 +1,4 @@
+#include "core/MissionTargets.h"
 #include "profile/Achievement.h"
 
 #include "core/EventManager.h"

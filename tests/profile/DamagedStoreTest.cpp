@@ -44,29 +44,58 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
     const struct {
         const char* what;
         std::string bytes;
-        std::string more;
+        std::string message;
         int gems;
     } cases[] = {
-        {"a page of other values lost", pageLost, "", 4321},
+        {"a page of other values lost", pageLost, ", and what could still be read from it has been recovered.", 4321},
         {"no database", std::string(5000, '?'),
-         " Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged "
-         "save has been kept.",
+         ", but nothing could be read from it. Your saved game could not be read and there is no usable backup, so a "
+         "new game has begun. The damaged save has been kept.",
          0},
     };
-    for (const auto& [what, bytes, more, gems] : cases) {
+    for (const auto& [what, bytes, message, gems] : cases) {
         SCOPED_TRACE(what);
         for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
         m_Folder.Write("prefs.db", bytes);
         playtest::Playtest game(m_Options);
         const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
-        game.Run(
-            fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your "
-                        "saved data was damaged. It has been kept as {}, and what could still be read from it has "
-                        "been recovered.{}\ntap OK",
-                        setAside, more));
+        game.Run(fmt::format(
+            "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your saved data was "
+            "damaged. It has been kept as {}{}\ntap OK",
+            setAside, message));
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
     }
+}
+
+TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBackup) {
+    const std::string veteran(
+        engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    // The salvaged profile may hold a changed digit that no check can see; the backup is the one known to be good.
+    const std::string salvaged = R"({"cc":4321,)" + veteran;
+    const std::string backup = R"({"cc":1234,)" + veteran;
+    const auto filler = [](int key) { return fmt::format("{}{:02}", std::string(3000, 'f'), key); };
+    {
+        engine::PrefStore store;
+        store.Open(m_Folder.Path());
+        store.Set(Keys::key_profile, salvaged);
+        store.Set("SuperFetch.backup", backup);
+        for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
+        store.Commit();
+    }
+    std::string bytes = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    bytes.replace(bytes.find(filler(15)) / 4096 * 4096, 4096, std::string(4096, '\0'));
+    m_Folder.Write("prefs.db", bytes);
+    {
+        playtest::Playtest game(m_Options);
+        game.Run("until StartMenu\nuntil PopupMessage 2\ntap OK\nwait 1");
+        EXPECT_EQ(ProfileManager::MyProfile().cc, 4321);
+    }
+    engine::PrefStore store;
+    store.Open(m_Folder.Path());
+    const auto* kept = store.Find("SuperFetch.backup");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(std::get<std::string>(*kept) == backup);
 }
 
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {
@@ -83,6 +112,26 @@ TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerI
     playtest::Playtest game(m_Options);
     game.Run("until StartMenu");
     EXPECT_EQ(ProfileManager::MyProfile().cc, 777);
+}
+
+TEST_F(DamagedStoreTest, AStoreReplacedWhileTheGameRunsIsLeftAloneAndThePlayerIsTold) {
+    const TemporaryFolder elsewhere;
+    {
+        engine::PrefStore other;
+        other.Open(elsewhere.Path());
+        other.Set("theirs", 1);
+        other.Flush();
+    }
+    playtest::Playtest game(m_Options);
+    game.Run("until StartMenu\nwait 1");
+    for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
+    fs::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
+    const std::string theirs = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    game.Run(
+        "wait 11\nuntil PopupMessage 2\nexpect PopupMessage Another program, perhaps a second copy of the game, "
+        "replaced the file of your saved data while the game was running. So as not to overwrite it, this game no "
+        "longer saves. Close it, and start it again once the other has closed.\ntap OK");
+    EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/prefs.db") == theirs);
 }
 
 }  // namespace

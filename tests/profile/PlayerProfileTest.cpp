@@ -1,6 +1,8 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/SavedFields.h"
+#include "core/StatType.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "profile/AdsPackage.h"
@@ -333,6 +335,8 @@ TEST_F(PlayerProfileTest, AHeroGainsAPointPerLevelUpToTheLastRow) {
 TEST_F(PlayerProfileTest, AnItemUsesItsFirstGearOfAStatAndTheHeroAllOfThem) {
     const auto hero = Profile().GetCharacterProfile(LARZ);
     const auto weapon = hero->GetEquippedWeaponData();
+    // Without talents, the hero's and his weapon's attack before any percentage.
+    const double base = Profile().GetAttackFromCharacter(LARZ).ToDouble();
     const double plain = hero->GetTotalAttack().ToDouble();
     const auto first = Gear(StatType::ATK, 1);
     const auto second = Gear(StatType::ATK, 9);
@@ -343,8 +347,8 @@ TEST_F(PlayerProfileTest, AnItemUsesItsFirstGearOfAStatAndTheHeroAllOfThem) {
     EXPECT_EQ(weapon->GetGearData(2), second);
     EXPECT_EQ(weapon->GetGearValue(StatType::ATK), first->GetGearValue());
     const double percent = first->GetGearValue() + second->GetGearValue();
-    EXPECT_NEAR(hero->GetTotalAttack().ToDouble(), plain * (1 + percent / 100), 1e-3);
-    EXPECT_NEAR(Profile().GetAttackFromCharacter(LARZ).ToDouble(), plain, 1e-3);
+    EXPECT_NEAR(hero->GetTotalAttack().ToDouble(), plain + base * percent / 100, 1e-3);
+    EXPECT_NEAR(Profile().GetAttackFromCharacter(LARZ).ToDouble(), base, 1e-3);
 }
 
 TEST_F(PlayerProfileTest, ASkillOpensTheNextOfItsChainAndStopsAtTwenty) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "match/rooms/LevelConfigs.h"
 #include "match/rooms/SpawnPoint.h"
+#include "match/rooms/SpawnPointKinds.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/EquipmentItemData.h"
 #include "support/ProfileTest.h"
@@ -143,16 +144,23 @@ private:
         const Ref<Object> object = engine::Instantiate(Templates::Load(path), engine::kZero, engine::kNoRotation);
         const Ref<LevelConfig> rooms = object->GetComponent<LevelConfig>();
         int bosses = 0;
+        const auto count = [&](const std::vector<Template>& roster) {
+            for (const Template& entry : roster) {
+                const Ref<Enemy> enemy = entry->GetComponent<Enemy>();
+                const EnemyDataConfig* row = data.GetEnemyData(enemy->GetEnemyID());
+                pays.exp += row->exp;
+                pays.gold += data.GetGoldDropByEnemy(row->igcDrop, world);
+                bosses += enemy->GetEnemyType() == EnemyType::BOSS;
+            }
+        };
         for (int room = 0; room < rooms->TotalRoom(); ++room) {
-            for (const auto& point :
-                 rooms->GetNextRoomPrefab(room)->GetComponentsInChildren<SpawnPoint>(engine::Include::Inactive)) {
-                for (const Template& entry : point->GetRoster()) {
-                    const Ref<Enemy> enemy = entry->GetComponent<Enemy>();
-                    const EnemyDataConfig* row = data.GetEnemyData(enemy->GetEnemyID());
-                    pays.exp += row->exp;
-                    pays.gold += data.GetGoldDropByEnemy(row->igcDrop, world);
-                    bosses += enemy->GetEnemyType() == EnemyType::BOSS;
-                }
+            const Template prefab = rooms->GetNextRoomPrefab(room);
+            for (const auto& point : prefab->GetComponentsInChildren<SpawnPoint>(engine::Include::Inactive)) {
+                count(point->GetRoster());
+            }
+            // A vent's enemies are not its room's, but they pay as well.
+            for (const auto& vent : prefab->GetComponentsInChildren<EnemySpawner>(engine::Include::Inactive)) {
+                count(vent->GetRoster());
             }
         }
         object->DestroyNow();

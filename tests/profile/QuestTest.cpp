@@ -1,3 +1,4 @@
+#include "core/MissionTargets.h"
 #include "profile/DailyQuest.h"
 
 #include <set>

@@ -45,6 +45,19 @@ protected:
     static constexpr int kNewest = 5555;
 
     StoreFaultsTest() {
+        // Killed just after the recent profile was saved, a store has it only in its log of changes.
+        Store().Open(m_Folder.Path());
+        StartFrom(WithGems(kOlder));
+        Store().Flush();
+        Profile().cc = kRecent;
+        Profile().SaveDataToLocal(false);
+        m_KilledText = StoredText();
+        Store().Commit();
+        for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+            m_KilledFiles.emplace_back(name, engine::ReadFile(m_Folder.Path() + "/" + name));
+        }
+        Restore({});
+
         Store().Open(m_Folder.Path());
         // Loading the older profile makes it the backup; the recent one is then saved over it.
         StartFrom(WithGems(kOlder));
@@ -58,6 +71,8 @@ protected:
         }
     }
 
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
     static engine::PrefStore& Store() { return engine::Use<engine::PrefStore>(); }
 
     static std::string WithGems(int gems) {
@@ -69,10 +84,11 @@ protected:
     /// As the process ends, or is killed.
     void Close() { Store().Open(m_Elsewhere.Path()); }
 
-    void Restore() {
+    void Restore() { Restore(m_Files); }
+    void Restore(const Files& files) {
         Close();
         for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
-        for (const auto& [name, bytes] : m_Files) m_Folder.Write(name, bytes);
+        for (const auto& [name, bytes] : files) m_Folder.Write(name, bytes);
     }
 
     /// A start as the game makes it, up to its first frame's commit. False when the store stopped it.
@@ -128,6 +144,32 @@ public:
         return Judge(kRecent, isTold);
     }
 
+    /// A start on a disk that can no longer read one sector of the store.
+    Outcome StartWithBadSector(long offset) {
+        Restore();
+        m_LastSaved = m_RecentText;
+        Mark();
+        bool isTold = false;
+        {
+            const DiskFaults fault(m_Folder.Path(), DiskFaults::BadSector{"prefs.db", offset});
+            isTold = !Start();
+            if (!isTold) Store().Flush();
+            isTold = isTold || IsTold();
+            Close();
+            EXPECT_GT(DiskFaults::Failed(), 0) << "the fault did not come";
+        }
+        TakeErrors();
+        return Judge(kRecent, isTold);
+    }
+
+    const std::string& Database() const {
+        static const std::string none;
+        for (const auto& [name, bytes] : m_Files) {
+            if (name == "prefs.db") return bytes;
+        }
+        return none;
+    }
+
     Outcome SaveWithFault(DiskCall kind, int place) {
         Restore();
         m_LastSaved = "";
@@ -154,8 +196,10 @@ public:
 protected:
     TemporaryFolder m_Folder;
     TemporaryFolder m_Elsewhere;
-    std::vector<std::pair<std::string, std::string>> m_Files;
+    Files m_Files;        ///< A store closed after the recent profile was saved.
+    Files m_KilledFiles;  ///< The same store, had the game been killed just after that save.
     std::string m_RecentText;
+    std::string m_KilledText;
     std::string m_LastSaved;
     int m_Notices = 0;
     int m_Places = 0;
@@ -180,8 +224,20 @@ TEST_F(StoreFaultsTest, NoFailureOfTheDiskCostsTheLastSaveInSilence) {
     }
 }
 
+TEST_F(StoreFaultsTest, ASectorOfTheProfileThatCannotBeReadCostsNothing) {
+    // The profile is larger than a page: its end lies on an overflow page, which only the check reads at the start.
+    ASSERT_GT(m_RecentText.size(), 4096u) << "the profile fits a page";
+    const size_t middle = Database().find(m_RecentText.substr(m_RecentText.size() - 100, 20));
+    ASSERT_NE(middle, std::string::npos);
+    Tally tally;
+    tally.Add(StartWithBadSector(static_cast<long>(middle)));
+    std::cout << "A sector of the profile that cannot be read, in a start: " << tally << "\n";
+    EXPECT_EQ(tally[Outcome::Kept], 1);
+    EXPECT_FALSE(fs::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
+}
+
 TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHoldsAndSaysSo) {
-    const std::string database = m_Files.front().first == "prefs.db" ? m_Files.front().second : "";
+    const std::string database = Database();
     ASSERT_FALSE(database.empty());
     engine::RandomStream random(30);
     Tally cuts;
@@ -204,6 +260,40 @@ TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHoldsAndSaysSo) {
     for (const Outcome untold : {Outcome::OlderUntold, Outcome::LostUntold}) EXPECT_EQ(cuts[untold] + flips[untold], 0);
     EXPECT_EQ(cuts[Outcome::Changed], 0) << "a cut cannot change a value";
     EXPECT_GT(cuts[Outcome::Kept] + cuts[Outcome::OlderAndTold], 0);
+}
+
+TEST_F(StoreFaultsTest, ADamagedLogOfAKilledStoreIsNoticed) {
+    ASSERT_EQ(m_KilledFiles.size(), 2u);
+    const std::string& database = m_KilledFiles[0].second;
+    const std::string& log = m_KilledFiles[1].second;
+    ASSERT_GT(log.size(), 4096u) << "the recent profile is not in the log";
+    engine::RandomStream random(31);
+    Tally cuts;
+    Tally flips;
+    Tally logFlips;
+    for (int run = 0; run < 40; ++run) {
+        Files files = m_KilledFiles;
+        const int total = static_cast<int>(database.size() + log.size());
+        int place = random.Range(0, total);
+        std::string& bytes = place < static_cast<int>(database.size()) ? files[0].second : files[1].second;
+        if (&bytes == &files[1].second) place -= static_cast<int>(database.size());
+        if (run < 20) {
+            bytes.resize(place);
+        } else {
+            bytes[place] = static_cast<char>(bytes[place] ^ (1 << random.Range(0, 8)));
+        }
+        Restore(files);
+        m_LastSaved = m_KilledText;
+        Mark();
+        const Outcome outcome = Judge(kRecent, false);
+        (run < 20 ? cuts : flips).Add(outcome);
+        if (run >= 20 && &bytes == &files[1].second) logFlips.Add(outcome);
+    }
+    std::cout << "A killed store (" << database.size() << " bytes and a log of " << log.size() << "), 20 cuts: " << cuts
+              << "\n20 bit flips: " << flips << "\nof which in the log: " << logFlips << "\n";
+    EXPECT_EQ(cuts[Outcome::Changed], 0) << "a cut cannot change a value";
+    // A cut log, or one whose last commit is bad, reads as one whose end a power cut tore, and loads the older profile.
+    EXPECT_EQ(cuts[Outcome::LostUntold] + flips[Outcome::LostUntold], 0);
 }
 
 }  // namespace

@@ -145,6 +145,22 @@ TEST_F(RefillTest, DamagedSettingsCannotHangAFrame) {
     EXPECT_LT(unit.cv, 10000);
 }
 
+TEST_F(RefillTest, AStoredCountOutOfRangeLoadsInRange) {
+    // What a count beyond 32 bits, or a damaged one, reads as.
+    const struct {
+        int stored;
+        int loaded;
+    } cases[] = {{INT_MIN, 0}, {-5, 0}, {40, 40}, {250, 250}, {INT_MAX, INT_MAX}};
+    for (const auto& [stored, loaded] : cases) {
+        SCOPED_TRACE(stored);
+        engine::Prefs::SetInt("ket", stored);
+        TimeRefillUnit energy(150, 100, 100, "ket", "ket", "full");
+        energy.ltc = DateTimeManager::Now();
+        energy.Load();
+        EXPECT_EQ(energy.cv, loaded);
+    }
+}
+
 TEST_F(RefillTest, WritesItsCountdowns) {
     const struct {
         int value, seconds, type;

@@ -1,3 +1,4 @@
+#include "core/TutorialType.h"
 #include "profile/TutorialManager.h"
 
 #include "core/GUIManager.h"

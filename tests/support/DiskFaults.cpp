@@ -14,6 +14,8 @@ struct Fault {
     DiskCall kind = DiskCall::Read;
     int first = 0;  ///< None while 0.
     int count = 0;
+    std::string sectorFile;  ///< A bad sector's file, which fails the reads that cover `sectorOffset`.
+    long sectorOffset = 0;
 };
 
 Fault g_Fault;
@@ -21,19 +23,30 @@ std::array<int, 3> g_Counts{};
 int g_Failed = 0;
 std::string g_Files;  ///< The start of their paths; empty while no `DiskFaults` lives.
 
-bool IsStoreFile(int handle) {
+std::string PathOf(int handle) {
     char link[64];
     char path[4096];
     snprintf(link, sizeof link, "/proc/self/fd/%d", handle);
     const ssize_t length = readlink(link, path, sizeof path);
-    return length > 0 && std::string_view(path, length).starts_with(g_Files);
+    return length > 0 ? std::string(path, length) : std::string();
 }
 
+bool IsStoreFile(int handle) { return PathOf(handle).starts_with(g_Files); }
+
 /// Whether this call must fail. Counts the calls on the store's files.
-bool Fails(DiskCall kind, int handle) {
+bool Fails(DiskCall kind, int handle, off64_t offset = 0, size_t size = 0) {
     if (g_Files.empty() || !IsStoreFile(handle)) return false;
     const int number = ++g_Counts[static_cast<int>(kind)];
     const Fault& fault = g_Fault;
+    if (!fault.sectorFile.empty()) {
+        if (kind != DiskCall::Read || PathOf(handle) != fault.sectorFile || offset > fault.sectorOffset ||
+            offset + static_cast<off64_t>(size) <= fault.sectorOffset) {
+            return false;
+        }
+        ++g_Failed;
+        errno = EIO;
+        return true;
+    }
     if (fault.first == 0 || fault.kind != kind || number < fault.first) return false;
     if (fault.count >= 0 && number >= fault.first + fault.count) return false;
     ++g_Failed;
@@ -55,6 +68,11 @@ DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int 
     g_Files = (std::filesystem::weakly_canonical(folder) / "prefs.db").string();
 }
 
+DiskFaults::DiskFaults(const std::string& folder, const BadSector& sector) : DiskFaults(folder, DiskCall::Read, 0) {
+    g_Fault.sectorFile = (std::filesystem::weakly_canonical(folder) / sector.name).string();
+    g_Fault.sectorOffset = sector.offset;
+}
+
 DiskFaults::~DiskFaults() {
     g_Fault = {};
     g_Files.clear();
@@ -64,12 +82,17 @@ int DiskFaults::Count(DiskCall kind) { return g_Counts[static_cast<int>(kind)]; 
 
 int DiskFaults::Failed() { return g_Failed; }
 
-// SQLite reaches the disk through these.
+// SQLite reaches the disk through these (it syncs with `fdatasync` alone), and the store's own check through `pread`.
 extern "C" {
 
 ssize_t pread64(int handle, void* buffer, size_t size, off64_t offset) {
     static auto* const real = Real<ssize_t(int, void*, size_t, off64_t)>("pread64");
-    return Fails(DiskCall::Read, handle) ? -1 : real(handle, buffer, size, offset);
+    return Fails(DiskCall::Read, handle, offset, size) ? -1 : real(handle, buffer, size, offset);
+}
+
+ssize_t pread(int handle, void* buffer, size_t size, off_t offset) {
+    static auto* const real = Real<ssize_t(int, void*, size_t, off_t)>("pread");
+    return Fails(DiskCall::Read, handle, offset, size) ? -1 : real(handle, buffer, size, offset);
 }
 
 ssize_t pwrite64(int handle, const void* buffer, size_t size, off64_t offset) {
@@ -79,11 +102,6 @@ ssize_t pwrite64(int handle, const void* buffer, size_t size, off64_t offset) {
 
 int fdatasync(int handle) {
     static auto* const real = Real<int(int)>("fdatasync");
-    return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
-}
-
-int fsync(int handle) {
-    static auto* const real = Real<int(int)>("fsync");
     return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
 }
 

@@ -13,6 +13,12 @@ public:
     /// Fails the calls of that kind numbered from `first` (counting from 1; none for 0) for `count` calls, or for
     /// good when count is negative.
     DiskFaults(const std::string& folder, DiskCall kind, int first, int count = 1);
+    /// A sector that can no longer be read: every read of the file `name` that covers the byte at `offset` fails.
+    struct BadSector {
+        std::string name;
+        long offset;
+    };
+    DiskFaults(const std::string& folder, const BadSector& sector);
     ~DiskFaults();
     DiskFaults(const DiskFaults&) = delete;
     DiskFaults& operator=(const DiskFaults&) = delete;

@@ -1,5 +1,6 @@
 #include "support/HeroTest.h"
 
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 
 namespace game {

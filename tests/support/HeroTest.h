@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/StatConfig.h"
+#include "core/GameModes.h"
 #include "support/MatchTest.h"
 
 namespace game {

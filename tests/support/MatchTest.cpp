@@ -1,5 +1,6 @@
 #include "support/MatchTest.h"
 
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "core/PrefabManager.h"
 #include "core/SimplePool.h"

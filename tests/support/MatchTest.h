@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameModes.h"
 #include "enemies/framework/Enemy.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"

@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "core/Keys.h"
+#include "core/TutorialType.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Playtest.h"
 #include "profile/PlayerProfile.h"

@@ -21,5 +21,21 @@ TEST(MatchPlaytestTest, TheSeedDecidesAWholeLevel) {
     EXPECT_NE(HashAfterFirstLevel(2), hash);
 }
 
+/// A level, a boss fight and a stretch of endless, with the hash of the world after each. Whatever changes play (a
+/// speed, a cooldown, a draw of chance more or less) changes them: if the change is meant, pin the new hashes here,
+/// so that it is a visible decision. They hold for every preset, since no build may play differently.
+TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
+    engine::Log::SetPrintLevel(engine::LogLevel::Off);
+    std::vector<std::string> answers;
+    Playtest test({.seed = 1});
+    test.CaptureAnswers(answers);
+    test.Run(
+        "match CAMPAIGN 1 1 NORMAL\nstick 0 1\nuntil PopupWinLevel 180\nstick 0 0\nhash\n"
+        "match BOSS 1 0 NORMAL\nautopilot 40\nhash\n"
+        "match ENDLESS 1 1 NORMAL\nautopilot 90\nhash\n");
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing", "3c28a23d006be56d"}));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "config/ItemPackage.h"
+#include "core/MissionTargets.h"
 #include "engine/ui/Button.h"
 #include "playtest/Nodes.h"
 #include "profile/AdsPackage.h"

@@ -2,6 +2,8 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/StatType.h"
+#include "core/TutorialType.h"
 #include "engine/base/Content.h"
 #include "engine/storage/Prefs.h"
 #include "match/flow/IngameManager.h"
@@ -161,6 +163,15 @@ TEST_F(InventoryTest, EachWorkOnTheWeaponOutlastsARestartAndCountsInTheNextMatch
     EXPECT_NE(DamageAfterARestart(*this), fused) << "the attack gear is gone";
     EXPECT_EQ(WornWeapon()->gs.at(0)->i, drawn);
     EXPECT_EQ(Profile().dst, 1000 - 60 - 200);
+}
+
+TEST_F(InventoryTest, TheGearDialogsShowTheGoldAndGadiumToPayWith) {
+    AddGear(*WornWeapon(), kAttackGear, 1);
+    SetGold(9999);
+    Profile().dst = 1234;
+    Play("menu; tap TabInventory; tap SlotWeapon; tap BtnOpenUpgrade; expect Wallet 9999; expect Stock 1234");
+    Profile().dst = 1000;
+    Play("wait 0.1; expect Stock 1000; back; tap BtnOpenConvert; expect Wallet 9999; expect Stock 1000");
 }
 
 TEST_F(InventoryTest, TheTutorialLeadsAPennilessPlayerThroughEquippingUpgradingAndHisFirstGear) {

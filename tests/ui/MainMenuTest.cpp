@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/TutorialType.h"
 #include "engine/base/Random.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
@@ -61,6 +62,15 @@ TEST_F(MainMenuTest, TheCurrencyBarFollowsTheProfile) {
     Profile().AddGem(7 - Profile().GetGem());
     Profile().ConsumeEnergy(1);
     Play("expect BtnGold 9999; expect BtnGem 7; expect BtnEnergy 99/100; until BtnEnergy/Countdown 0");
+}
+
+TEST_F(MainMenuTest, ADragAcrossTheHeroPreviewTurnsTheHero) {
+    Play("menu; tap TabInventory; tap BtnChangeHero");
+    const auto yaw = [] { return engine::ToEuler(Object::Find("HeroRoot")->Rotation()).y; };
+    const float before = yaw();
+    Play("drag Raycast 300 0");
+    const float turn = std::fmod(yaw() - before + 540, 360) - 180;
+    EXPECT_LT(turn, -5) << "a drag to the right turns him by a negative angle";
 }
 
 TEST_F(MainMenuTest, TheDashboardGatesItsModesAndCountsItsChecks) {

@@ -1,6 +1,7 @@
 #include "config/StatConfig.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/SimplePool.h"
 #include "core/Utilss.h"
 #include "enemies/framework/Enemy.h"

@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"

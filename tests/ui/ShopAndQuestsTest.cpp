@@ -2,6 +2,7 @@
 #include "config/ItemPackage.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/MissionTargets.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"
@@ -93,12 +94,27 @@ TEST_F(ShopTest, ADoubleTapBuysOneCard) {
 TEST_F(ShopTest, APackOnSaleGrantsTheSalePack) {
     Profile().STID = "done";
     Profile().SID = "gempack4_sale";
+    // Keeps the dashboard's offer away; the shop opens with the sale on.
     Profile().SaveTimeBuySale();
-    Play(
-        "menu; tap TabShop; gone Content/Sale 0; tap ToGems; drag Bands 0 400; wait 2; expect Gems4/Tag SALE OFF; tap "
-        "Gems4/BtnBuy");
+    Play("menu");
+    Profile().TSS.reset();
+    Play("tap TabShop; until Content/Sale; tap ToGems; wait 1; expect Gems4/Tag SALE OFF; tap Gems4/BtnBuy");
     EXPECT_EQ(Profile().GetGem(), 2700);
     EXPECT_EQ(Profile().GetVipPoint(), 1500);
+}
+
+// The sale's own pack (1,500 VIP points) is not offered again in place of the plain one (2,000).
+TEST_F(ShopTest, ASaleBoughtFromTheBandLeavesItsPackPlain) {
+    Profile().STID = "done";
+    Profile().SID = "gempack4_sale";
+    Profile().SaveTimeBuySale();
+    Play("menu");
+    Profile().TSS.reset();
+    Play("tap TabShop; until Content/Sale; tap Sale/BtnBuy; wait 1");
+    ASSERT_EQ(Profile().GetVipPoint(), 1500);
+    Play("tap BtnOK; wait 1; tap ToGems; drag Bands 0 400; wait 2; gone Gems4/Tag 0; tap Gems4/BtnBuy; wait 1");
+    EXPECT_EQ(Profile().GetGem(), 2 * 2700);
+    EXPECT_EQ(Profile().GetVipPoint(), 1500 + 2000);
 }
 
 // From the sale band or from the pack that it stands in for, a bought sale rests, and the band goes at once.

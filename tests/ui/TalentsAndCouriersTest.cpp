@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/StatType.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
@@ -172,6 +173,14 @@ TEST_F(CourierPopupTest, AShortageSaysWhatIsShortAndLeadsToWhereItIsSold) {
     } cases[] = {
         {"gems", [] { Profile().cc = 0; }, "tap HawkTile;tap BtnBuyGem", 89, "ToGems"},
         {"food", [] { Profile().cf = 0; }, "tap BtnFeed", 5270, "ToOffers"},
+        // The shop would open at the sale's band.
+        {"food, with a sale on",
+         [] {
+             Profile().STID = "done";
+             Profile().SID = "gempack4_sale";
+             Profile().TSS.reset();
+         },
+         "tap BtnFeed", 5270, "ToOffers"},
         // Last, for it gives up the first courier.
         {"gold",
          [] {

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "match/flow/IngameManager.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Commands.h"

@@ -1,15 +1,16 @@
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
 #include "server/StandIn.h"
 
 int main(int argc, char** argv) try {
     std::string folder;
-    CLI::App cli("A game server for this machine. It prints its address, and runs until its input is closed.");
-    cli.add_option("--data-dir", folder, "Its saves and leaderboards (default: $XDG_DATA_HOME/vextors-server)");
-    CLI11_PARSE(cli, argc, argv);
+    engine::CommandLine cli(
+        "A game server for this machine. It prints its address, and runs until its input is closed.");
+    cli.Add("--data-dir", folder, "Its saves and leaderboards (default: $XDG_DATA_HOME/vextors-server)");
+    if (const auto exit = cli.Parse(argc, argv)) return *exit;
     if (folder.empty()) folder = engine::AppOptions::DefaultDataDirectory("vextors-server");
     std::filesystem::create_directories(folder);
 

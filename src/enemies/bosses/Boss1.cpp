@@ -38,12 +38,6 @@ constexpr Jump kSlamJump{.height = 20, .duration = 1, .ease = engine::Ease::InEx
 
 }  // namespace
 
-void Boss1::Describe(Fields<Boss1>& fields) {
-    fields.Inherit<Boss>();
-    fields.Operation("Event_Charge", &Boss1::Event_Charge);
-    fields.Operation("Event_Slam", &Boss1::Event_Slam);
-}
-
 void Boss1::InitData() {
     Boss::InitData();
     m_BossHpStage = {100, 50, 20, 0};
@@ -109,10 +103,6 @@ void Boss1::OnChargeExecute() {
     SetPosition(engine::MoveTowards(Position(), m_TargetingPos, kDashingSpeed * Time::Delta()));
     TurnToward(m_TargetingPos);
 }
-
-void Boss1::Event_Charge() { Fire(kCharge); }
-
-void Boss1::Event_Slam() { Fire(kSlam); }
 
 void Boss1::SpawnDashEffect() {
     const Ref<Object> effect = PrefabManager::Instance()->SpawnPool("BossDash", Position());

@@ -5,13 +5,9 @@
 namespace game {
 
 /// Fights by the clock: each stage has its order of shots, charges and slams, each repeated a set number of times. For
-/// a charge or slam that cannot reach, it first walks up to the hero, and the clock waits. The blows of the charge and
-/// the slam are its second and third attacks, which its clips fire where they land.
+/// a charge or slam that cannot reach, it first walks up to the hero, and the clock waits. The charge and the slam hurt
+/// through what they leave: the dash's streak and the slam's shockwave carry the blow.
 class Boss1 : public Boss {
-public:
-    static void Describe(Fields<Boss1>& fields);
-
-private:
     void InitData() override;
     void WhenTriggerEntered(Collider& other) override;
     void OnRunning() override;
@@ -30,8 +26,6 @@ private:
     void StartSkill();
     bool IsHeroInReach() const;
     void SpawnDashEffect();
-    void Event_Charge();
-    void Event_Slam();
 
     int m_CurrentSkill = 0;        ///< Also the index of its attack.
     int m_CurrentSubState = 0;     ///< The place in the stage's order.

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/PrefabManager.h"
 #include "core/Utilss.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
@@ -61,7 +62,7 @@ void Enemy::WhenDisabled() {
 }
 
 void Enemy::BattleCry(float delayTime) {
-    InitLevelDifficulty(IngameManager::Instance()->GetMatchData().df);
+    InitLevelDifficulty(IngameManager::Instance()->GetMatchData().GetLevelDifficulty());
     InitData();
     m_Collider->SetEnabled(true);
     IsHideOnRadar = false;

@@ -1,6 +1,8 @@
 #include "config/StatConfig.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "core/PrefabManager.h"
+#include "core/StatType.h"
 #include "enemies/framework/Enemy.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
 #include "engine/physics/Collider.h"

@@ -26,7 +26,7 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows) {}
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <limits>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -26,10 +28,53 @@ struct DamagedError : StorageError {
     using StorageError::StorageError;
 };
 
-/// The disk failed to give what the file holds, which says nothing of the file itself.
-struct ReadError : StorageError {
-    using StorageError::StorageError;
+/// The disk failed to read or write the file, which says nothing of the file itself.
+struct DiskError : StorageError {
+    enum class Kind { Read, Write, Memory, Other };
+    DiskError(Kind what, const std::string& message) : StorageError(message), kind(what) {}
+    Kind kind;
 };
+
+DiskError::Kind KindOf(int extendedCode) {
+    if ((extendedCode & 0xFF) == SQLITE_NOMEM || extendedCode == SQLITE_IOERR_NOMEM) return DiskError::Kind::Memory;
+    switch (extendedCode) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ: return DiskError::Kind::Read;
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_DIR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE:
+        case SQLITE_IOERR_DELETE:
+        case SQLITE_IOERR_SHMSIZE: return DiskError::Kind::Write;
+        default: return DiskError::Kind::Other;
+    }
+}
+
+/// What the player is told when the disk stops the start.
+std::string StartFailure(const DiskError& error, const std::string& path) {
+    switch (error.kind) {
+        case DiskError::Kind::Read:
+            return fmt::format(
+                "The game cannot start: the disk fails to read the saved data in {} ({}). Nothing has been changed. "
+                "Check the disk, then start the game again.",
+                path, error.what());
+        case DiskError::Kind::Write:
+            return fmt::format(
+                "The game cannot start: the disk fails to write the saved data in {} ({}). Nothing has been lost. "
+                "Check the disk, then start the game again.",
+                path, error.what());
+        case DiskError::Kind::Memory:
+            return fmt::format(
+                "The game cannot start: there is not enough memory to read the saved data in {} ({}). Nothing has "
+                "been changed. Close other programs, then start the game again.",
+                path, error.what());
+        case DiskError::Kind::Other: break;
+    }
+    return fmt::format(
+        "The game cannot start: the disk fails to give access to the saved data in {} ({}). Nothing has been changed. "
+        "Check the disk, then start the game again.",
+        path, error.what());
+}
 
 /// A disk that fails now and then fails one try, and most damage stays what it is, so a few tries tell them apart.
 constexpr int kStartAttempts = 3;
@@ -43,7 +88,8 @@ constexpr int kBusyWaitMs = 1000;
     const int code = sqlite3_errcode(connection);
     // The statements are fixed, so a plain error means that the file's table is not ours.
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedError(message);
-    if (code == SQLITE_IOERR || code == SQLITE_NOMEM) throw ReadError(message);
+    if (code == SQLITE_IOERR || code == SQLITE_NOMEM)
+        throw DiskError(KindOf(sqlite3_extended_errcode(connection)), message);
     throw StorageError(message);
 }
 
@@ -86,7 +132,11 @@ public:
             case SQLITE_INTEGER:
                 return static_cast<int>(
                     std::clamp<sqlite3_int64>(sqlite3_column_int64(m_Handle, column), INT_MIN, INT_MAX));
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(m_Handle, column));
+            // A double beyond a float's range has no float: it stops at the end of the range.
+            case SQLITE_FLOAT:
+                return static_cast<float>(std::clamp(sqlite3_column_double(m_Handle, column),
+                                                     double{-std::numeric_limits<float>::max()},
+                                                     double{std::numeric_limits<float>::max()}));
             default: return Text(column);
         }
     }
@@ -96,23 +146,35 @@ private:
     sqlite3_stmt* m_Handle = nullptr;
 };
 
-/// The file that the folder's store really is, followed through links, so that two folders that share it share one
-/// lock.
+/// The file that the folder's store really is, followed through links, even one whose file is not there yet.
 std::string StorePath(const std::string& directory) {
     std::error_code error;
     fs::create_directories(directory, error);
-    const fs::path path = fs::absolute(directory) / "prefs.db";
-    const fs::path real = fs::weakly_canonical(path, error);
-    return error ? path : real;
+    fs::path path = fs::absolute(directory) / "prefs.db";
+    for (int depth = 0; depth < 40 && fs::is_symlink(fs::symlink_status(path, error)); ++depth) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    const fs::path folder = fs::weakly_canonical(path.parent_path(), error);
+    return error ? path : folder / path.filename();
 }
 
-/// The kernel drops the lock with the process, so a crash leaves none behind.
-int LockDirectory(const std::string& directory) {
+/// A lock on the file itself, which every link to it shares. The kernel drops it with the process, so a crash leaves
+/// none behind. Answers the handle that holds it.
+int LockFile(const std::string& path) {
+    const std::string directory = fs::path(path).parent_path();
     std::error_code error;
     fs::create_directories(directory, error);
-    const int handle = error ? -1 : open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!error && access(directory.c_str(), W_OK) != 0) {
+        // Found now, rather than at the first save.
+        throw StorageError(
+            fmt::format("The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory,
+                        std::strerror(errno)));
+    }
+    const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (handle < 0) {
-        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", directory,
+        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
                                        error ? error.message() : std::strerror(errno)));
     }
     if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -120,32 +182,124 @@ int LockDirectory(const std::string& directory) {
         throw StorageError(fmt::format(
             "The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
     }
-    // Found now, rather than at the first save.
-    if (access(directory.c_str(), W_OK) != 0) {
-        const std::string reason = std::strerror(errno);
-        close(handle);
-        throw StorageError(fmt::format(
-            "The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory, reason));
-    }
     return handle;
 }
 
-/// The check tells of a page that the disk failed to read as it tells of damage, in its text, with the error's code.
-bool IsReadFailure(const std::string& finding) {
-    static const std::regex code(R"(error code=(\d+))");
-    std::smatch match;
-    if (!std::regex_search(finding, match, code)) return false;
-    const int primary = std::stoi(match[1]) & 0xFF;
-    return primary == SQLITE_IOERR || primary == SQLITE_NOMEM;
+/// Reads the whole file once. The check that follows tells of a page that the disk failed to read as it tells of
+/// damage, and in words that do not always say which, so the disk is asked first.
+void ReadThrough(int handle, const std::string& path) {
+    std::vector<char> buffer(1 << 16);
+    for (off_t offset = 0;;) {
+        const ssize_t read = pread(handle, buffer.data(), buffer.size(), offset);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0)
+            throw DiskError(DiskError::Kind::Read,
+                            fmt::format("Cannot read {} at byte {}: {}", path, offset, std::strerror(errno)));
+        if (read == 0) return;
+        offset += read;
+    }
+}
+
+/// The whole file, or nothing when there is none.
+std::string ReadWhole(const std::string& path) {
+    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == ENOENT) return {};
+        throw DiskError(DiskError::Kind::Read, fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t read = pread(handle, buffer, sizeof buffer, static_cast<off_t>(bytes.size()));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            const std::string reason = std::strerror(errno);
+            close(handle);
+            throw DiskError(DiskError::Kind::Read,
+                            fmt::format("Cannot read {} at byte {}: {}", path, bytes.size(), reason));
+        }
+        if (read == 0) break;
+        bytes.append(buffer, read);
+    }
+    close(handle);
+    return bytes;
+}
+
+uint32_t BigEndian(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t index = 0; index < 4; ++index) value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+    return value;
+}
+
+/// The running checksum of the log of changes, over whole 8-byte steps.
+struct LogChecksum {
+    bool isBigEndian = false;
+    uint32_t first = 0;
+    uint32_t second = 0;
+
+    void Add(const std::string& bytes, size_t from, size_t size) {
+        for (size_t at = from; at < from + size; at += 8) {
+            uint32_t x0 = 0;
+            uint32_t x1 = 0;
+            std::memcpy(&x0, bytes.data() + at, 4);
+            std::memcpy(&x1, bytes.data() + at + 4, 4);
+            if (isBigEndian) {
+                x0 = BigEndian(bytes, at);
+                x1 = BigEndian(bytes, at + 4);
+            }
+            first += x0 + second;
+            second += x1 + first;
+        }
+    }
+    bool Matches(const std::string& bytes, size_t at) const {
+        return BigEndian(bytes, at) == first && BigEndian(bytes, at + 4) == second;
+    }
+};
+
+/// SQLite takes the log of changes up to its first frame that does not check out, and drops the rest in silence: the
+/// right thing after a power cut, which can only tear its end. A bad frame that a later commit of the same log
+/// follows, or a bad header before whole frames, is damage instead, which would lose those commits unseen. Empty
+/// when there is none.
+std::string FindLogDamage(const std::string& log) {
+    constexpr size_t kHeader = 32;
+    constexpr size_t kFrameHeader = 24;
+    if (log.size() < kHeader) return {};
+    const uint32_t magic = BigEndian(log, 0);
+    const uint32_t pageSize = BigEndian(log, 8);
+    LogChecksum checksum{magic == 0x377f0683};
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    const bool isHeader = (magic & ~1u) == 0x377f0682 && BigEndian(log, 4) == 3007000 && isPageSize;
+    if (isHeader) checksum.Add(log, 0, 24);
+    if (!isHeader || !checksum.Matches(log, 24)) {
+        // The smallest page leaves room for a frame, so that nothing is claimed of a header alone.
+        return log.size() >= kHeader + kFrameHeader + 512 ? "its header does not check out" : "";
+    }
+    const size_t frameSize = kFrameHeader + pageSize;
+    const uint32_t salts[] = {BigEndian(log, 16), BigEndian(log, 20)};
+    const auto isOurs = [&](size_t frame) {
+        return BigEndian(log, frame + 8) == salts[0] && BigEndian(log, frame + 12) == salts[1];
+    };
+    size_t frame = kHeader;
+    for (; frame + frameSize <= log.size(); frame += frameSize) {
+        checksum.Add(log, frame, 8);
+        checksum.Add(log, frame + kFrameHeader, pageSize);
+        if (!isOurs(frame) || !checksum.Matches(log, frame + 16)) break;
+    }
+    const size_t bad = frame;
+    for (frame += frameSize; frame + frameSize <= log.size(); frame += frameSize) {
+        if (isOurs(frame) && BigEndian(log, frame + 4) != 0) {
+            return fmt::format("frame {} does not check out, and a later commit follows it",
+                               (bad - kHeader) / frameSize + 1);
+        }
+    }
+    return {};
 }
 
 void CheckIntegrity(sqlite3* connection) {
     Statement check(connection, "PRAGMA integrity_check(1)");
     if (!check.Step()) return;
     const std::string finding = check.Text(0);
-    if (finding == "ok") return;
-    if (IsReadFailure(finding)) throw ReadError(finding);
-    throw DamagedError(finding);
+    if (finding != "ok") throw DamagedError(finding);
 }
 
 /// Every row that can still be read, found by way of the table and of its index, from both ends, since each way
@@ -170,9 +324,7 @@ PrefValues Salvage(sqlite3* connection) {
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& directory)
-    : m_Path(StorePath(directory)),
-      m_Lock(LockDirectory(fs::path(m_Path).parent_path())),
-      m_Connection(nullptr, sqlite3_close) {}
+    : m_Path(StorePath(directory)), m_Lock(LockFile(m_Path)), m_Connection(nullptr, sqlite3_close) {}
 
 PrefDatabase::~PrefDatabase() {
     m_Connection.reset();
@@ -180,6 +332,8 @@ PrefDatabase::~PrefDatabase() {
 }
 
 PrefValues PrefDatabase::Load() {
+    // Left by a recovery that was cut short: the damaged file is still in place, and is recovered again.
+    RemoveRecovering();
     try {
         for (int attempt = 1;; ++attempt) {
             try {
@@ -191,15 +345,12 @@ PrefValues PrefDatabase::Load() {
                     Log::Warning("The saved data is damaged ({})", error.what());
                     return Recover();
                 }
-            } catch (const ReadError& error) {
+            } catch (const DiskError& error) {
                 if (attempt < kStartAttempts) {
-                    Log::Warning("The saved data could not be read ({}); trying again", error.what());
+                    Log::Warning("The saved data could not be used ({}); trying again", error.what());
                 } else {
                     Disconnect();
-                    throw StorageError(fmt::format(
-                        "The game cannot start: the disk fails to read the saved data in {} ({}). Nothing has been "
-                        "changed. Check the disk, then start the game again.",
-                        m_Path, error.what()));
+                    throw StorageError(StartFailure(error, m_Path));
                 }
             }
             Disconnect();
@@ -216,15 +367,23 @@ PrefValues PrefDatabase::Load() {
 }
 
 PrefValues PrefDatabase::Connect() {
+    // Through the handle that holds the lock: closing any other would drop SQLite's own locks on the file.
+    ReadThrough(m_Lock, m_Path);
+    const std::string logDamage = FindLogDamage(ReadWhole(m_Path + "-wal"));
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);
     if (opened != SQLITE_OK) {
         const std::string message = fmt::format("Cannot open {}: {}", m_Path, sqlite3_errstr(opened));
-        if ((opened & 0xFF) == SQLITE_IOERR) throw ReadError(message);
+        const int code = connection ? sqlite3_extended_errcode(connection) : opened;
+        if ((opened & 0xFF) == SQLITE_IOERR || (opened & 0xFF) == SQLITE_NOMEM) throw DiskError(KindOf(code), message);
         throw StorageError(message);
     }
 
+    // Another program may be reading or writing it for a moment.
+    sqlite3_busy_timeout(connection, kBusyWaitMs);
+    // Open, so that what the log still holds can be salvaged.
+    if (!logDamage.empty()) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
     CheckIntegrity(connection);
     // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
     Execute(connection,
@@ -239,19 +398,76 @@ PrefValues PrefDatabase::Connect() {
 PrefValues PrefDatabase::Recover() {
     PrefValues salvaged;
     if (m_Connection) salvaged = Salvage(m_Connection.get());
-    SetAside();
-    Connect();
-    std::set<std::string, std::less<>> keys;
-    for (const auto& [key, value] : salvaged) keys.insert(key);
-    Store(keys, salvaged);
+    Disconnect();
+    // Built whole beside the damaged file, which stays in place until the new one is on disk: a failure or a kill in
+    // the meantime leaves the damaged file to be recovered again at the next start.
+    const std::string recovering = RecoveringPath();
+    int newLock = -1;
+    try {
+        RemoveRecovering();
+        sqlite3* connection = nullptr;
+        const int opened = sqlite3_open(recovering.c_str(), &connection);
+        m_Connection.reset(connection);
+        if (opened != SQLITE_OK) Fail(connection);
+        Execute(connection, "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        std::set<std::string, std::less<>> keys;
+        for (const auto& [key, value] : salvaged) keys.insert(key);
+        Store(keys, salvaged);
+        m_Connection.reset();
+        // Locked before it takes the damaged file's place, so that no other copy of the game can come between.
+        newLock = LockFile(recovering);
+        SyncDirectory();
+        SetAside();
+        if (rename(recovering.c_str(), m_Path.c_str()) != 0) {
+            throw StorageError(fmt::format("Cannot move {} into place: {}", recovering, std::strerror(errno)));
+        }
+        close(std::exchange(m_Lock, std::exchange(newLock, -1)));
+        SyncDirectory();
+    } catch (const StorageError& error) {
+        m_Connection.reset();
+        if (newLock >= 0) close(newLock);
+        RemoveRecovering();
+        throw StorageError(fmt::format(
+            "The game cannot start: the saved data in {} is damaged, and what can still be read from it cannot be "
+            "stored ({}). Nothing has been lost. Check the disk, then start the game again.",
+            m_Path, error.what()));
+    }
+    m_SalvagedCount = static_cast<int>(salvaged.size());
     Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
+    Connect();
     return salvaged;
 }
 
-bool PrefDatabase::IsGone() const {
-    struct stat file {};
-    if (stat(m_Path.c_str(), &file) == 0) return false;
-    return errno == ENOENT || errno == ENOTDIR;
+std::string PrefDatabase::RecoveringPath() const { return m_Path + ".recovering"; }
+
+void PrefDatabase::RemoveRecovering() const {
+    for (const char* suffix : {"-journal", ""}) {
+        std::error_code error;
+        fs::remove(RecoveringPath() + suffix, error);
+    }
+}
+
+void PrefDatabase::SyncDirectory() const {
+    const std::string directory = fs::path(m_Path).parent_path();
+    const int handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0 || fsync(handle) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (handle >= 0) close(handle);
+        throw StorageError(fmt::format("Cannot flush {}: {}", directory, reason));
+    }
+    close(handle);
+}
+
+PrefDatabase::Presence PrefDatabase::Check() const {
+    struct stat named {};
+    if (stat(m_Path.c_str(), &named) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? Presence::Gone : Presence::Here;
+    }
+    struct stat held {};
+    if (fstat(m_Lock, &held) != 0 || (held.st_dev == named.st_dev && held.st_ino == named.st_ino)) {
+        return Presence::Here;
+    }
+    return Presence::Replaced;
 }
 
 void PrefDatabase::Disconnect() {
@@ -261,14 +477,22 @@ void PrefDatabase::Disconnect() {
 }
 
 void PrefDatabase::SetAside() {
-    Disconnect();
-
     int number = 1;
     const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
-    while (fs::exists(newPath())) ++number;
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    while (fs::exists(newPath()) || fs::exists(newPath() + "-wal")) ++number;
+    // Copies first, and the log of changes goes only once both are whole: a log must never meet another database.
+    for (const char* suffix : {"", "-wal"}) {
+        const std::string from = m_Path + suffix;
+        const std::string to = newPath() + suffix;
+        if (!fs::exists(from)) continue;
         std::error_code error;
-        if (fs::exists(m_Path + suffix)) fs::rename(m_Path + suffix, newPath() + suffix, error);
+        if (link(from.c_str(), to.c_str()) != 0) fs::copy_file(from, to, error);
+        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, error.message()));
+    }
+    SyncDirectory();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        fs::remove(m_Path + suffix, error);
         if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
     }
     m_SetAsidePath = newPath();

@@ -6,7 +6,7 @@ struct sqlite3;
 
 namespace engine {
 
-/// The SQLite file of a `PrefStore`, and the lock on the directory that really holds it. Every failure is a
+/// The SQLite file of a `PrefStore`, and the lock on that file, which every link to it shares. Every failure is a
 /// `StorageError`.
 class PrefDatabase {
 public:
@@ -22,19 +22,29 @@ public:
     void Store(const std::set<std::string, std::less<>>& keys, const PrefValues& values);
     /// Makes what was stored survive a power cut.
     void Sync();
-    /// The file, or its directory, has been deleted since it was opened.
-    bool IsGone() const;
+    enum class Presence {
+        Here,
+        Gone,      ///< The file, or its directory, has been deleted since it was opened.
+        Replaced,  ///< Another file has taken its name since.
+    };
+    Presence Check() const;
     /// Where `Load` has set a damaged file aside; empty if it has not.
     const std::string& SetAsidePath() const { return m_SetAsidePath; }
+    /// How many values `Load` could still read from that damaged file.
+    int SalvagedCount() const { return m_SalvagedCount; }
 
 private:
     PrefValues Connect();
     PrefValues Recover();
     void Disconnect();
     void SetAside();
+    std::string RecoveringPath() const;
+    void RemoveRecovering() const;
+    void SyncDirectory() const;
 
     std::string m_Path;
     std::string m_SetAsidePath;
+    int m_SalvagedCount = 0;
     int m_Lock = -1;
     bool m_IsPatient = true;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;

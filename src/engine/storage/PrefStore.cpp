@@ -16,6 +16,8 @@ PrefStore::~PrefStore() = default;
 void PrefStore::Open(const std::string& directory) {
     m_Changed.clear();
     m_Directory = directory;
+    m_IsReplaced = false;
+    m_IsFailing = false;
     // Its lock would keep the new one out of the same directory.
     m_Database.reset();
     m_Database = std::make_unique<PrefDatabase>(directory);
@@ -23,6 +25,7 @@ void PrefStore::Open(const std::string& directory) {
 }
 
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
+int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
 const PrefValue* PrefStore::Find(std::string_view key) const {
     const auto found = m_Values.find(key);
@@ -50,18 +53,40 @@ void PrefStore::Flush() {
 }
 
 void PrefStore::NoticeDeletion() {
-    if (!m_Database || m_IsRewriting || !m_Database->IsGone()) return;
-    Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
-    m_IsRewriting = true;
+    if (!m_Database || m_IsRewriting || m_IsReplaced) return;
+    switch (m_Database->Check()) {
+        case PrefDatabase::Presence::Here: return;
+        case PrefDatabase::Presence::Gone:
+            Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
+            m_IsRewriting = true;
+            return;
+        case PrefDatabase::Presence::Replaced:
+            // Most likely another copy of the game, which holds its lock; in any case not ours to overwrite.
+            Log::Warning(
+                "The saved data in {} has been replaced by another file while the game runs; the game no longer "
+                "saves, so as not to overwrite it",
+                m_Directory);
+            m_IsReplaced = true;
+            m_IsFailing = true;
+            m_Database.reset();
+            return;
+    }
 }
 
 void PrefStore::Write() {
-    if (m_Changed.empty() && !m_IsRewriting) return;
+    if ((m_Changed.empty() && !m_IsRewriting) || m_IsReplaced) return;
     try {
         NoticeDeletion();
-        if (m_IsRewriting) Rewrite();
+        if (m_IsReplaced) return;
+        const bool isRewriting = m_IsRewriting;
+        if (isRewriting) Rewrite();
         if (m_Database) m_Database->Store(m_Changed, m_Values);
         m_Changed.clear();
+        // Only now are the values all on disk again.
+        if (isRewriting) {
+            m_IsRewriting = false;
+            ++m_RewriteCount;
+        }
         if (m_IsFailing) Log::Info("Saving works again");
         m_IsFailing = false;
     } catch (const StorageError& error) {
@@ -78,8 +103,6 @@ void PrefStore::Rewrite() {
     // A log of changes left beside a deleted database may have brought some of them back.
     for (const auto& [key, value] : m_Database->Load()) m_Changed.insert(key);
     for (const auto& [key, value] : m_Values) m_Changed.insert(key);
-    m_IsRewriting = false;
-    ++m_RewriteCount;
 }
 
 }  // namespace engine

@@ -41,8 +41,12 @@ public:
     /// Commits without waiting for a retry, and waits for the disk: the process may be about to end.
     void Flush();
     bool IsFailing() const { return m_IsFailing; }
+    /// Another file has taken the database's name while the game ran; the changes are kept, but no longer saved.
+    bool IsReplaced() const { return m_IsReplaced; }
     /// Where `Open` has set a damaged database aside; empty if it has not.
     std::string SetAsidePath() const;
+    /// How many values `Open` could still read from that damaged database.
+    int SalvagedCount() const;
     /// How often the database has been written anew since `Open`, because something deleted it.
     int RewriteCount() const { return m_RewriteCount; }
 
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<PrefDatabase> m_Database;
     bool m_IsFailing = false;
     bool m_IsRewriting = false;  ///< Until the values are all on disk again.
+    bool m_IsReplaced = false;   ///< Another file has taken the database's name, and nothing is saved any more.
     int m_CommitsUntilRetry = 0;
     int m_RewriteCount = 0;
 };

@@ -22,7 +22,9 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 bool Prefs::HasKey(std::string_view key) { return Use<PrefStore>().Find(key); }
 
 bool Prefs::IsFailingToSave() { return Use<PrefStore>().IsFailing(); }
+bool Prefs::IsStoreReplaced() { return Use<PrefStore>().IsReplaced(); }
 std::string Prefs::DamagedStoreFile() { return Use<PrefStore>().SetAsidePath(); }
+int Prefs::SalvagedValueCount() { return Use<PrefStore>().SalvagedCount(); }
 int Prefs::TimesRewritten() { return Use<PrefStore>().RewriteCount(); }
 
 void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, value); }

@@ -21,9 +21,13 @@ public:
 
     /// While the disk refuses the changes, which are kept and tried again.
     static bool IsFailingToSave();
+    /// Another file has taken the store's place while the game ran: it is left alone, and nothing is saved any more.
+    static bool IsStoreReplaced();
     /// Where the damaged store found at the start has been kept; empty if it was sound. What could still be read
     /// from it was kept.
     static std::string DamagedStoreFile();
+    /// How many values could still be read from that damaged store.
+    static int SalvagedValueCount();
     /// How often the store has been written anew because something deleted it while the game ran.
     static int TimesRewritten();
 };

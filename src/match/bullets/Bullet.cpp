@@ -1,16 +1,11 @@
 #include "match/bullets/Bullet.h"
 
 #include "core/PrefabManager.h"
+#include "core/StatType.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
 namespace game {
-namespace {
-
-constexpr int kPierces = 3;
-constexpr float kChainInitTime = 0.2f;
-
-}  // namespace
 
 const State<Bullet> Bullet::BulletWaitingState{nullptr, nullptr, nullptr};
 const State<Bullet> Bullet::BulletGlobalState{nullptr, &Bullet::OnRunning, nullptr};
@@ -75,13 +70,7 @@ void Bullet::AddStatConfig(StatType statType, float value) {
     m_StatConfigs.push_back({statType, value});
 }
 
-void Bullet::ResetStats() {
-    m_PushBack = 1;
-    m_Piercing = m_BouncingDamage = m_Explosive = 0;
-    m_PiercingTime = kPierces;
-    m_BounceWallTime = 0;
-    m_ChainInitTime = kChainInitTime;
-}
+void Bullet::ResetStats() { static_cast<BulletStats&>(*this) = {}; }
 
 void Bullet::SetDamage(BigNumber value) {
     m_Damage = value;
@@ -101,8 +90,7 @@ void Bullet::OnRunning() {
 void Bullet::Reset() {
     ResetStats();
     ClearStatConfig();
-    m_LifeTime = kLifeTime;
-    m_BouncingTime = 0;
+    static_cast<BulletLife&>(*this) = {};
     m_Buffes.clear();
     m_ExceptEnemies.clear();
     if (m_Rigidbody && m_Rigidbody->UsesGravity()) m_Rigidbody->SetVelocity(engine::kZero);

@@ -8,6 +8,7 @@
 
 #include "config/StatConfig.h"
 #include "core/IngameObject.h"
+#include "core/StatType.h"
 #include "core/StateMachine.h"
 
 namespace engine {
@@ -16,9 +17,27 @@ class RigidBody;
 
 namespace game {
 
+/// What a shoot pattern gives a bullet before each launch. Each launch starts from these values.
+struct BulletStats {
+    float m_PushBack = 1;        ///< Above 0 it pushes; the amount makes no difference.
+    float m_Piercing = 0;        ///< Percent of the damage that a pierce keeps.
+    float m_Explosive = 0;       ///< Percent of the damage that splashes.
+    float m_BouncingDamage = 0;  ///< Percent of the damage that a ricochet keeps.
+    int m_PiercingTime = 3;      ///< Pierces left.
+    int m_BounceWallTime = 0;    ///< Wall bounces left.
+    float m_ChainInitTime = 0.2f;
+};
+
+/// What a flight uses up. A bullet goes back to its pool with these values.
+struct BulletLife {
+    static constexpr float kLifeTime = 5;
+    float m_LifeTime = kLifeTime;  ///< Seconds left.
+    int m_BouncingTime = 0;        ///< Ricochets left.
+};
+
 /// One shot in flight, the hero's or an enemy's. It is taken from a pool, filled and launched by a shoot pattern, and
 /// from then on moves itself, settles its own contacts and goes back.
-class Bullet : public IngameObject {
+class Bullet : public IngameObject, public BulletStats, public BulletLife {
 public:
     static void Describe(Fields<Bullet>& fields);
 
@@ -68,8 +87,6 @@ public:
     virtual void Destroy();
 
 protected:
-    static constexpr float kLifeTime = 5;
-
     static const State<Bullet> BulletWaitingState, BulletGlobalState, BulletFireForwardState, BulletFireCannonState,
         BulletChasingRocket, BulletFireCharseState;
 
@@ -116,19 +133,10 @@ protected:
     float m_MaxSpeed = 0;
     float m_MinSpeed = 0;
     float m_Accel = 0;
-    float m_LifeTime = kLifeTime;  ///< Seconds left.
     float m_TurnAngle = 0;
     Vec3 m_Direction;
     Vec3 m_FirePos;
 
-    float m_PushBack = 1;        ///< Above 0 it pushes; the amount makes no difference.
-    float m_Piercing = 0;        ///< Percent of the damage that a pierce keeps.
-    float m_Explosive = 0;       ///< Percent of the damage that splashes.
-    float m_BouncingDamage = 0;  ///< Percent of the damage that a ricochet keeps.
-    int m_PiercingTime = 3;      ///< Pierces left.
-    int m_BouncingTime = 0;      ///< Ricochets left.
-    int m_BounceWallTime = 0;    ///< Wall bounces left.
-    float m_ChainInitTime = 0.2f;
     StatList m_StatConfigs;
     std::vector<std::shared_ptr<Buff>> m_Buffes;
     std::vector<Ref<IngameObject>> m_ExceptEnemies;  ///< Those that a ricochet has struck.

@@ -2,6 +2,7 @@
 
 #include "config/StatConfig.h"
 #include "core/GameManager.h"
+#include "core/StatType.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Tint.h"

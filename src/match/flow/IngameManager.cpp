@@ -6,6 +6,7 @@
 #include "config/PetRecords.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/PrefabManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -22,7 +23,6 @@
 namespace game {
 namespace {
 
-constexpr int kLevelsPerWorld = 20;
 constexpr int kLevelsPerEnemyLevel = 3;
 constexpr float kFirstPowerBoosterTime = 10;
 constexpr Vec3 kHeroLift{0, 0.05f, 0};
@@ -194,11 +194,11 @@ void IngameManager::SaveCharacterHPPercent(int per) {
 void IngameManager::SaveCharacterShieldPercent(int per) { GetMatchData().SetCharacterShieldPointPer(per); }
 
 int IngameManager::GetCurrentEnemyLevel(int world) const {
-    return std::max(1, m_CurrentLevel - kLevelsPerWorld * (world - 1));
+    return std::max(1, m_CurrentLevel - GameData::kLevelsPerWorld * (world - 1));
 }
 
 int IngameManager::GetCurrentEnemyLevel(int world, int currentLevel) {
-    return std::max(0, currentLevel - kLevelsPerWorld * (world - 1)) / kLevelsPerEnemyLevel + 1;
+    return std::max(0, currentLevel - GameData::kLevelsPerWorld * (world - 1)) / kLevelsPerEnemyLevel + 1;
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "config/GameData.h"
 #include "core/GUIManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "engine/storage/Prefs.h"
 #include "match/effects/BattleCamera.h"
 #include "match/flow/IngameManager.h"
@@ -12,6 +14,7 @@
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupLoseLevel.h"
 #include "ui/popups/match/PopupRevive.h"
 #include "ui/popups/match/PopupWinLevel.h"
@@ -49,22 +52,23 @@ void IngameManager::WinLevel() {
     if (!Conclude(Outcome::Won)) return;
     SetMatchDone(true);
     const bool isCampaign = Mode() == GameMode::CAMPAIGN;
-    const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupWinLevel>(UIID::POPUP_WIN_LEVEL);
     PlayerProfile& profile = ProfileManager::MyProfile();
 
     if (isCampaign) IsFirstPass = profile.WinLevelByWorld(m_CurrentLevel);
-    popup->Setup(isCampaign ? m_CurrentLevel : m_CurrentEndlessStateCount, engine::TruncateToInt(m_PlayTime),
-                 GetKillPercent(), GetInstageEXP());
     Rewards rewards = isCampaign ? CreditLevel() : Rewards{};
     AnalysticManager::Instance()->LogAverageFPS(GetAverageFPS10(), m_CurrentLevel);
     std::ranges::copy(GetInstageRewards(), std::back_inserter(rewards));
-    popup->SetupRewards(rewards);
-    GUIManager::Instance()->ShowUIPopup(popup, true);
 
     if (IsFirstPass) profile.SelectLevel(profile.lv + 1);
     if (isCampaign) profile.NotifyMission(MissionTargetID::PASSED_LEVEL, "1");
     profile.SaveDataToLocal(false);
     if (isCampaign) LogEndLevel(1);
+
+    OpenPopup<PopupWinLevel>(UIID::POPUP_WIN_LEVEL, Previous::Hides, [&](PopupWinLevel& popup) {
+        popup.Setup(isCampaign ? m_CurrentLevel : m_CurrentEndlessStateCount, engine::TruncateToInt(m_PlayTime),
+                    GetKillPercent(), GetInstageEXP());
+        popup.SetupRewards(rewards);
+    });
 }
 
 int IngameManager::GetKillPercent() const {
@@ -75,7 +79,7 @@ int IngameManager::GetKillPercent() const {
 IngameManager::Rewards IngameManager::CreditLevel() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     const int stars = profile.GetStarByLevel(m_CurrentLevel);
-    profile.IncreaseStarByLevel(m_CurrentLevel, m_MatchData->df);
+    profile.IncreaseStarByLevel(m_CurrentLevel, m_MatchData->GetLevelDifficulty());
     if (profile.GetStarByLevel(m_CurrentLevel) > stars) IsFirstPass = true;
 
     const Rewards rewards = GrantLevelRewards();
@@ -93,7 +97,7 @@ IngameManager::Rewards IngameManager::CreditLevel() {
 }
 
 IngameManager::Rewards IngameManager::GrantLevelRewards() const {
-    const int factor = IsFirstPass ? FirstClearFactor(m_MatchData->df) : 1;
+    const int factor = IsFirstPass ? FirstClearFactor(m_MatchData->GetLevelDifficulty()) : 1;
     Rewards rewards;
     for (const auto& reward : GameData::Instance()->GetPassedLevelRewards(m_CurrentLevel)) {
         ItemPackage& package = *rewards.emplace_back(ItemPackage::Make(reward->it, reward->GetAmount() * factor));
@@ -108,9 +112,7 @@ void IngameManager::PendingLose() {
     IsEndGame = IsEndStage = true;
     SetMatchDone(true);
     if (GetMatchData().IsGoodToRevive() || !ProfileManager::MyProfile().IsPassedDemoTutorial()) {
-        const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupRevive>(UIID::POPUP_REVIVE);
-        popup->Setup();
-        GUIManager::Instance()->ShowUIPopup(popup, true);
+        OpenPrepared<PopupRevive>(Previous::Hides, UIID::POPUP_REVIVE);
         AnalysticManager::Instance()->LogFirstDie(m_CurrentLevel, GetCurrentRoomID());
     } else {
         LoseLevel();
@@ -121,10 +123,10 @@ void IngameManager::PendingLose() {
 
 void IngameManager::LoseLevel() {
     if (!Conclude(Outcome::Lost)) return;
-    const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupLoseLevel>(UIID::POPUP_LOSE_LEVEL);
-    popup->Setup();
-    popup->SetupRewards(GetInstageRewards());
-    GUIManager::Instance()->ShowUIPopup(popup, true);
+    OpenPopup<PopupLoseLevel>(UIID::POPUP_LOSE_LEVEL, Previous::Hides, [this](PopupLoseLevel& popup) {
+        popup.Setup();
+        popup.SetupRewards(GetInstageRewards());
+    });
     LogLoss();
     ProfileManager::MyProfile().SaveDataToLocal(false);
 }

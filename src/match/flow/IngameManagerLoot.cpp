@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "core/Keys.h"
 #include "core/PrefabManager.h"

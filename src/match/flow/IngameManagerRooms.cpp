@@ -1,6 +1,8 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
+#include "core/MissionTargets.h"
 #include "core/PrefabManager.h"
 #include "match/effects/BattleCamera.h"
 #include "match/flow/IngameManager.h"

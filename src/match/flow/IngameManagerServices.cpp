@@ -6,6 +6,7 @@
 #include "match/flow/IngameManager.h"
 #include "match/pets/Courier.h"
 #include "match/pets/Drone.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupSelectDrone.h"
 
 namespace game {
@@ -67,9 +68,7 @@ Ref<Drone> IngameManager::GetDroneByName(int droneID, std::string_view droneName
 
 void IngameManager::ShowDronePickupPopup() {
     const std::vector<int> ids = GetRandomDroneIDs();
-    const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupSelectDrone>(UIID::POPUP_SELECT_DRONE);
-    popup->Setup(ids[0], ids[1]);
-    GUIManager::Instance()->ShowUIPopup(popup, true);
+    OpenPrepared<PopupSelectDrone>(Previous::Hides, UIID::POPUP_SELECT_DRONE, ids[0], ids[1]);
 }
 
 std::vector<int> IngameManager::GetRandomDroneIDs() {

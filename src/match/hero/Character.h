@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "core/StatType.h"
 #include "core/StateMachine.h"
 #include "match/combat/Creature.h"
 #include "profile/SkillData.h"

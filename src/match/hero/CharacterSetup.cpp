@@ -1,5 +1,6 @@
 #include "config/EquipmentConfigData.h"
 #include "config/HeroRecords.h"
+#include "config/RankLineStats.h"
 #include "engine/scene/Animator.h"
 #include "match/effects/OrbAura.h"
 #include "match/flow/IngameManager.h"
@@ -76,7 +77,9 @@ Ref<Piece> Character::Wear(Template prefab, Object& mount, std::string name, con
     model->SetName(std::move(name));
     const Ref<Piece> piece = model->GetComponent<Piece>();
     piece->Init(data->GetEquipmentID(), data->GetLevel(), data->GetRank(), this, data);
-    for (const StatConfig& stat : data->GetStatConfigByRank()) ExecuteBonusStat(stat);
+    for (const StatConfig& stat : data->GetStatConfigByRank()) {
+        if (IsOutfitRankStat(stat.statType)) ExecuteBonusStat(stat);
+    }
     return piece;
 }
 

@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/PrefabManager.h"
+#include "core/StatType.h"
 #include "match/combat/Buff.h"
 #include "match/effects/OrbAura.h"
 #include "match/hero/Character.h"

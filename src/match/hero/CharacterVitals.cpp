@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/SoundManager.h"
 #include "engine/base/Random.h"
 #include "engine/physics/RigidBody.h"

@@ -1,5 +1,6 @@
 #include "match/patterns/ShootPattern.h"
 
+#include "core/StatType.h"
 #include "engine/base/Random.h"
 #include "match/bullets/Bullet.h"
 #include "match/weapons/Weapon.h"

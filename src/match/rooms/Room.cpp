@@ -1,6 +1,7 @@
 #include "match/rooms/Room.h"
 
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "core/Keys.h"
 #include "engine/physics/Collider.h"
@@ -34,7 +35,7 @@ void Room::Init() {
     match.m_MapMaxX = m_BaseMap->m_MapRightTrans->Position().x;
 
     if (m_SpawnGroup) m_SpawnPoints = m_SpawnGroup->GetComponentsInChildren<SpawnPoint>();
-    for (const auto& point : m_SpawnPoints) point->InitLevelDifficulty(match.GetMatchData().df);
+    for (const auto& point : m_SpawnPoints) point->InitLevelDifficulty(match.GetMatchData().GetLevelDifficulty());
 }
 
 void Room::EachFrame() {

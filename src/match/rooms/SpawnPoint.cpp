@@ -1,5 +1,6 @@
 #include "match/rooms/SpawnPoint.h"
 
+#include "core/GameModes.h"
 #include "core/PrefabManager.h"
 #include "enemies/framework/Enemy.h"
 #include "match/effects/ParticleSystems.h"

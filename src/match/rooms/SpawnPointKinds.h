@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "match/rooms/SpawnPoint.h"
@@ -112,6 +113,10 @@ public:
 
     void StartSpawn();
     void Spawn();
+    /// All that it releases, one entry for each enemy, on every difficulty.
+    std::vector<Template> GetRoster() const {
+        return std::vector<Template>(static_cast<size_t>(std::max(m_Amount, 0)), m_EnemyPrefab);
+    }
 
 private:
     void EachFrame() override;

@@ -1,6 +1,8 @@
 #include <ranges>
 
 #include "config/EquipmentConfigData.h"
+#include "config/RankLineStats.h"
+#include "core/StatType.h"
 #include "match/combat/Buff.h"
 #include "match/patterns/BulletInfo.h"
 #include "match/weapons/Weapon.h"
@@ -23,7 +25,9 @@ std::shared_ptr<Buff> FindOrAdd(std::vector<std::shared_ptr<Buff>>& buffs, BuffT
 
 void Weapon::ApplyRankStats(const WeaponConfigData& config) {
     for (const WeaponRankStats& rank : config.rankStats | std::views::take(std::max(m_Rank, 0))) {
-        for (const StatConfig& stat : rank) ApplyStatConfig(stat);
+        for (const StatConfig& stat : rank) {
+            if (IsWeaponRankStat(stat.statType)) ApplyStatConfig(stat);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cfloat>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -43,6 +44,8 @@ protected:
     }
 
     std::string Bytes(const char* name) { return ReadFile(m_Folder.Path() + "/" + name); }
+    static std::string Numbered(int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); }
+    std::string DamageAPage();
 
     TemporaryFolder m_Folder;
     LogCapture m_Log;
@@ -185,19 +188,59 @@ TEST_F(PrefStoreTest, AFailedReadAtTheStartIsTriedAgainAndThenStopsTheStartTouch
     EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
 }
 
-TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
+TEST_F(PrefStoreTest, AStartThatTheDiskStopsSaysWhatTheDiskFailedToDo) {
+    for (const auto& [kind, words] :
+         {std::pair(DiskCall::Read, "fails to read"), std::pair(DiskCall::Write, "fails to write")}) {
+        SCOPED_TRACE(words);
+        // A new store is written at once.
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
+        const DiskFaults forGood(m_Folder.Path(), kind, 1, -1);
+        EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr(words)));
+    }
+}
+
+TEST_F(PrefStoreTest, ASectorThatCannotBeReadStopsTheStartTouchingNothing) {
     auto store = Open();
-    const auto value = [](int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); };
-    for (int key = 0; key < 60; ++key) store->Set(fmt::format("key{:02}", key), value(key));
+    // Larger than a page, as a profile is: most of it lies on pages that only the check reads at the start.
+    store->Set("profile", std::string(20'000, 'p'));
+    store->Set("gold", 1);
+    store->Flush();
+    store.reset();
+    const std::string before = Bytes("prefs.db");
+    // The profile's overflow pages each hold a link and then nothing but its text.
+    const auto overflow = static_cast<long>(before.find(std::string(4092, 'p')));
+    ASSERT_GT(overflow, 0);
+    for (const long offset : {0l, overflow, overflow + 4096, overflow + 3 * 4096}) {
+        SCOPED_TRACE(offset);
+        {
+            const DiskFaults badSector(m_Folder.Path(), DiskFaults::BadSector{"prefs.db", offset});
+            EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr("Nothing has been")));
+        }
+        EXPECT_TRUE(Bytes("prefs.db") == before);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.damaged-1"));
+    EXPECT_THAT(Open()->Find("gold"), Pointee(PrefValue(1)));
+}
+
+/// Sixty keys, of which a page in the middle of the table turns to zeros. Answers the damaged file.
+std::string PrefStoreTest::DamageAPage() {
+    auto store = Open();
+    for (int key = 0; key < 60; ++key) store->Set(fmt::format("key{:02}", key), Numbered(key));
     store->Commit();
     store.reset();
-    // A page in the middle of the table turns to zeros.
     std::string bytes = Bytes("prefs.db");
-    const size_t page = bytes.find(value(30)) / 4096 * 4096;
+    const size_t page = bytes.find(Numbered(30)) / 4096 * 4096;
     bytes.replace(page, 4096, std::string(4096, '\0'));
+    for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
     m_Folder.Write("prefs.db", bytes);
+    return bytes;
+}
 
-    store = Open();
+TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
+    const auto value = Numbered;
+    const std::string bytes = DamageAPage();
+
+    auto store = Open();
     EXPECT_EQ(Bytes("prefs.db.damaged-1"), bytes);
     EXPECT_EQ(store->SetAsidePath(), m_Folder.Path() + "/prefs.db.damaged-1");
     store.reset();
@@ -211,12 +254,81 @@ TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
     EXPECT_LT(kept, 60);
 }
 
+TEST_F(PrefStoreTest, AFailedWriteWhileADamagedStoreIsRecoveredLosesNeitherTheFileNorTheSalvage) {
+    std::string bytes = DamageAPage();
+    {
+        const DiskFaults counting(m_Folder.Path(), DiskCall::Write, 0);
+        Open();
+    }
+    const int writes = DiskFaults::Count(DiskCall::Write);
+    ASSERT_GT(writes, 5);
+    for (int write = 1; write <= writes; ++write) {
+        SCOPED_TRACE(write);
+        bytes = DamageAPage();
+        bool isTold = false;
+        {
+            const DiskFaults once(m_Folder.Path(), DiskCall::Write, write);
+            try {
+                isTold = !Open()->SetAsidePath().empty();
+            } catch (const StorageError&) {
+                isTold = true;
+            }
+        }
+        const auto store = Open();
+        EXPECT_TRUE(isTold || !store->SetAsidePath().empty());
+        EXPECT_THAT(store->Find("key00"), Pointee(PrefValue(Numbered(0))));
+        EXPECT_THAT(store->Find("key59"), Pointee(PrefValue(Numbered(59))));
+        EXPECT_TRUE(Bytes("prefs.db.damaged-1") == bytes);
+        EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db.recovering"));
+    }
+}
+
+TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndOfOneIsNot) {
+    auto store = Open();
+    store->Set("gold", 1);
+    store->Flush();
+    store->Set("profile", std::string(20'000, 'p'));
+    store->Set("gold", 2);
+    store->Commit();
+    // As a kill leaves them: the latest commit only in the log, several pages long.
+    const std::string database = Bytes("prefs.db");
+    const std::string log = Bytes("prefs.db-wal");
+    ASSERT_GT(log.size(), 3 * 4096u);
+    store.reset();
+    const struct {
+        const char* what;
+        size_t place;
+        bool isDamage;
+    } cases[] = {
+        {"the first frame", 32 + 24 + 100, true},
+        {"the header", 20, true},
+        {"the last frame, the commit itself", log.size() - 100, false},
+    };
+    for (const auto& [what, place, isDamage] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
+        std::string flipped = log;
+        flipped[place] = static_cast<char>(flipped[place] ^ 4);
+        m_Folder.Write("prefs.db", database);
+        m_Folder.Write("prefs.db-wal", flipped);
+        store = Open();
+        EXPECT_THAT(store->Find("gold"), Pointee(PrefValue(1)));
+        EXPECT_EQ(!store->SetAsidePath().empty(), isDamage);
+        EXPECT_TRUE(!isDamage || Bytes("prefs.db.damaged-1-wal") == flipped);
+        store.reset();
+    }
+}
+
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
     Open().reset();
-    RunSql("INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869')");
+    RunSql(
+        "INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869'), "
+        "('far', 1e300), ('farBelow', -1e300)");
     const auto store = Open();
     EXPECT_THAT(store->Find("huge"), Pointee(PrefValue(INT_MAX)));
     EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue(INT_MIN)));
+    EXPECT_THAT(store->Find("far"), Pointee(PrefValue(FLT_MAX)));
+    EXPECT_THAT(store->Find("farBelow"), Pointee(PrefValue(-FLT_MAX)));
     EXPECT_FALSE(store->Find("none"));
     EXPECT_THAT(store->Find("blob"), Pointee(PrefValue("hi")));
 }
@@ -228,6 +340,70 @@ TEST_F(PrefStoreTest, TheLockFollowsLinksToTheStore) {
     PrefStore second;
     EXPECT_THAT([&] { second.Open(other.Path()); },
                 testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+}
+
+/// Whether another process that opens the folder's store is refused as a second copy.
+bool IsRefusedElsewhere(const std::string& folder) {
+    const pid_t second = fork();
+    if (second == 0) {
+        try {
+            PrefStore store;
+            store.Open(folder);
+        } catch (const StorageError& error) {
+            _exit(std::string_view(error.what()).find("already running") != std::string_view::npos ? 0 : 2);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(second, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PrefStoreTest, TheLockHoldsForEveryKindOfLinkToTheStore) {
+    const TemporaryFolder hardLinked;
+    const auto first = Open();
+    std::filesystem::create_hard_link(m_Folder.Path() + "/prefs.db", hardLinked.Path() + "/prefs.db");
+    EXPECT_TRUE(IsRefusedElsewhere(hardLinked.Path())) << "hard link";
+    EXPECT_TRUE(IsRefusedElsewhere(m_Folder.Path()));
+
+    // Two folders whose links point at a store that is not there yet.
+    const TemporaryFolder target;
+    const TemporaryFolder one;
+    const TemporaryFolder other;
+    for (const TemporaryFolder* folder : {&one, &other}) {
+        std::filesystem::create_symlink(target.Path() + "/prefs.db", folder->Path() + "/prefs.db");
+    }
+    PrefStore store;
+    store.Open(one.Path());
+    EXPECT_TRUE(std::filesystem::exists(target.Path() + "/prefs.db"));
+    EXPECT_TRUE(IsRefusedElsewhere(other.Path())) << "dangling link";
+}
+
+TEST_F(PrefStoreTest, AStoreMadeAnewByAnotherProgramIsNeitherOverwrittenNorTakenForOurs) {
+    auto store = Open();
+    store->Set("gold", 1);
+    store->Commit();
+    // Another program puts a store of its own in its place.
+    const TemporaryFolder elsewhere;
+    {
+        PrefStore other;
+        other.Open(elsewhere.Path());
+        other.Set("gold", 7);
+        other.Flush();
+    }
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"})
+        std::filesystem::remove(m_Folder.Path() + "/" + name);
+    std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
+    const std::string theirs = Bytes("prefs.db");
+
+    store->Set("gold", 2);
+    store->Commit();
+    store->Flush();
+    EXPECT_TRUE(store->IsFailing()) << "the player must be told that nothing is saved";
+    EXPECT_EQ(store->RewriteCount(), 0);
+    store.reset();
+    EXPECT_TRUE(Bytes("prefs.db") == theirs);
+    EXPECT_EQ(m_Log.Count("replaced"), 1);
 }
 
 TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
@@ -264,6 +440,36 @@ TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
     EXPECT_EQ(OnDisk("gold"), PrefValue(2));
 }
 
+TEST_F(PrefStoreTest, AStartWaitsAMomentForAnotherProgramThatHoldsTheStore) {
+    Open()->Set("gold", 1);
+    Open().reset();
+    int isHeld[2];
+    ASSERT_EQ(pipe(isHeld), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // SQLite's lock on the database against every reader: its range of shared bytes, held for writing.
+        const int database = open((m_Folder.Path() + "/prefs.db").c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0x40000000;
+        lock.l_len = 512;
+        if (database < 0 || fcntl(database, F_SETLK, &lock) != 0) _exit(1);
+        close(isHeld[1]);
+        usleep(300'000);
+        _exit(0);
+    }
+    close(isHeld[1]);
+    char nothing;
+    EXPECT_EQ(read(isHeld[0], &nothing, 1), 0);
+    close(isHeld[0]);
+    EXPECT_NO_THROW(Open());
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_EQ(status, 0);
+}
+
 TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnew) {
     for (const bool isFolderDeleted : {false, true}) {
         SCOPED_TRACE(isFolderDeleted);
@@ -291,6 +497,40 @@ TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnew) {
         store->Commit();
     }
     EXPECT_EQ(m_Log.Count("deleted while the game runs"), 2);
+}
+
+TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsCountsAsWrittenAnewOnlyOnceItIs) {
+    auto store = Open();
+    store->Set("old", 1);
+    store->Commit();
+    const auto deleteIt = [&] {
+        for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+            std::filesystem::remove(m_Folder.Path() + "/" + name);
+        }
+    };
+    deleteIt();
+    store->Set("new", 1);
+    {
+        const DiskFaults counting(m_Folder.Path(), DiskCall::Write, 0);
+        store->Commit();
+    }
+    const int writes = DiskFaults::Count(DiskCall::Write);
+    ASSERT_EQ(store->RewriteCount(), 1);
+    deleteIt();
+    store->Set("new", 2);
+    {
+        // The rewrite's own commit fails.
+        const DiskFaults failing(m_Folder.Path(), DiskCall::Write, writes, -1);
+        store->Commit();
+    }
+    EXPECT_TRUE(store->IsFailing());
+    EXPECT_EQ(store->RewriteCount(), 1);
+    for (int tick = 0; tick < 60; ++tick) store->Commit();
+    EXPECT_FALSE(store->IsFailing());
+    EXPECT_EQ(store->RewriteCount(), 2);
+    EXPECT_EQ(OnDisk("old"), PrefValue(1));
+    EXPECT_EQ(OnDisk("new"), PrefValue(2));
+    m_Log.TakeErrors();
 }
 
 }  // namespace

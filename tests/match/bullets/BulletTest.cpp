@@ -1,3 +1,4 @@
+#include "core/StatType.h"
 #include "match/bullets/Bullet.h"
 
 #include "core/IngameEntityManager.h"

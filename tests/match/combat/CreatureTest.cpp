@@ -1,4 +1,5 @@
 #include "config/StatConfig.h"
+#include "core/StatType.h"
 #include "engine/base/Random.h"
 #include "match/combat/Buff.h"
 #include "match/effects/Effect.h"

@@ -6,7 +6,9 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/MissionTargets.h"
 #include "engine/base/Json.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -112,6 +114,20 @@ TEST_F(MatchFlowTest, EndlessAndBossRoomsPlayAsNormalAfterACrazyLevel) {
     EXPECT_GT(normal, 0u);
     EXPECT_EQ(enemiesAfter(LevelDifficulty::CRAZY, GameMode::ENDLESS), normal);
     enemiesAfter(LevelDifficulty::CRAZY, GameMode::BOSS);
+
+    // An endless match saved by a build that kept the campaign's difficulty in it, and resumed.
+    Profile().InitNewEndlessMatch(EndlessDifficulty::HEROIC, GameMode::ENDLESS);
+    Record().df = LevelDifficulty::CRAZY;
+    Record().SetIsNewMatch(false);
+    Profile().SaveDataToLocal(false);
+    ProfileManager::Instance()->InitProfile();
+    ASSERT_TRUE(Profile().IsInPreviousMatch());
+    ASSERT_EQ(Record().df, LevelDifficulty::CRAZY);
+    engine::Random::Seed(7);
+    StartRecord();
+    size_t resumed = 0;
+    for (const auto& point : Match().CurrentRoom()->GetUnSpawnedPoint()) resumed += point->GetRoster().size();
+    EXPECT_EQ(resumed, normal);
 }
 
 TEST_F(MatchFlowTest, ABossWinGrantsNoCampaignProgress) {

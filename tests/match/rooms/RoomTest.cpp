@@ -1,3 +1,4 @@
+#include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "match/rooms/LevelConfigs.h"
 #include "support/MatchTest.h"
@@ -59,8 +60,8 @@ TEST_P(SpawnPointTest, ItsRoomIsClearedByTheLastOfItsEnemies) {
 INSTANTIATE_TEST_SUITE_P(EachKindAndDifficulty, SpawnPointTest,
                          testing::Combine(testing::Range(0, static_cast<int>(std::size(kSpawnCases))),
                                           testing::Range(0, 3)),
-                         [](const auto& info) {
-                             return kSpawnCases[std::get<0>(info.param)].name + std::to_string(std::get<1>(info.param));
+                         [](const auto& test) {
+                             return kSpawnCases[std::get<0>(test.param)].name + std::to_string(std::get<1>(test.param));
                          });
 
 using RoomTest = MatchTest;

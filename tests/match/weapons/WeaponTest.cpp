@@ -1,3 +1,4 @@
+#include "core/StatType.h"
 #include "match/weapons/Weapon.h"
 
 #include "config/GameData.h"

@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/SpriteManager.h"
+#include "core/StatType.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 
 namespace game {

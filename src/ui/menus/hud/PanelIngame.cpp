@@ -18,6 +18,7 @@
 #include "ui/menus/hud/UIIngameReward.h"
 #include "ui/menus/hud/UI_Player.h"
 #include "ui/menus/widgets/UIGear.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupPause.h"
 
 namespace game {
@@ -87,11 +88,7 @@ void PanelIngame::WhenAppPaused(bool isPaused) {
     if (isPaused && IsMatchUnderWay() && ProfileManager::MyProfile().lv >= 1) ShowPause();
 }
 
-void PanelIngame::ShowPause() {
-    const auto popup = GUIManager::Instance()->GetUICanvasByID<PopupPause>(UIID::POPUP_PAUSE);
-    popup->Setup();
-    GUIManager::Instance()->ShowUIPopup(popup, true);
-}
+void PanelIngame::ShowPause() { OpenPrepared<PopupPause>(Previous::Hides, UIID::POPUP_PAUSE); }
 
 void PanelIngame::OnTimeScaleSliderChange() { Time::SetScale(m_TimeScaleSlider->Value()); }
 

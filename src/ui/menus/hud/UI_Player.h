@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "config/PetRecords.h"
-#include "core/GameTypes.h"
 #include "core/MiniPool.h"
 #include "engine/render/Sprite.h"
 #include "profile/GearData.h"

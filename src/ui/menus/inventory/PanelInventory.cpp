@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/StatType.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -174,10 +175,7 @@ void PanelInventory::UpdateTotalStat() {
     const PlayerProfile& profile = Profile();
     BigNumber attack, hitPoints;
     if (const auto& hero = m_CharacterProfile) {
-        const float attackPercent = profile.GetStatValueFromSkillData(StatType::ATK) +
-                                    profile.GetStatValueFromGearData(StatType::ATK, m_CharacterType);
-        attack =
-            PlusPercent(m_CharacterDataConfig->GetAttack(hero->lv) + hero->GetTotalAttackFromItem(), attackPercent);
+        attack = hero->GetTotalAttack();
         hitPoints = PlusPercent(m_CharacterDataConfig->GetHP(hero->lv) + hero->GetTotalHPFromItem(),
                                 profile.GetStatValueFromSkillData(StatType::HP));
     } else {
@@ -195,9 +193,11 @@ void PanelInventory::OpenDetails(int inventoryID, bool useButton) {
 void PanelInventory::OnOpenCharacter() { OpenPrepared<PopupCharacter>(UIID::POPUP_CHARACTER, m_CharacterType); }
 
 void PanelInventory::OnOpenSkillTree() {
-    if (Profile().lv >= kSkillTreeLevel) return OpenPrepared<PopupSkillTree>(UIID::POPUP_SKILLTREE);
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, "Oops",
-                                        engine::Format(GameText(kTextFeatureLocked), kSkillTreeLevel));
+    if (Profile().lv < kSkillTreeLevel) {
+        return GUIManager::Instance()->ShowMessage(PopupMessageType::OK, "Oops",
+                                                   engine::Format(GameText(kTextFeatureLocked), kSkillTreeLevel));
+    }
+    OpenPrepared<PopupSkillTree>(UIID::POPUP_SKILLTREE);
 }
 
 void PanelInventory::OnOpenStats() { OpenPrepared<PopupStats>(UIID::POPUP_STATS, m_CharacterType); }

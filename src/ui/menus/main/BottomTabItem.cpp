@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/TutorialType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerProfile.h"

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/MissionTargets.h"
 #include "core/SpriteManager.h"
 #include "profile/DailyQuest.h"
 #include "profile/PlayerProfile.h"

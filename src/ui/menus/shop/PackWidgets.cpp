@@ -35,6 +35,8 @@ void UIIAPPackage::WhenCreated() {
     GUIManager::AddClickEvent(m_ButtonBuy, this, &UIIAPPackage::OnBuy);
     if (m_ButtonBuyBG) GUIManager::AddClickEvent(m_ButtonBuyBG, this, &UIIAPPackage::OnBuy);
     EventManager::StartListening(Keys::UpdateText, this, &UIIAPPackage::ShowVipPoints);
+    // A sale bought, or its quiet time over, changes which pack stands here.
+    EventManager::StartListening(Keys::UpdateShop, this, [this] { Setup(); });
     Setup();
 }
 
@@ -53,11 +55,12 @@ void UIIAPPackage::Setup() {
 
 void UIIAPPackage::ChoosePack() {
     const auto data = GameData::Instance();
-    const PlayerProfile& profile = ProfileManager::MyProfile();
+    PlayerProfile& profile = ProfileManager::MyProfile();
     ShowSale("");
     m_IAPPackage = data->GetIAPPackageByProductID(m_ProductID);
     if (!m_IAPPackage) return;
-    if (data->GetPrimeIdByJudgeSaleID(profile.SID) == m_ProductID) {
+    // The judge sale rests after a purchase, as its band and popup do; the super sale runs out on its own.
+    if (profile.IsReadyShowSale() && data->GetPrimeIdByJudgeSaleID(profile.SID) == m_ProductID) {
         m_IAPPackage = data->GetSalePackByProductID(profile.SID);
         ShowSale("SALE OFF");
     } else if (data->GetPrimeIdBySuperSaleID(profile.SSPID) == m_ProductID) {

@@ -103,6 +103,11 @@ void PanelShop::Describe(Fields<PanelShop>& fields) {
     fields.Operation("OpenSubscriptionPopup", &PanelShop::OpenSubscriptionPopup);
 }
 
+void PanelShop::WhenCreated() {
+    // Before any opening of the page, which asks the sale band and the packs alike to look again.
+    EventManager::StartListening(Keys::UpdateShop, this, &PanelShop::CheckOnSale);
+}
+
 void PanelShop::WhenStarted() {
     GUIManager::AddClickEvent(m_ButtonShowBenefit, this, &PanelShop::ShowBenefit);
     GUIManager::AddClickEvent(m_BtnShortcutSale, this, &PanelShop::ShortcutSale);
@@ -116,7 +121,7 @@ void PanelShop::WhenStarted() {
     EventManager::StartListening(Keys::UpdateVIPShopStatus, this, &PanelShop::UpdateVIPShopStatus);
     EventManager::StartListening(Keys::OpenGoldTab, this, &PanelShop::ShortcutGold);
     EventManager::StartListening(Keys::OpenGemTab, this, &PanelShop::ShortcutGem);
-    EventManager::StartListening(Keys::UpdateShop, this, &PanelShop::CheckOnSale);
+    EventManager::StartListening(Keys::OpenOffersTab, this, &PanelShop::ShortcutAdsPackage);
     EventManager::StartListening(Keys::UpdateAdsPackage, this, &PanelShop::UpdateAdsPackage);
     // A new day replaces the ladders, and yesterday's must not be sold.
     EventManager::StartListening(Keys::NewDay, this,
@@ -127,7 +132,7 @@ void PanelShop::Setup() {
     m_IsCheckUpdate = true;
     UITab::Setup();
     Log::Info("Open Shop");
-    CheckOnSale();
+    EventManager::TriggerEvent(Keys::UpdateShop);
     UpdateVIPShopStatus();
     UpdateAdsPackage();
 }

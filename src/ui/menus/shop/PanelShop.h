@@ -57,6 +57,7 @@ public:
     static void OnBuy(const std::string& product);
 
 private:
+    void WhenCreated() override;
     void WhenStarted() override;
     void EachFrame() override;
     void ScrollTo(float position, Ref<engine::Button> shortcut);

@@ -2,6 +2,7 @@
 
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"

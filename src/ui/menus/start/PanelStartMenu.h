@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameModes.h"
 
 namespace engine {
 class Image;

@@ -8,6 +8,7 @@
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"
 #include "ui/CommonTexts.h"
+#include "ui/menus/widgets/ShownPrice.h"
 #include "ui/popups/boxes/PopupBox.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void UIButtonBox::Describe(Fields<UIButtonBox>& fields) {
 
 void UIButtonBox::WhenStarted() {
     m_PopupBox = GetComponentInParent<PopupBox>();
+    if (const int price = GemPrice()) ShowPrice(GetObject(), price);
     GUIManager::AddClickEvent(m_Button, [this] {
         // A popup that is fading out still takes taps, but could not show what they paid for.
         if (!m_PopupBox->IsClosing) OpenBox();
@@ -88,11 +90,15 @@ void UIButtonBoxNormal::UpdateUIBox() {
     ShowStock(Profile().nb);
 }
 
-void UIButtonBoxNormal::OpenBox() { OpenHeldOrBought(BoxType::NORMAL, kNormalPrice); }
+int UIButtonBoxNormal::GemPrice() const { return kNormalPrice; }
+
+void UIButtonBoxNormal::OpenBox() { OpenHeldOrBought(BoxType::NORMAL, GemPrice()); }
 
 void UIButtonBoxEpic::UpdateUIBox() { ShowStock(Profile().eb); }
 
-void UIButtonBoxEpic::OpenBox() { OpenHeldOrBought(BoxType::EPIC, kEpicPrice); }
+int UIButtonBoxEpic::GemPrice() const { return kEpicPrice; }
+
+void UIButtonBoxEpic::OpenBox() { OpenHeldOrBought(BoxType::EPIC, GemPrice()); }
 
 void UIButtonBoxLegend::UpdateUIBox() {
     m_TextAmount->SetActive(Profile().lb > 0);
@@ -140,12 +146,17 @@ void UIButtonX10::Validate() const {
     }
 }
 
+int UIButtonX10::GemPrice() const {
+    if (!isGem) return 0;
+    return type == BoxType::NORMAL ? kNormalBatchPrice : kEpicBatchPrice;
+}
+
 void UIButtonX10::OpenBox() {
     if (!isGem) {
         if (TakeBoxes(type, PopupBox::kBatchSize)) m_PopupBox->StartOpenX10(type);
         return;
     }
-    const int price = type == BoxType::NORMAL ? kNormalBatchPrice : kEpicBatchPrice;
+    const int price = GemPrice();
     if (!CheckGems(price)) return;
     m_PopupBox->Deactive3DObject(false);
     GUIManager::Instance()->ShowConfirmConsumeGem([button = Ref(this), price] { button->Buy(price); },

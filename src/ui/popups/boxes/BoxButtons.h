@@ -20,6 +20,8 @@ public:
     virtual void OpenBox() = 0;
 
 protected:
+    /// What a tap charges when no box is held; 0 for a button that takes no gems.
+    virtual int GemPrice() const { return 0; }
     /// Opens a box that is held, or else buys one.
     void OpenHeldOrBought(BoxType type, int gemPrice);
     /// Shows how many are held, and whether a tap costs a box or gems.
@@ -46,6 +48,7 @@ public:
     void OpenBox() override;
 
 private:
+    int GemPrice() const override;
     void EachFrame() override { UpdateUIBox(); }
     void UpdateUIBox();
 
@@ -58,6 +61,7 @@ public:
     void OpenBox() override;
 
 private:
+    int GemPrice() const override;
     void EachFrame() override { UpdateUIBox(); }
     void UpdateUIBox();
 };
@@ -95,6 +99,7 @@ public:
     void OpenBox() override;
 
 private:
+    int GemPrice() const override;
     void Validate() const override;
     void Buy(int price);
 

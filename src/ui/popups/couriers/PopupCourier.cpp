@@ -57,10 +57,7 @@ void PopupCourier::Describe(Fields<PopupCourier>& fields) {
     fields("m_EffectUpgrade", &PopupCourier::m_EffectUpgrade);
 }
 
-void PopupCourier::WhenCreated() {
-    m_ID = UIID::POPUP_COURIER;
-    Init(false);
-}
+void PopupCourier::WhenCreated() { Init(false); }
 
 void PopupCourier::WhenStarted() {
     UICanvas::WhenStarted();
@@ -196,9 +193,10 @@ void PopupCourier::OnConfirmYes(Currency shortOf) {
     Deactive3DObject(true);
     OnClose();
     EventManager::TriggerEvent(Keys::OpenShop);
-    // Food is sold among the offers, where the shop opens.
     if (shortOf == Currency::GOLD) EventManager::TriggerEvent(Keys::OpenGoldTab);
     if (shortOf == Currency::GEM) EventManager::TriggerEvent(Keys::OpenGemTab);
+    // Food is sold among the offers, which a sale's band stands above.
+    if (shortOf == Currency::FOOD) EventManager::TriggerEvent(Keys::OpenOffersTab);
 }
 
 void PopupCourier::Deactive3DObject(bool active) {

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
@@ -10,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
+#include "ui/menus/widgets/ShownPrice.h"
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/RewardTiles.h"
 #include "ui/popups/endless/PopupEndlessQuest.h"
-#include "ui/popups/offers/PopupOutOfEnergy.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,7 @@ void SeasonPopup::Describe(Fields<SeasonPopup>& fields) {
 
 void SeasonPopup::WhenStarted() {
     UICanvas::WhenStarted();
+    ShowPrice(m_ButtonPlay->GetObject(), GameManager::kMatchEnergy);
     GUIManager::AddClickEvent(m_ButtonPlay, this, &SeasonPopup::OnPlay);
     GUIManager::AddClickEvent(m_BtnMode[0], this, &SeasonPopup::OnSelectNormal);
     GUIManager::AddClickEvent(m_BtnMode[1], this, &SeasonPopup::OnSelectHeroic);
@@ -158,7 +160,7 @@ void SeasonPopup::OnOpenEndlessQuest() {
 void SeasonPopup::OnPlay() {
     if (IsClosing || GameManager::Instance()->IsChangingScene()) return;
     if (!Profile().IsEnoughEnergy(GameManager::kMatchEnergy)) {
-        return OpenPrepared<PopupOutOfEnergy>(UIID::POPUP_OUT_OF_ENERGY);
+        return OpenPopup(UIID::POPUP_OUT_OF_ENERGY);
     }
     EnterMatch();
 }

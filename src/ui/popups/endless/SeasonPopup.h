@@ -3,7 +3,7 @@
 #include <array>
 
 #include "config/ItemPackage.h"
-#include "core/GameTypes.h"
+#include "core/GameModes.h"
 #include "core/UICanvas.h"
 #include "engine/render/Sprite.h"
 

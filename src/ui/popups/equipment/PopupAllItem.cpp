@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "ui/menus/widgets/UIItem.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/PopupItemDetails.h"
 
 namespace game {
@@ -49,10 +50,8 @@ void PopupAllItem::LoadItemByHero() {
 }
 
 void PopupAllItem::OnClickOnItem(int itemID, EquipmentType equipmentType) {
-    const auto screens = GUIManager::Instance();
-    const auto details = screens->GetUICanvasByID<PopupItemDetails>(UIID::POPUP_ITEM_DETAILS);
-    details->SetupShowItem(itemID, equipmentType);
-    screens->ShowUIPopup(details, false);
+    OpenPopup<PopupItemDetails>(UIID::POPUP_ITEM_DETAILS, Previous::Stays,
+                                [&](PopupItemDetails& details) { details.SetupShowItem(itemID, equipmentType); });
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/MissionTargets.h"
 #include "core/SpriteManager.h"
 #include "core/UIProgressBar.h"
 #include "engine/scene/Animator.h"
@@ -48,7 +49,6 @@ void PopupFuse::Describe(Fields<PopupFuse>& fields) {
 }
 
 void PopupFuse::WhenCreated() {
-    m_ID = UIID::POPUP_FUSE;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonFuse, this, &PopupFuse::OnFuse);
     EventManager::StartListening(Keys::UpdateItemImage, this, &PopupFuse::UpdateItemImage);

@@ -6,6 +6,8 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/SpriteManager.h"
+#include "core/StatType.h"
+#include "core/TutorialType.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Text.h"
 #include "engine/render/ParticleEmitter.h"
@@ -21,6 +23,7 @@
 #include "ui/menus/inventory/UIPanelGear.h"
 #include "ui/menus/widgets/UIItem.h"
 #include "ui/menus/widgets/UIStat.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/ItemTexts.h"
 #include "ui/popups/equipment/PopupFuse.h"
 
@@ -132,7 +135,6 @@ void PopupItemDetails::Describe(Fields<PopupItemDetails>& fields) {
 }
 
 void PopupItemDetails::WhenCreated() {
-    m_ID = UIID::POPUP_ITEM_DETAILS;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonUpgrade, this, &PopupItemDetails::OnUpgrade);
     GUIManager::AddClickEvent(m_ButtonUse, this, &PopupItemDetails::OnUsingItem);
@@ -315,10 +317,7 @@ void PopupItemDetails::OnUsingItem() {
 
 void PopupItemDetails::OnOpenFuse() {
     if (IsClosing || !IsOwned()) return;
-    const auto screens = GUIManager::Instance();
-    const auto fuse = screens->GetUICanvasByID<PopupFuse>(UIID::POPUP_FUSE);
-    fuse->Setup(m_InventoryID, m_ItemConfigID, m_EquipmentType);
-    screens->ShowUIPopup(fuse, true);
+    OpenPrepared<PopupFuse>(Previous::Hides, UIID::POPUP_FUSE, m_InventoryID, m_ItemConfigID, m_EquipmentType);
 }
 
 void PopupItemDetails::OnClose() {

@@ -5,6 +5,8 @@
 
 #include "config/StatConfig.h"
 #include "core/BigNumber.h"
+#include "core/GameTypes.h"
+#include "core/TutorialType.h"
 #include "core/UICanvas.h"
 #include "engine/render/Sprite.h"
 

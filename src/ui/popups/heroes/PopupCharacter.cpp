@@ -23,7 +23,6 @@ void PopupCharacter::Describe(Fields<PopupCharacter>& fields) {
 }
 
 void PopupCharacter::WhenCreated() {
-    m_ID = UIID::POPUP_CHARACTER;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonConfirmCharacter, this, &PopupCharacter::OnConfirmSelectCharacter);
 }

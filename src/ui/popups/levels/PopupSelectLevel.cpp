@@ -3,7 +3,9 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "core/SpriteManager.h"
+#include "core/TutorialType.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -17,9 +19,9 @@
 #include "ui/CommonTexts.h"
 #include "ui/menus/map/LevelFocus.h"
 #include "ui/menus/map/UIWorldLevel.h"
+#include "ui/menus/widgets/ShownPrice.h"
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/levels/PopupSelectWorld.h"
-#include "ui/popups/offers/PopupOutOfEnergy.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,7 @@ void PopupSelectLevel::Describe(Fields<PopupSelectLevel>& fields) {
 
 void PopupSelectLevel::WhenStarted() {
     UICanvas::WhenStarted();
+    ShowPrice(m_ButtonPlay->GetObject(), GameManager::kMatchEnergy);
     EventManager::StartListening(Keys::UpdateUILevel, this, &PopupSelectLevel::Setup);
     EventManager::StartListening(Keys::DoubleClickEnter, this, &PopupSelectLevel::OnPlay);
     GUIManager::AddClickEvent(m_ButtonPlay, this, &PopupSelectLevel::OnPlay);
@@ -142,7 +145,7 @@ void PopupSelectLevel::OnPlay() {
     if (IsClosing || game->IsChangingScene()) return;
     if (m_CurrentLevel == 0 || !profile.IsGoodToPlayLevel(m_WorldID, m_CurrentLevel)) return;
     if (!profile.IsEnoughEnergy(GameManager::kMatchEnergy)) {
-        return OpenPrepared<PopupOutOfEnergy>(UIID::POPUP_OUT_OF_ENERGY);
+        return OpenPopup(UIID::POPUP_OUT_OF_ENERGY);
     }
 
     profile.InitNewMatch(m_CurrentLevel, m_WorldID, game->GetDifType(), GameMode::CAMPAIGN);

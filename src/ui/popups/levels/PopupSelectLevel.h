@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/GameTypes.h"
+#include "core/GameModes.h"
 #include "core/UICanvas.h"
 
 namespace engine {

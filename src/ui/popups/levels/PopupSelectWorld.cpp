@@ -30,10 +30,7 @@ void PopupSelectWorld::Describe(Fields<PopupSelectWorld>& fields) {
 }
 
 Ref<PopupSelectWorld> PopupSelectWorld::Open(bool fromSelectLevel) {
-    const auto chooser = GUIManager::Instance()->GetUICanvasByID<PopupSelectWorld>(UIID::POPUP_SELECT_WORLD);
-    if (chooser) chooser->Setup(fromSelectLevel);
-    GUIManager::Instance()->ShowUIPopup(chooser, true);
-    return chooser;
+    return OpenPrepared<PopupSelectWorld>(Previous::Hides, UIID::POPUP_SELECT_WORLD, fromSelectLevel);
 }
 
 void PopupSelectWorld::WhenStarted() {

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "profile/CharacterProfileData.h"

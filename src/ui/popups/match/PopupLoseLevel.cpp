@@ -1,6 +1,7 @@
 #include "ui/popups/match/PopupLoseLevel.h"
 
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "match/flow/IngameManager.h"
 
 namespace game {
@@ -10,10 +11,7 @@ void PopupLoseLevel::Describe(Fields<PopupLoseLevel>& fields) {
     fields.Operation("OnHome", &PopupLoseLevel::OnHome);
 }
 
-void PopupLoseLevel::WhenCreated() {
-    m_ID = UIID::POPUP_LOSE_LEVEL;
-    Init(false);
-}
+void PopupLoseLevel::WhenCreated() { Init(false); }
 
 void PopupLoseLevel::Setup() {
     const IngameManager& match = *IngameManager::Instance();

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -10,6 +11,7 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "ui/CommonTexts.h"
+#include "ui/popups/settings/SoundSwitches.h"
 
 namespace game {
 namespace {
@@ -18,7 +20,8 @@ constexpr int kEndlessText = 304;
 
 std::string CampaignTitle() {
     PlayerProfile& profile = ProfileManager::MyProfile();
-    const std::string difficulty = GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().df);
+    const std::string difficulty =
+        GameData::Instance()->GetLevelDifficultyName(profile.GetMatchData().GetLevelDifficulty());
     return fmt::format("{} {} - {}", GameText(kCampaignLevelTextID), profile.slv, engine::ToUpper(difficulty));
 }
 
@@ -40,9 +43,7 @@ void PopupPause::WhenCreated() {
     Init(false);
     GUIManager::AddClickEvent(m_ButtonHome, this, &PopupPause::OnHome);
     GUIManager::AddClickEvent(m_ButtonResume, this, &PopupPause::OnClose);
-    m_ButtonSound->onValueChanged.Add(this, [this](bool) { OnChangeSound(); });
-    m_ButtonMusic->onValueChanged.Add(this, [this](bool) { OnChangeMusic(); });
-    m_ButtonVibrate->onValueChanged.Add(this, [this](bool) { OnChangeVibrate(); });
+    BindSoundSwitches(this, *m_ButtonSound, *m_ButtonMusic, *m_ButtonVibrate);
 }
 
 void PopupPause::Setup() {
@@ -55,9 +56,7 @@ void PopupPause::Setup() {
     const std::string room =
         mode == GameMode::CAMPAIGN ? match.GetCurrentRoomProgress() : std::to_string(match.GetCurrentEndlessStage());
     m_TextRoom->SetText(fmt::format("{} {}", GameText(kStageTextID), room));
-    UpdateSoundButton();
-    UpdateMusicButton();
-    UpdateVibrateButton();
+    ShowSoundSwitches(*m_ButtonSound, *m_ButtonMusic, *m_ButtonVibrate);
 }
 
 // Not `WhenEnabled`: a popup that is opened again while it fades out has never been inactive.
@@ -84,17 +83,5 @@ void PopupPause::OnHome() {
 }
 
 void PopupPause::Win() { IngameManager::Instance()->WinLevel(); }
-
-void PopupPause::OnChangeSound() { GameManager::SetSoundState(m_ButtonSound->IsOn()); }
-
-void PopupPause::OnChangeMusic() { GameManager::SetMusicState(m_ButtonMusic->IsOn()); }
-
-void PopupPause::OnChangeVibrate() { GameManager::SetVibrateState(m_ButtonVibrate->IsOn()); }
-
-void PopupPause::UpdateSoundButton() { m_ButtonSound->SetOn(GameManager::GetSoundState() == 1); }
-
-void PopupPause::UpdateMusicButton() { m_ButtonMusic->SetOn(GameManager::GetMusicState() == 1); }
-
-void PopupPause::UpdateVibrateButton() { m_ButtonVibrate->SetOn(GameManager::GetVibrateState() == 1); }
 
 }  // namespace game

@@ -25,13 +25,6 @@ private:
     void OnStartOpen() override;
     void OnResume();
 
-    void OnChangeSound();
-    void OnChangeMusic();
-    void OnChangeVibrate();
-    void UpdateSoundButton();
-    void UpdateMusicButton();
-    void UpdateVibrateButton();
-
     Ref<engine::Button> m_ButtonResume, m_ButtonHome;
     Ref<engine::Toggle> m_ButtonSound, m_ButtonMusic, m_ButtonVibrate;
     Ref<engine::Text> m_TextLevel, m_TextRoom;

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"
+#include "ui/menus/widgets/ShownPrice.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,7 @@ void PopupRevive::Describe(Fields<PopupRevive>& fields) {
 void PopupRevive::WhenCreated() {
     Init(false);
     GUIManager::AddClickEvent(m_ButtonGemRevive, this, &PopupRevive::OnGemRevive);
+    ShowPrice(m_ButtonGemRevive->GetObject(), m_RevivePrice);
     GUIManager::AddClickEvent(m_ButtonWatchRevive, this, &PopupRevive::OnWatchRevive);
     GUIManager::AddClickEvent(m_ButtonFreeRevive, this, &PopupRevive::OnFreeRevive);
     GUIManager::AddClickEvent(m_ButtonSkip, this, &PopupRevive::OnSkip);

@@ -38,10 +38,7 @@ void PopupSelectDrone::Describe(Fields<PopupSelectDrone>& fields) {
     fields("m_UIDronePickup_2", &PopupSelectDrone::m_UIDronePickup_2);
 }
 
-void PopupSelectDrone::WhenCreated() {
-    m_ID = UIID::POPUP_SELECT_DRONE;
-    Init(false);
-}
+void PopupSelectDrone::WhenCreated() { Init(false); }
 
 void PopupSelectDrone::Setup(int droneID_1, int droneID_2) {
     for (const auto& [card, id] : {std::pair(m_UIDronePickup_1, droneID_1), std::pair(m_UIDronePickup_2, droneID_2)}) {

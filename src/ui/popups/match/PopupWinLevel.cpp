@@ -2,6 +2,8 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameModes.h"
+#include "core/TutorialType.h"
 #include "core/Utilss.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -63,7 +65,6 @@ void PopupWinLevel::Describe(Fields<PopupWinLevel>& fields) {
 }
 
 void PopupWinLevel::WhenCreated() {
-    m_ID = UIID::POPUP_WIN_LEVEL;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonNext, this, &PopupWinLevel::OnNext);
     GUIManager::AddClickEvent(m_ButtonReplay, this, &PopupWinLevel::OnReplay);
@@ -119,7 +120,10 @@ void PopupWinLevel::EachFrame() {
 void PopupWinLevel::OnWatchAdsWinBox() {
     PlayerProfile& profile = ProfileManager::MyProfile();
     if (isOpenedBox || profile.GetRemainingWinningBox() <= 0) return;
-    if (!profile.IsFirstWatchVideo()) return OpenPrepared<PopupOfferVideo>(UIID::POPUP_OFFER_VIDEO);
+    if (!profile.IsFirstWatchVideo()) {
+        OpenPrepared<PopupOfferVideo>(UIID::POPUP_OFFER_VIDEO);
+        return;
+    }
     SetBoxOpened(true);
     profile.ConsumeWinningBox();
     GameManager::Instance()->OnOpenBoxVideoReward(BoxType::VIDEO);

@@ -7,6 +7,7 @@
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
 #include "services/RewardAdsManager.h"
+#include "ui/menus/widgets/ShownPrice.h"
 
 namespace game {
 namespace {
@@ -21,15 +22,17 @@ void PopupOutOfEnergy::Describe(Fields<PopupOutOfEnergy>& fields) {
     fields.Inherit<UICanvas>();
     fields("m_TextCurrentEnergy", &PopupOutOfEnergy::m_TextCurrentEnergy);
     fields("m_TextTimeToNextAdd", &PopupOutOfEnergy::m_TextTimeToNextAdd);
+    fields("m_TextVideoEnergy", &PopupOutOfEnergy::m_TextVideoEnergy);
     fields("m_ButtonGem", &PopupOutOfEnergy::m_ButtonGem);
     fields("m_ButtonWatch", &PopupOutOfEnergy::m_ButtonWatch);
 }
 
 void PopupOutOfEnergy::WhenCreated() {
-    m_ID = UIID::POPUP_OUT_OF_ENERGY;
     Init(false);
     GUIManager::AddClickEvent(m_ButtonGem, this, &PopupOutOfEnergy::OnBuyEnergyByGem);
     GUIManager::AddClickEvent(m_ButtonWatch, this, &PopupOutOfEnergy::OnWatchVideo);
+    ShowPrice(m_ButtonGem->GetObject(), m_GemPrice);
+    m_TextVideoEnergy->SetText(fmt::format("+{}", kVideoEnergy));
 }
 
 void PopupOutOfEnergy::EachFrame() {

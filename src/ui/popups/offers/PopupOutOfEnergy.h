@@ -26,6 +26,7 @@ private:
     void OnWatchVideoSuccess();
 
     Ref<engine::Text> m_TextCurrentEnergy, m_TextTimeToNextAdd;
+    Ref<engine::Text> m_TextVideoEnergy;  ///< What a video brings.
     Ref<engine::Button> m_ButtonGem, m_ButtonWatch;
 };
 

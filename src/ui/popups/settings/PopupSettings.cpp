@@ -8,6 +8,7 @@
 #include "engine/app/Settings.h"
 #include "engine/scene/World.h"
 #include "profile/ProfileManager.h"
+#include "ui/popups/settings/SoundSwitches.h"
 
 namespace game {
 
@@ -34,18 +35,14 @@ void PopupSettings::Describe(Fields<PopupSettings>& fields) {
 void PopupSettings::WhenCreated() {
     Init(false);
     EventManager::StartListening(Keys::UpdateText, this, &PopupSettings::UpdateFacebookButtonState);
-    m_ButtonSound->onValueChanged.Add(this, [](bool isOn) { GameManager::SetSoundState(isOn); });
-    m_ButtonMusic->onValueChanged.Add(this, [](bool isOn) { GameManager::SetMusicState(isOn); });
-    m_ButtonVibrate->onValueChanged.Add(this, [](bool isOn) { GameManager::SetVibrateState(isOn); });
+    BindSoundSwitches(this, *m_ButtonSound, *m_ButtonMusic, *m_ButtonVibrate);
     m_ButtonLoginFB->onClick.Add(
         this, [this] { ProfileManager::Instance()->IsFacebookLogin() ? OnLogOutFB() : OnLoginFB(); });
     GUIManager::AddClickEvent2(m_ButtonGroupCommunity, &OnOpenGroupCommunity);
 }
 
 void PopupSettings::Setup() {
-    m_ButtonSound->SetOn(GameManager::GetSoundState() == 1);
-    m_ButtonMusic->SetOn(GameManager::GetMusicState() == 1);
-    m_ButtonVibrate->SetOn(GameManager::GetVibrateState() == 1);
+    ShowSoundSwitches(*m_ButtonSound, *m_ButtonMusic, *m_ButtonVibrate);
     UpdateFacebookButtonState();
 
     std::vector<std::string> names;
