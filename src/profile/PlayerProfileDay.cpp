@@ -38,9 +38,12 @@ void PlayerProfile::UpdateOnlineTime() {
     const double previous = cot;
     cot += Time::Delta();
 
-    // Only forwards: setting the clock back must not give the day's gifts again.
+    // A date after the last day change's is a new day. A clock behind it changes the day at each midnight it passes
+    // for the first time in this run: setting it back and letting it pass the same midnight again gives nothing.
     const auto now = Clock::Now();
-    if (now.Date() > m_LastDateTime.Date()) NewDay();
+    const bool newDate = now.Date() > m_DaySeen.Date();
+    m_DaySeen = std::max(m_DaySeen, now);
+    if (now.Date() > m_LastDateTime.Date() || newDate) NewDay();
 
     for (const double goal : m_OnlineTimeGoals) {
         if (previous < goal && goal <= cot) EventManager::TriggerEvent(Keys::OnlineTimeGoal);
@@ -49,7 +52,11 @@ void PlayerProfile::UpdateOnlineTime() {
 
 void PlayerProfile::NewDay() {
     Log::Info("New Day");
-    m_LastDateTime = Clock::Now();
+    // Never back: with the clock behind the last day change, the saved day moves on by a day, so that what a day pays
+    // once is not paid twice on the same day.
+    const auto now = Clock::Now();
+    m_LastDateTime = now.Date() > m_LastDateTime.Date() ? now : m_LastDateTime.AddDays(1);
+    m_DaySeen = std::max(m_DaySeen, now);
     cod = m_LastDateTime.ToString();
     ResetOnlineTime();
     SaturatingAdd(td, 1);

@@ -170,6 +170,7 @@ void PlayerProfile::Reinstate() {
 void PlayerProfile::LoadLastDayChange() {
     const auto saved = DateTime::Parse(cod.value_or(""));
     m_LastDateTime = saved.value_or(Clock::Now());
+    m_DaySeen = Clock::Now();
     if (!saved) cod = m_LastDateTime.ToString();
 }
 

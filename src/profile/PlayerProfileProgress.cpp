@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "config/GameData.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
@@ -22,6 +24,17 @@ void CountTry(const std::string& key) { Prefs::SetInt(key, Saturate(int64_t{Pref
 std::string WeeklyRewardKey(EndlessDifficulty dif, int level) {
     return fmt::format("{}{}{}", PlayerProfile::GetWeekFromYearString(),
                        dif == EndlessDifficulty::HEROIC ? "Hc_" : "Nm_", level);
+}
+
+/// The year and week of a weekly reward key ("2022_2_Nm_3" is week 2 of 2022); nothing for a key of another form.
+std::optional<std::pair<int, int>> KeyWeek(std::string_view key) {
+    std::pair<int, int> week;
+    const char* end = key.data() + key.size();
+    auto read = std::from_chars(key.data(), end, week.first);
+    if (read.ec != std::errc{} || read.ptr == end || *read.ptr != '_') return std::nullopt;
+    read = std::from_chars(read.ptr + 1, end, week.second);
+    if (read.ec != std::errc{} || read.ptr == end || *read.ptr != '_') return std::nullopt;
+    return week;
 }
 
 int RemotePercent(const char* key) { return BigNumber(FirebaseManager::Instance()->GetConfigValue(key)).ToInt(); }
@@ -123,7 +136,12 @@ bool PlayerProfile::IsGoodToClaimEndlessReward(EndlessDifficulty dif, int level)
 }
 
 bool PlayerProfile::IsClaimedEndlessReward(EndlessDifficulty dif, int level) const {
-    return Holds(elrw, WeeklyRewardKey(dif, level));
+    const std::string key = WeeklyRewardKey(dif, level);
+    if (Holds(elrw, key)) return true;
+    // A clock set back to a week before the newest claim finds every reward of that week taken: the high scores stay,
+    // so its rewards would otherwise be paid again.
+    const auto thisWeek = KeyWeek(key);
+    return std::ranges::any_of(elrw, [&](const std::string& claimed) { return KeyWeek(claimed) > thisWeek; });
 }
 
 void PlayerProfile::ClaimEndlessReward(EndlessDifficulty dif, int level) {

@@ -105,6 +105,7 @@ std::string PlayerProfile::GetSaleCooldownTime() const {
 
 void PlayerProfile::SaveTimeBuySale() {
     TSS = DateTimeManager::Now().ToString();
+    m_SaleQuietFrom.reset();
     SaveDataToLocal(false);
 }
 
@@ -112,12 +113,14 @@ bool PlayerProfile::IsReadyShowSale() {
     const auto bought = engine::DateTime::Parse(TSS.value_or(""));
     if (!bought) return true;
     const engine::DateTime now = DateTimeManager::Now();
-    // A clock that went back behind the purchase restarts the quiet time from now, as the refill timers do.
-    if (now < *bought) {
-        TSS = now.ToString();
-        return false;
+    // A clock behind the purchase counts the quiet time from the moment it was first seen behind, as the refill
+    // timers do; the purchase time stays, so a clock set right again counts from it.
+    if (now >= *bought) {
+        m_SaleQuietFrom.reset();
+    } else if (!m_SaleQuietFrom) {
+        m_SaleQuietFrom = now;
     }
-    return (now - *bought).TotalHours() >= kQuietHoursAfterPurchase;
+    return (now - m_SaleQuietFrom.value_or(*bought)).TotalHours() >= kQuietHoursAfterPurchase;
 }
 
 void PlayerProfile::CheckSaleDoublePack() {

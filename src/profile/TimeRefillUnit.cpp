@@ -43,10 +43,15 @@ void RefillCounter::Update() {
 
 void RefillCounter::TakeDueSteps(StepOrder order) {
     const engine::DateTime now = DateTimeManager::Now();
-    // The clock went back past the last step (set back by hand, or corrected by the network's time): the wait starts
-    // again from now, so that no wait is longer than one period.
-    if (now < ltc && !IsMaxValue()) ltc = now;
-    double elapsed = (now - ltc).TotalSeconds();
+    // A clock behind the last step (set back by hand, or not yet set by the network's time) waits from the moment it
+    // was first seen behind, so that no wait is longer than one period. The last step itself stays: once the clock is
+    // past it again, the count goes on from it, and a clock set right gives no step that did not fall due.
+    if (now >= ltc) {
+        m_WaitFrom.reset();
+    } else if (!m_WaitFrom) {
+        m_WaitFrom = now;
+    }
+    double elapsed = (now - m_WaitFrom.value_or(ltc)).TotalSeconds();
     for (int steps = 0; !IsMaxValue() && steps < kMaxStepsAtOnce; ++steps) {
         if (elapsed < ta) {
             tta = Saturate(ta - static_cast<int64_t>(elapsed));
@@ -55,6 +60,7 @@ void RefillCounter::TakeDueSteps(StepOrder order) {
         ++cv;
         // By whole periods, never to now: the remainder counts towards the next step.
         ltc = ltc.AddSeconds(ta);
+        if (m_WaitFrom) m_WaitFrom = m_WaitFrom->AddSeconds(ta);
         if (order == StepOrder::SaveThenAnnounce) Save();
         Announce(etn);
         if (order == StepOrder::AnnounceThenSave) Save();
@@ -86,7 +92,7 @@ void RefillCounter::Consume(int amount) {
 void RefillCounter::Reset() {
     const engine::DateTime now = DateTimeManager::Now();
     cv = dv;
-    ltc = {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
+    RestartWaitFrom({now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()});
     Save();
 }
 
@@ -102,7 +108,16 @@ void RefillCounter::SetupRefillTime(int refillTime) {
     Save();
 }
 
-void RefillCounter::UpdateLastTimeChanged() { ltc = DateTimeManager::Now(); }
+void RefillCounter::UpdateLastTimeChanged() { RestartWaitFrom(DateTimeManager::Now()); }
+
+void RefillCounter::RestartWaitFrom(const engine::DateTime& now) {
+    if (now < ltc) {
+        m_WaitFrom = now;
+    } else {
+        ltc = now;
+        m_WaitFrom.reset();
+    }
+}
 
 std::string RefillCounter::GetCurrentValueProgress() const { return fmt::format("{}/{}", cv, mv); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Clock.h"
@@ -11,7 +12,8 @@ class SavedFields;
 
 /// A counter that regains one step per period up to a maximum, also while the game is closed. The count lives in the
 /// preference store; the time of the last step travels in the profile's text. A clock that goes back behind the last
-/// step restarts the wait from now, so no wait is ever longer than one period.
+/// step restarts the wait from now, so no wait is ever longer than one period; the saved last step stays where it was,
+/// so that the clock coming forward again (set right, or by the network's time) gives no step that did not fall due.
 class RefillCounter {
 public:
     using RefillCallback = std::function<void()>;
@@ -41,6 +43,7 @@ public:
 
     void SetupRefillTime(int refillTime);
     void SetMaxValue(int amount) { mv = amount; }
+    /// Restarts the wait from now; a clock behind the last step leaves the last step where it is.
     void UpdateLastTimeChanged();
     void SetRefillCallback(RefillCallback callback) { m_RefillCallback = std::move(callback); }
 
@@ -71,8 +74,11 @@ private:
     enum class StepOrder { SaveThenAnnounce, AnnounceThenSave };
 
     void TakeDueSteps(StepOrder order);
+    void RestartWaitFrom(const engine::DateTime& now);
 
     RefillCallback m_RefillCallback;
+    /// While the clock is behind `ltc`: where the current wait began on that clock. Moves with `ltc`; never saved.
+    std::optional<engine::DateTime> m_WaitFrom;
 };
 
 /// The refilling counter behind energy, free boxes, video gems, the endless season and the shop's offers.

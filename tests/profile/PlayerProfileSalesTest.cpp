@@ -73,10 +73,14 @@ TEST_F(SalesTest, APurchaseQuietsThePopupsForEightHours) {
 
 TEST_F(SalesTest, AClockSetBackStartsTheQuietHoursAgainFromNow) {
     Profile().SaveTimeBuySale();
+    const auto bought = Profile().TSS;
     Pass(TimeSpan::FromDays(-3));
     EXPECT_FALSE(Profile().IsReadyShowSale());
+    EXPECT_EQ(Profile().TSS, bought) << "the purchase time stays";
     Pass(TimeSpan::FromHours(8));
     EXPECT_TRUE(Profile().IsReadyShowSale()) << "a wait longer than its eight hours";
+    Pass(TimeSpan::FromDays(3) - TimeSpan::FromHours(7));
+    EXPECT_FALSE(Profile().IsReadyShowSale()) << "a clock set right counts from the purchase";
 }
 
 TEST_F(SalesTest, AnOrdinaryJudgeSaleEndsTheDoubleGems) {

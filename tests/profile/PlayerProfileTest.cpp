@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/SavedFields.h"
 #include "core/StatType.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -140,20 +141,30 @@ TEST_F(PlayerProfileTest, AClockSetBackRestartsEveryRefillWaitFromNow) {
     Profile().ConsumeAdsGem();
     Profile().ConsumeEndGameReward();
     Profile().ga->BoughtPackage();
+    Restart();  // The saved text keeps whole seconds.
+    std::vector<engine::DateTime> lastSteps;
+    for (const auto& [what, timer] : timers) lastSteps.push_back(timer().ltc);
+    struct LadderWait {
+        TimeRefillUnit r;
+        void DescribeSaved(SavedFields& fields) { fields("r", r); }
+    };
     const engine::DateTime epoch{1970, 1, 1};
     for (const double away : {-86400.0, (epoch - Clock::Now()).TotalSeconds()}) {
         SCOPED_TRACE(away);
         Restart(away);
         Tick();
-        for (const auto& [what, timer] : timers) {
+        for (size_t i = 0; i < std::size(timers); ++i) {
+            const auto& [what, timer] = timers[i];
             ASSERT_FALSE(timer().IsMaxValue()) << what;
             EXPECT_LE(timer().tta, timer().ta) << what;
-            EXPECT_LE(timer().ltc, DateTimeManager::Now()) << what;
+            EXPECT_EQ(timer().ltc, lastSteps[i]) << what << ": the saved last step stays";
         }
-        EXPECT_LE(Profile().ga->GetCurrentReloadTime(), "08M:00S") << "a ladder's wait";
+        LadderWait ladder;
+        ReadSavedText(ToSavedText(*Profile().ga), ladder);
+        EXPECT_LE(ladder.r.tta, ladder.r.ta) << "a ladder's wait";
     }
     const int energy = Profile().GetCurrentEnergy();
-    Restart(150);
+    RunFor(151);
     EXPECT_EQ(Profile().GetCurrentEnergy(), energy + 1);
 }
 
@@ -191,6 +202,24 @@ TEST_F(PlayerProfileTest, TheDayChangesOnceAndOnlyForwards) {
     EXPECT_EQ(std::tuple(Profile().CDGI, Profile().cm, Profile().GetTotalDailyClaimed()), std::tuple(1, 2, 0));
 }
 
+TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightItPassesFirst) {
+    Tick();
+    Restart(-365 * 86400.0);
+    EXPECT_EQ(Profile().td, 1);
+    const auto advance = [this](double hours) {
+        Clock::Advance(TimeSpan::FromHours(hours));
+        Tick();
+    };
+    advance(14);
+    EXPECT_EQ(Profile().td, 2);
+    EXPECT_EQ(Profile().cod, "05/07/2024 10:00:00") << "the saved day only moves on";
+    advance(-1);
+    advance(1);
+    EXPECT_EQ(Profile().td, 2) << "the same midnight again";
+    advance(24);
+    EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(3, std::string("05/08/2024 10:00:00")));
+}
+
 TEST_F(PlayerProfileTest, AnOnlineGoalIsAnnouncedOnce) {
     Tick();
     Listen({Keys::OnlineTimeGoal});
@@ -221,6 +250,15 @@ TEST_F(PlayerProfileTest, WeeklyRewardsOpenAgainEveryFriday) {
     EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
     Clock::Set({2022, 1, 14});
     EXPECT_FALSE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
+
+    // A clock set back to an earlier week pays nothing again.
+    Profile().ClaimEndlessReward(EndlessDifficulty::NORMAL, 1);
+    for (const engine::DateTime back : {engine::DateTime{2022, 1, 13}, engine::DateTime{2021, 12, 30}}) {
+        Clock::Set(back);
+        Profile().ClaimEndlessReward(EndlessDifficulty::NORMAL, 1);
+        EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 2)) << back.ToString();
+    }
+    EXPECT_THAT(Profile().elrw, ElementsAre("2022_2_Nm_3", "2022_3_Nm_1"));
 }
 
 TEST_F(PlayerProfileTest, LevelsAndStarsOnlyRise) {

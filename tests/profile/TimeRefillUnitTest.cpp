@@ -63,19 +63,55 @@ TEST_F(RefillTest, CatchesUpOnWholePeriodsAcrossARestart) {
 
 TEST_F(RefillTest, AClockSetBackRestartsTheWaitFromNow) {
     TimeRefillUnit unit = Energy(5);
+    const DateTime lastStep = unit.ltc;
     StayAway(-1000);
     unit.Update();
     EXPECT_EQ(unit.cv, 5);
     EXPECT_EQ(unit.tta, 150) << "no wait is longer than its period";
-    EXPECT_EQ(unit.ltc, DateTimeManager::Now());
-    StayAway(150);
-    unit.PreloadData();
+    EXPECT_EQ(unit.ltc, lastStep) << "the saved last step stays";
+    RunFor(150);
+    unit.Update();
     EXPECT_EQ(unit.cv, 6);
+    EXPECT_EQ(unit.ltc, lastStep.AddSeconds(150));
+    unit.Consume(1);
+    EXPECT_EQ(unit.ltc, lastStep.AddSeconds(150));
 
     TimeRefillUnit full = Energy(100);
+    const DateTime fullSince = full.ltc;
     StayAway(-1000);
     full.Update();
-    EXPECT_EQ(full.ltc, DateTimeManager::Now().AddSeconds(1000)) << "a full counter waits for nothing";
+    EXPECT_EQ(full.ltc, fullSince) << "a full counter waits for nothing";
+}
+
+TEST_F(RefillTest, AClockSetRightAgainCountsOnlyTheTimeThatPassed) {
+    engine::Use<engine::Settings>().timeServer = "http://time.test/";
+    // The device's clock is a day behind while the game starts, 10 s after the last step.
+    for (const bool byServer : {true, false}) {
+        SCOPED_TRACE(byServer ? "the time server's answer" : "set right by hand before the next start");
+        Clock::Set({2024, 5, 6, 10}, TimeSpan::FromHours(2));
+        StayAway(0);
+        TimeRefillUnit unit = Energy(90);
+        unit.Save();
+        engine::Use<engine::HttpClient>().AnswerWith([byServer](const engine::HttpRequest&) {
+            return byServer ? engine::HttpReply{.status = 200, .headers = {{"Date", "Mon, 06 May 2024 10:00:10 GMT"}}}
+                            : engine::HttpReply{};
+        });
+        StayAway(10 - 86400);
+        unit.Load();
+        EXPECT_EQ(unit.tta, 150);
+        if (byServer) {
+            Tick();
+            unit.Update();
+        } else {
+            const std::string text = ToSavedText(unit);
+            StayAway(86400);
+            unit = {};
+            ReadSavedText(text, unit);
+            unit.Load();
+        }
+        EXPECT_EQ(unit.cv, 90);
+        EXPECT_NEAR(unit.tta, 140, 1);
+    }
 }
 
 TEST_F(RefillTest, ConsumingRestartsTheClockOnlyFromExactlyFull) {

@@ -19,9 +19,8 @@ trap cleanup EXIT
 trap 'exit 143' TERM INT
 data=$work/data
 
-# What a load rebuilds: the play clock, the timers' time left, the daily quests' places and reward multipliers; and
-# the timers' last steps, which a clock behind them restarts from now (every run starts at the same hour).
-stable='del(.cot, .dlq[]?.rw.k) | walk(if type == "object" then del(.tta, .ltc, .sid) else . end)'
+# What a load rebuilds: the play clock, the timers' time left, the daily quests' places and reward multipliers.
+stable='del(.cot, .dlq[]?.rw.k) | walk(if type == "object" then del(.tta, .sid) else . end)'
 # A timer's count is kept under a key of its own, which the load reads.
 counts='($rows | map({(.key): .value}) | add) as $keys
     | walk(if type == "object" and (.kv | type) == "string" and $keys[.kv] != null then .cv = ($keys[.kv] | tonumber)

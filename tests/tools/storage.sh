@@ -28,9 +28,8 @@ fail() {
 }
 
 # The profile less what a load rebuilds: the play clock, the timers' time left, the daily quests' places and reward
-# multipliers; and the timers' last steps, which a clock behind them restarts from now (every run starts at the same
-# hour).
-stable() { jq -S 'del(.cot, .dlq[]?.rw.k) | walk(if type == "object" then del(.tta, .ltc, .sid) else . end)' <<<"$1"; }
+# multipliers.
+stable() { jq -S 'del(.cot, .dlq[]?.rw.k) | walk(if type == "object" then del(.tta, .sid) else . end)' <<<"$1"; }
 
 mount_tmpfs() {
     mkdir -p "$2"

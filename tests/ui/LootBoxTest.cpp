@@ -28,7 +28,11 @@ TEST_F(LootBoxTest, ABoxIsPaidWithABoxThenWithGemsOrNotAtAll) {
     EXPECT_EQ(Profile().eb, 0);
     EXPECT_EQ(Profile().cc, 599) << "the second tap fell during the reveal";
 
-    Play("tap BtnOpenEpic; gone Blocker");
+    // The periodic save waits five seconds after this one, so only the opening's own save can write.
+    Profile().SaveDataToLocal(false);
+    Play("tap BtnOpenEpic");
+    EXPECT_EQ(UnstoredChange(), "") << "the gems and what the box held are stored at once";
+    Play("gone Blocker");
     EXPECT_EQ(Profile().cc, 299);
     Play("tap BtnOpenEpic; until PopupMessage 0; back");
     EXPECT_FALSE(IsRevealing());

@@ -50,8 +50,11 @@ TEST_F(MatchScreensTest, TheGemReviveIsPaidFirstAndEndsThePopupOnce) {
     EXPECT_TRUE(Match().IsPlayerDead());
 
     Profile().cc = 100;
+    // The periodic save waits five seconds after this one, so only the revive's own save can write.
+    Profile().SaveDataToLocal(false);
     popup->OnGemRevive();
     popup->OnGemRevive();
+    EXPECT_EQ(UnstoredChange(), "") << "the gems are stored at once";
     popup->OnSkip();
     Play("wait 0");
     EXPECT_EQ(Profile().GetGem(), 70);

@@ -53,7 +53,11 @@ TEST_F(RewardScreensTest, TheEndGameBundleIsGrantedOnlyForAWholeVideo) {
     Play("wait 0; tap BtnWatch; tap CloseVideo; wait 4");
     EXPECT_EQ(Profile().GetGold(), gold);
 
-    Play("tap BtnWatch; until BtnClaim; tap BtnClaim");
+    // The periodic save waits five seconds after this one, so only the grant's own save can write.
+    Profile().SaveDataToLocal(false);
+    Play("tap BtnWatch; until BtnClaim");
+    EXPECT_EQ(UnstoredChange(), "") << "the bundle is stored at once";
+    Play("tap BtnClaim");
     EXPECT_GT(Profile().GetGold(), gold);
     EXPECT_GT(Profile().eqi.size(), items);
     EXPECT_EQ(closings, 1);
