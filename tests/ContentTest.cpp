@@ -61,12 +61,13 @@ const std::map<std::string, std::string, std::less<>> kNeedsNoTemplate = {
     {"UIEffectGold", "nothing in the game asks for it"},
     {"AttackBooster", "no drop rule makes one, and the hero gains nothing from an attack pick-up"},
     {"PowerBooster", "no drop rule makes one: the power booster that enemies drop is the EnergyBooster"},
-    {"CamWorld", "the world chooser pages through flat world cards, with no camera over the worlds to glide"},
+    {"CamWorld", "our world chooser pages through flat world cards, and we set no camera over the worlds to glide"},
     {"UIHeroIcon", "nothing sets one up: the hero rows take the selector entry, and the hero chooser its own icon"},
     {"UIPanelCharacter", "nothing sets one up: every screen shows the hero through the studio's preview"},
-    {"UIEndGameHeroDetails", "nothing fills it: the result popups show the hero card, which plays the level-up itself"},
-    {"UIItemSlot", "nothing fills one: the crafting tab and the fuse popup keep slots of their own"},
-    {"fly", "it drifts off at a fixed step each frame and never stops, which no scene of the game wants"},
+    {"UIEndGameHeroDetails", "nothing sets one up: the result popups show the hero card, which plays the level-up"},
+    {"UIItemSlot", "nothing sets one up: the crafting tab and the fuse popup keep slots of their own"},
+    {"fly", "nothing in our scenes drifts off on its own, and it moves its object at a fixed step each frame"},
+    {"UIItemScrollView", "it only holds tiles fixed on its template, and each of our tile lists is made at run time"},
 };
 
 /// The folders whose templates the code finds by names that it makes, and how; the last two with their subfolders.

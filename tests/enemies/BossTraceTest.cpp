@@ -123,9 +123,19 @@ TEST_F(BossTraceTest, TheRobotsChargeAndSlamHurtAHeroThatItsBodyNeverTouches) {
         m_Shots.clear();
         // The slam comes down where he stood, and the charge runs at him.
         PlaceHero({attack == 2 ? 2.0f : 0.8f, 0, -1});
-        EXPECT_TRUE(RunUntil([&] { return IsHeroHurt(); }, 2.5f));
-        // The blow is the dash's streak or the slam's shockwave, not a shot.
+        ASSERT_TRUE(RunUntil([&] { return IsHeroHurt(); }, 2.5f));
+        // The blow is the dash's streak or the slam's shockwave, not a shot, and it costs him what a blow of
+        // the robot's own damage costs.
         EXPECT_THAT(m_Shots, IsEmpty());
+        const auto loss = [] {
+            return (Hero().GetMaxHP() - Hero().GetHP()).ToDouble() + Hero().GetMaxShieldPoint() -
+                   Hero().GetShieldPoint();
+        };
+        const double blow = loss();
+        HealHero();
+        Hero().OnHit(AttacksOf(*robot)[0]->GetDamage(), {}, DamageType2::IMPACT);
+        EXPECT_DOUBLE_EQ(blow, loss());
+        EXPECT_GT(blow, 0);
     }
 }
 
