@@ -19,7 +19,8 @@ struct Fault {
 };
 
 Fault g_Fault;
-std::array<int, 3> g_Counts{};
+std::array<int, 5> g_Counts{};
+std::vector<std::string> g_Flushed;
 int g_Failed = 0;
 std::string g_Files;  ///< The start of their paths; empty while no `DiskFaults` lives.
 
@@ -35,7 +36,7 @@ bool IsStoreFile(int handle) { return PathOf(handle).starts_with(g_Files); }
 
 /// Whether this call must fail. Counts the calls on the store's files.
 bool Fails(DiskCall kind, int handle, off64_t offset = 0, size_t size = 0) {
-    if (g_Files.empty() || !IsStoreFile(handle)) return false;
+    if (g_Files.empty() || (handle >= 0 && !IsStoreFile(handle))) return false;
     const int number = ++g_Counts[static_cast<int>(kind)];
     const Fault& fault = g_Fault;
     if (!fault.sectorFile.empty()) {
@@ -65,6 +66,7 @@ DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int 
     g_Fault = {kind, first, count};
     g_Counts = {};
     g_Failed = 0;
+    g_Flushed.clear();
     g_Files = (std::filesystem::weakly_canonical(folder) / "prefs.db").string();
 }
 
@@ -81,6 +83,8 @@ DiskFaults::~DiskFaults() {
 int DiskFaults::Count(DiskCall kind) { return g_Counts[static_cast<int>(kind)]; }
 
 int DiskFaults::Failed() { return g_Failed; }
+
+std::vector<std::string> DiskFaults::Flushed() { return g_Flushed; }
 
 // SQLite reaches the disk through these (it syncs with `fdatasync` alone), and the store's own check through `pread`.
 extern "C" {
@@ -103,6 +107,30 @@ ssize_t pwrite64(int handle, const void* buffer, size_t size, off64_t offset) {
 int fdatasync(int handle) {
     static auto* const real = Real<int(int)>("fdatasync");
     return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
+}
+
+int fsync(int handle) {
+    static auto* const real = Real<int(int)>("fsync");
+    if (!g_Files.empty() && IsStoreFile(handle)) g_Flushed.push_back(std::filesystem::path(PathOf(handle)).filename());
+    return real(handle);
+}
+
+int flock(int handle, int operation) {
+    static auto* const real = Real<int(int, int)>("flock");
+    if (Fails(DiskCall::Lock, handle)) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return real(handle, operation);
+}
+
+int link(const char* from, const char* to) {
+    static auto* const real = Real<int(const char*, const char*)>("link");
+    if (!g_Files.empty() && std::string_view(from).starts_with(g_Files) && Fails(DiskCall::Link, -1)) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(from, to);
 }
 
 }  // extern "C"

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Which of the disk's answers a `DiskFaults` turns into failures.
-enum class DiskCall { Read, Write, Sync };
+enum class DiskCall { Read, Write, Sync, Link, Lock };
 
 /// While it lives, makes the disk fail calls of one kind on the preference store's files in one folder (those whose
-/// name begins "prefs.db") with EIO, as a failing disk does, and counts the calls of every kind on them. The C
-/// library's calls are replaced for the whole test program; they only pass through while none lives.
+/// name begins "prefs.db") with EIO, as a failing disk does (hard links with EPERM and locks with ENOLCK, as a disk
+/// without them does), and counts the calls of every kind on them. The C library's calls are replaced for the whole
+/// test program; they only pass through while none lives.
 class DiskFaults {
 public:
     /// Fails the calls of that kind numbered from `first` (counting from 1; none for 0) for `count` calls, or for
@@ -27,4 +29,6 @@ public:
     static int Count(DiskCall kind);
     /// How many calls it has failed.
     static int Failed();
+    /// The names of the files that `fsync` flushed while the last one lived, in order.
+    static std::vector<std::string> Flushed();
 };

@@ -177,10 +177,16 @@ int LockFile(const std::string& path) {
         throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
                                        error ? error.message() : std::strerror(errno)));
     }
-    if (flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(handle);
-        throw StorageError(fmt::format(
-            "The game is already running on the data in {}. Close it first, or choose another --data-dir.", directory));
+    if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            close(handle);
+            throw StorageError(fmt::format(
+                "The game is already running on the data in {}. Close it first, or choose another --data-dir.",
+                directory));
+        }
+        // Some file systems cannot lock; the game runs, but nothing keeps a second copy off the same data.
+        Log::Warning("Cannot lock {} ({}): another copy of the game started on the same data would not be stopped",
+                     path, std::strerror(errno));
     }
     return handle;
 }
@@ -257,9 +263,11 @@ struct LogChecksum {
 };
 
 /// SQLite takes the log of changes up to its first frame that does not check out, and drops the rest in silence: the
-/// right thing after a power cut, which can only tear its end. A bad frame that a later commit of the same log
-/// follows, or a bad header before whole frames, is damage instead, which would lose those commits unseen. Empty
-/// when there is none.
+/// right thing after a kill or a power cut, which tear the frame being written. In a log that is being reused, such a
+/// frame can be a new header over the old page, and the frames after it old ones of the same log, commits among them.
+/// A bad frame is damage only when a later commit still checks out from the checksum that the bad frame stores,
+/// which shows that its own bytes changed after it was written, and a bad header before whole frames is damage too:
+/// either would lose those commits unseen. Empty when there is none.
 std::string FindLogDamage(const std::string& log) {
     constexpr size_t kHeader = 32;
     constexpr size_t kFrameHeader = 24;
@@ -286,8 +294,14 @@ std::string FindLogDamage(const std::string& log) {
         if (!isOurs(frame) || !checksum.Matches(log, frame + 16)) break;
     }
     const size_t bad = frame;
+    if (bad + frameSize > log.size()) return {};
+    checksum.first = BigEndian(log, bad + 16);
+    checksum.second = BigEndian(log, bad + 20);
     for (frame += frameSize; frame + frameSize <= log.size(); frame += frameSize) {
-        if (isOurs(frame) && BigEndian(log, frame + 4) != 0) {
+        checksum.Add(log, frame, 8);
+        checksum.Add(log, frame + kFrameHeader, pageSize);
+        if (!isOurs(frame) || !checksum.Matches(log, frame + 16)) break;
+        if (BigEndian(log, frame + 4) != 0) {
             return fmt::format("frame {} does not check out, and a later commit follows it",
                                (bad - kHeader) / frameSize + 1);
         }
@@ -332,8 +346,22 @@ PrefDatabase::~PrefDatabase() {
 }
 
 PrefValues PrefDatabase::Load() {
-    // Left by a recovery that was cut short: the damaged file is still in place, and is recovered again.
+    // Left by a recovery that was cut short: a salvage not yet whole goes, and the damaged file, still in place, is
+    // recovered again; a whole one takes its place, as it would have.
     RemoveRecovering();
+    if (fs::exists(RecoveredPath())) {
+        try {
+            FinishRecovery();
+        } catch (const StorageError& error) {
+            throw StorageError(fmt::format(
+                "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
+                "kept as {}. Check the disk, then start the game again.",
+                m_Path, error.what(), RecoveredPath()));
+        }
+        const PrefValues values = Connect();
+        m_SalvagedCount = static_cast<int>(values.size());
+        return values;
+    }
     try {
         for (int attempt = 1;; ++attempt) {
             try {
@@ -402,7 +430,6 @@ PrefValues PrefDatabase::Recover() {
     // Built whole beside the damaged file, which stays in place until the new one is on disk: a failure or a kill in
     // the meantime leaves the damaged file to be recovered again at the next start.
     const std::string recovering = RecoveringPath();
-    int newLock = -1;
     try {
         RemoveRecovering();
         sqlite3* connection = nullptr;
@@ -414,23 +441,26 @@ PrefValues PrefDatabase::Recover() {
         for (const auto& [key, value] : salvaged) keys.insert(key);
         Store(keys, salvaged);
         m_Connection.reset();
-        // Locked before it takes the damaged file's place, so that no other copy of the game can come between.
-        newLock = LockFile(recovering);
-        SyncDirectory();
-        SetAside();
-        if (rename(recovering.c_str(), m_Path.c_str()) != 0) {
-            throw StorageError(fmt::format("Cannot move {} into place: {}", recovering, std::strerror(errno)));
+        // Whole on the disk from here: a failure or a kill from now on leaves it to be moved into place at the next
+        // start.
+        if (rename(recovering.c_str(), RecoveredPath().c_str()) != 0) {
+            throw StorageError(fmt::format("Cannot keep {}: {}", recovering, std::strerror(errno)));
         }
-        close(std::exchange(m_Lock, std::exchange(newLock, -1)));
-        SyncDirectory();
     } catch (const StorageError& error) {
         m_Connection.reset();
-        if (newLock >= 0) close(newLock);
         RemoveRecovering();
         throw StorageError(fmt::format(
             "The game cannot start: the saved data in {} is damaged, and what can still be read from it cannot be "
             "stored ({}). Nothing has been lost. Check the disk, then start the game again.",
             m_Path, error.what()));
+    }
+    try {
+        FinishRecovery();
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format(
+            "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
+            "kept as {}, and is used at the next start. Check the disk, then start the game again.",
+            m_Path, error.what(), RecoveredPath()));
     }
     m_SalvagedCount = static_cast<int>(salvaged.size());
     Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
@@ -438,7 +468,27 @@ PrefValues PrefDatabase::Recover() {
     return salvaged;
 }
 
+void PrefDatabase::FinishRecovery() {
+    const std::string recovered = RecoveredPath();
+    // Locked before it takes the damaged file's place, so that no other copy of the game can come between.
+    int newLock = LockFile(recovered);
+    try {
+        SyncDirectory();
+        SetAside();
+        if (rename(recovered.c_str(), m_Path.c_str()) != 0) {
+            throw StorageError(fmt::format("Cannot move {} into place: {}", recovered, std::strerror(errno)));
+        }
+        close(std::exchange(m_Lock, std::exchange(newLock, -1)));
+        SyncDirectory();
+    } catch (const StorageError&) {
+        if (newLock >= 0) close(newLock);
+        throw;
+    }
+}
+
 std::string PrefDatabase::RecoveringPath() const { return m_Path + ".recovering"; }
+
+std::string PrefDatabase::RecoveredPath() const { return m_Path + ".recovered"; }
 
 void PrefDatabase::RemoveRecovering() const {
     for (const char* suffix : {"-journal", ""}) {
@@ -479,15 +529,27 @@ void PrefDatabase::Disconnect() {
 void PrefDatabase::SetAside() {
     int number = 1;
     const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
-    while (fs::exists(newPath()) || fs::exists(newPath() + "-wal")) ++number;
+    // One that a recovery cut short has linked already is the same file, and is set aside once.
+    std::error_code unlike;
+    const auto isDamagedFile = [&] { return fs::equivalent(newPath(), m_Path, unlike); };
+    while ((fs::exists(newPath()) || fs::exists(newPath() + "-wal")) && !isDamagedFile()) ++number;
     // Copies first, and the log of changes goes only once both are whole: a log must never meet another database.
     for (const char* suffix : {"", "-wal"}) {
         const std::string from = m_Path + suffix;
         const std::string to = newPath() + suffix;
-        if (!fs::exists(from)) continue;
+        if (!fs::exists(from) || fs::equivalent(from, to, unlike)) continue;
+        if (link(from.c_str(), to.c_str()) == 0) continue;
+        // A disk without hard links gets a copy, which must be on it before the damaged file goes.
         std::error_code error;
-        if (link(from.c_str(), to.c_str()) != 0) fs::copy_file(from, to, error);
+        fs::copy_file(from, to, error);
         if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, error.message()));
+        const int handle = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+        if (handle < 0 || fsync(handle) != 0) {
+            const std::string reason = std::strerror(errno);
+            if (handle >= 0) close(handle);
+            throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, reason));
+        }
+        close(handle);
     }
     SyncDirectory();
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -495,6 +557,8 @@ void PrefDatabase::SetAside() {
         fs::remove(m_Path + suffix, error);
         if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
     }
+    // Gone for good before the salvage comes in.
+    SyncDirectory();
     m_SetAsidePath = newPath();
     Log::Warning("It is kept as {}, and the game starts afresh", m_SetAsidePath);
 }

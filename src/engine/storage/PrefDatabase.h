@@ -38,7 +38,10 @@ private:
     PrefValues Recover();
     void Disconnect();
     void SetAside();
+    /// Moves the stored salvage into the damaged file's place.
+    void FinishRecovery();
     std::string RecoveringPath() const;
+    std::string RecoveredPath() const;
     void RemoveRecovering() const;
     void SyncDirectory() const;
 

@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 
+using testing::Contains;
 using testing::Pointee;
 
 class PrefStoreTest : public testing::Test {
@@ -283,6 +284,63 @@ TEST_F(PrefStoreTest, AFailedWriteWhileADamagedStoreIsRecoveredLosesNeitherTheFi
     }
 }
 
+TEST_F(PrefStoreTest, AStoreThatCannotBeLockedIsUsedWithAWarning) {
+    const DiskFaults noLocks(m_Folder.Path(), DiskCall::Lock, 1, -1);
+    auto store = Open();
+    store->Set("gold", 3);
+    store->Commit();
+    EXPECT_EQ(m_Log.Count("Cannot lock"), 1);
+}
+
+TEST_F(PrefStoreTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
+    const std::string bytes = DamageAPage();
+    Open().reset();
+    const std::string salvage = Bytes("prefs.db");
+    const std::string folder = m_Folder.Path();
+    const struct {
+        const char* when;
+        const char* salvageName;
+        bool isLinked;
+    } cases[] = {
+        {"while the salvage was written", "prefs.db.recovering", false},
+        {"once the salvage was whole", "prefs.db.recovered", false},
+        {"once the damaged file was set aside and its log gone", "prefs.db.recovered", true},
+    };
+    for (const auto& [when, salvageName, isLinked] : cases) {
+        SCOPED_TRACE(when);
+        for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::remove(file);
+        m_Folder.Write("prefs.db", bytes);
+        m_Folder.Write(salvageName, salvage);
+        if (isLinked) std::filesystem::create_hard_link(folder + "/prefs.db", folder + "/prefs.db.damaged-1");
+        auto store = Open();
+        EXPECT_EQ(store->SetAsidePath(), folder + "/prefs.db.damaged-1");
+        EXPECT_THAT(store->Find("key00"), Pointee(PrefValue(Numbered(0))));
+        EXPECT_THAT(store->Find("key59"), Pointee(PrefValue(Numbered(59))));
+        store->Set("gold", 5);
+        store->Commit();
+        store.reset();
+        EXPECT_EQ(Bytes("prefs.db.damaged-1"), bytes);
+        EXPECT_FALSE(std::filesystem::exists(folder + "/prefs.db.damaged-2"));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/prefs.db.recovered"));
+        EXPECT_FALSE(std::filesystem::exists(folder + "/prefs.db.recovering"));
+        EXPECT_EQ(Open()->SetAsidePath(), "");
+    }
+}
+
+TEST_F(PrefStoreTest, ADamagedStoreIsCopiedAsideAndFlushedWhereTheDiskHasNoHardLinks) {
+    const std::string bytes = DamageAPage();
+    m_Folder.Write("prefs.db-wal", "");
+    const DiskFaults noLinks(m_Folder.Path(), DiskCall::Link, 1, -1);
+    const auto store = Open();
+    ASSERT_EQ(store->SetAsidePath(), m_Folder.Path() + "/prefs.db.damaged-1");
+    EXPECT_EQ(Bytes("prefs.db.damaged-1"), bytes);
+    EXPECT_GE(DiskFaults::Failed(), 1);
+    const std::vector<std::string> flushed = DiskFaults::Flushed();
+    for (const char* copy : {"prefs.db.damaged-1", "prefs.db.damaged-1-wal"}) {
+        EXPECT_THAT(flushed, Contains(copy));
+    }
+}
+
 TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndOfOneIsNot) {
     auto store = Open();
     store->Set("gold", 1);
@@ -303,6 +361,9 @@ TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndO
         {"the first frame", 32 + 24 + 100, true},
         {"the header", 20, true},
         {"the last frame, the commit itself", log.size() - 100, false},
+        // A kill between the header and the page of a frame in a reused log leaves a header that belongs to other
+        // bytes, before older frames of the same log with a commit among them.
+        {"the checksum of the first frame, as a torn write leaves it", 32 + 16, false},
     };
     for (const auto& [what, place, isDamage] : cases) {
         SCOPED_TRACE(what);
