@@ -48,6 +48,31 @@ protected:
     static std::string Numbered(int key) { return fmt::format("{}{:02}", std::string(1500, 'v'), key); }
     std::string DamageAPage();
 
+    /// Another process that holds a write lock on bytes of one of the store's files for 0.3 s; it returns once the
+    /// lock is held. Wait for the process by its id.
+    pid_t HoldInAnotherProcess(const char* name, off_t start, off_t length) {
+        int isHeld[2];
+        if (pipe(isHeld) != 0) return -1;
+        const pid_t other = fork();
+        if (other == 0) {
+            const int file = open((m_Folder.Path() + "/" + name).c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            lock.l_start = start;
+            lock.l_len = length;
+            if (file < 0 || fcntl(file, F_SETLK, &lock) != 0) _exit(1);
+            close(isHeld[1]);
+            usleep(300'000);
+            _exit(0);
+        }
+        close(isHeld[1]);
+        char nothing;
+        EXPECT_EQ(read(isHeld[0], &nothing, 1), 0);
+        close(isHeld[0]);
+        return other;
+    }
+
     TemporaryFolder m_Folder;
     LogCapture m_Log;
 };
@@ -471,27 +496,9 @@ TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
     const auto store = Open();
     store->Set("gold", 1);
     store->Commit();
-    int isHeld[2];
-    ASSERT_EQ(pipe(isHeld), 0);
-    const pid_t writer = fork();
+    // SQLite's write lock on a store in WAL mode: a byte of the shared-memory file.
+    const pid_t writer = HoldInAnotherProcess("prefs.db-shm", 120, 1);
     ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        // SQLite's write lock on a store in WAL mode: a byte of the shared-memory file.
-        const int shm = open((m_Folder.Path() + "/prefs.db-shm").c_str(), O_RDWR);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_start = 120;
-        lock.l_len = 1;
-        if (shm < 0 || fcntl(shm, F_SETLK, &lock) != 0) _exit(1);
-        close(isHeld[1]);
-        usleep(300'000);
-        _exit(0);
-    }
-    close(isHeld[1]);
-    char nothing;
-    EXPECT_EQ(read(isHeld[0], &nothing, 1), 0);
-    close(isHeld[0]);
     store->Set("gold", 2);
     store->Commit();
     int status = 0;
@@ -504,27 +511,9 @@ TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
 TEST_F(PrefStoreTest, AStartWaitsAMomentForAnotherProgramThatHoldsTheStore) {
     Open()->Set("gold", 1);
     Open().reset();
-    int isHeld[2];
-    ASSERT_EQ(pipe(isHeld), 0);
-    const pid_t other = fork();
+    // SQLite's lock on the database against every reader: its range of shared bytes, held for writing.
+    const pid_t other = HoldInAnotherProcess("prefs.db", 0x40000000, 512);
     ASSERT_GE(other, 0);
-    if (other == 0) {
-        // SQLite's lock on the database against every reader: its range of shared bytes, held for writing.
-        const int database = open((m_Folder.Path() + "/prefs.db").c_str(), O_RDWR);
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_start = 0x40000000;
-        lock.l_len = 512;
-        if (database < 0 || fcntl(database, F_SETLK, &lock) != 0) _exit(1);
-        close(isHeld[1]);
-        usleep(300'000);
-        _exit(0);
-    }
-    close(isHeld[1]);
-    char nothing;
-    EXPECT_EQ(read(isHeld[0], &nothing, 1), 0);
-    close(isHeld[0]);
     EXPECT_NO_THROW(Open());
     int status = 0;
     waitpid(other, &status, 0);
