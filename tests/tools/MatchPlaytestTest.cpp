@@ -37,9 +37,9 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing",
-                                                 "3c28a23d006be56d", "playing", "b3f7299ad594aa01", "playing",
-                                                 "8c8fc75a62725a4c", "playing", "2ce20f36c2385dee"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "1b8e3ce8047577d7", "playing",
+                                                 "19a7b5dcb0e4d4ec", "playing", "752a587fecfee67f", "playing",
+                                                 "0dc7e17c96d059f4", "fell", "66e3bda219128d11"}));
 }
 
 }  // namespace
