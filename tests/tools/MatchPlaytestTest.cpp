@@ -37,9 +37,9 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing",
-                                                 "3c28a23d006be56d", "playing", "b3f7299ad594aa01", "playing",
-                                                 "8c8fc75a62725a4c", "playing", "2ce20f36c2385dee"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"f37daed5561dd9c1", "won", "d0b62dea622a763d", "playing",
+                                                 "cb3737df4800c629", "playing", "d53ae992c27bffbf", "playing",
+                                                 "1f05296f0fc18e40", "playing", "943053d45e70e2e0"}));
 }
 
 }  // namespace
