@@ -152,6 +152,13 @@ TEST_F(ShopTest, AFrenchLabelThatEndsInASpaceTakesNoSecondBeforeItsCountdown) {
     }
 }
 
+TEST_F(ShopTest, VipPointsReadWithTheirNumberOnAPackAndAloneAsTheRewardPanelsLabel) {
+    Play("menu");
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::RU);
+    Play("tap TabShop; tap ToGems; wait 1; expect Gems1/Points +200 очков VIP; tap Gems1/BtnBuy; wait 2");
+    Play("expect VIP/Label Очки VIP; expect VIP/Value +200");
+}
+
 TEST_F(ShopTest, EachShortcutStaysLitWhereItScrollsTo) {
     for (const char* starterPack : {"", "starterpack1"}) {
         Play("menu");
