@@ -140,7 +140,7 @@ std::vector<std::string> NamedIn(const std::string& text, const std::map<std::st
     return named;
 }
 
-/// What the scenes that start from these reach, with what the code finds by name and the tables name.
+/// The templates that the starting texts reach, through those that they and the tables name.
 std::set<std::string, std::less<>> Reached(const std::map<std::string, std::string, std::less<>>& texts,
                                            const std::function<bool(const std::string&)>& isStart) {
     std::vector<std::string> waiting;
