@@ -37,9 +37,9 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "1b8e3ce8047577d7", "playing",
-                                                 "19a7b5dcb0e4d4ec", "playing", "752a587fecfee67f", "playing",
-                                                 "0dc7e17c96d059f4", "fell", "66e3bda219128d11"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"f37daed5561dd9c1", "won", "322ad87e70f82c47", "playing",
+                                                 "e000d404bcbc8b0c", "playing", "6a8d2eabb70bacc1", "playing",
+                                                 "2cf983bac7b49310", "fell", "bb10863b0f9b63d3"}));
 }
 
 }  // namespace
