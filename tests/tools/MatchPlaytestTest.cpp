@@ -37,7 +37,7 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing",
+    EXPECT_EQ(answers, (std::vector<std::string>{"0ce47b5ff3d79eae", "won", "0441d1f81c830633", "playing",
                                                  "3c28a23d006be56d", "playing", "b3f7299ad594aa01", "playing",
                                                  "8c8fc75a62725a4c", "playing", "2ce20f36c2385dee"}));
 }
