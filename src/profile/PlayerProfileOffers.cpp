@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kEndGameRewardLevel = 3;
-constexpr int kQuestBonusVipRank = 6;
 constexpr int kPremiumBonus = 100;    ///< Percent.
 constexpr int kPremiumDiscount = 10;  ///< Percent.
 constexpr int kCardDays = 30;
@@ -88,7 +87,7 @@ void PlayerProfile::UpdateVipRank() {
 
 void PlayerProfile::SetRewardRecieved(int vipRank) { AddOnce(vrwd, vipRank); }
 bool PlayerProfile::IsVIPRewardRecievied(int vipRank) const { return Holds(vrwd, vipRank); }
-bool PlayerProfile::IsGoodToDoubleDailyQuestReward() const { return m_VipRank >= kQuestBonusVipRank; }
+bool PlayerProfile::IsGoodToDoubleDailyQuestReward() const { return m_VipRank >= GameData::kVipRankOfQuestBonus; }
 
 int PlayerProfile::GetBonusGoldByVip() const { return GameData::GetBonusGoldByVip(m_VipRank); }
 int PlayerProfile::GetBonusEXPByVip() const { return GameData::GetBonusEXPByVip(m_VipRank); }

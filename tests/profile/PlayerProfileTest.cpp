@@ -120,7 +120,9 @@ TEST_F(PlayerProfileTest, TheVipLinesGiveTheBonusesThatEachRankApplies) {
         EXPECT_TRUE(shows(111, Profile().GetBonusGoldByVip())) << "rank " << rank;
         const int cost = Profile().GetReduceCostFromVIP();
         EXPECT_EQ(shows(113, cost), cost > 0) << "rank " << rank;
-        EXPECT_EQ(shows(328, Profile().GetMaxEnery() - plainLimit), rank <= 3) << "rank " << rank;
+        EXPECT_TRUE(shows(328, Profile().GetMaxEnery() - plainLimit)) << "rank " << rank;
+        EXPECT_EQ(shows(114, 2), Profile().IsGoodToDoubleDailyQuestReward()) << "rank " << rank;
+        EXPECT_EQ(std::ranges::count(lines, GameText(115)), Profile().IsActiveLastQuest()) << "rank " << rank;
     }
 }
 

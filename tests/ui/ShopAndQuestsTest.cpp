@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "config/IAPPackage.h"
 #include "config/ItemPackage.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -13,7 +14,10 @@
 #include "profile/EndlessQuest.h"
 #include "profile/MailHandler.h"
 #include "support/MenuTest.h"
+#include "ui/menus/widgets/UIItemReward.h"
+#include "ui/popups/OpenPopup.h"
 #include "ui/popups/mail/MailPopups.h"
+#include "ui/popups/offers/MemberPopups.h"
 #include "ui/popups/rewards/Flyer.h"
 #include "ui/popups/settings/Prompts.h"
 
@@ -74,13 +78,60 @@ TEST_F(QuestPageTest, AClaimedAchievementMovesToItsNextLevel) {
     EXPECT_FALSE(Profile().HasAnyAchievementToClaim());
 }
 
-using ShopTest = MenuTest;
+class ShopTest : public MenuTest {
+protected:
+    /// Those of the reward panel.
+    static size_t Tiles() {
+        size_t count = 0;
+        for (const auto& tile : Object::Find("PanelReward")->GetComponentsInChildren<UIItemReward>())
+            count += tile->GetObject().IsActive();
+        return count;
+    }
+};
 
 TEST_F(ShopTest, TheSuperSaleIsOfferedOnlyWhileItRunsAndStaysOpen) {
     Play("menu; gone BtnSale 0");
     Profile().ActiveSuperSale("kProductIDPackSuperSale1");
     Play("tap TabShop; tap TabBattle; tap BtnSale; tap Body/BtnBuy; wait 1; until PopupSuperSale 0");
     EXPECT_EQ(Profile().GetVipPoint(), 5000);
+    EXPECT_EQ(Profile().GetGem(), 400);
+    Play("until PanelReward; wait 1; expect Success/VIP/Value +5000");
+    EXPECT_EQ(Tiles(), 1u);
+    Play("tap BtnOK; gone PanelReward 0");
+}
+
+// Every pack of the catalogue grants the items that it shows, and its panel lists them: a membership's has nothing to
+// list and can be closed at once.
+TEST_F(ShopTest, EveryPackGrantsWhatItShowsInItsPanel) {
+    Play("menu");
+    for (const IAPPackage* pack : GameData::Instance()->GetIAPPackages()) {
+        SCOPED_TRACE(pack->productID);
+        const bool isCard = pack->productID == "priority" || pack->productID == "super_priority";
+        int gems = 0, items = 0;
+        for (const auto& item : pack->GetRewards()) {
+            gems += item->it == ItemType::GEM ? item->GetAmount() : 0;
+            items += EquipmentTypeOf(item->it).has_value();
+        }
+        const int gemsBefore = Profile().GetGem();
+        const size_t itemsBefore = Profile().eqi.size();
+        GameManager::Instance()->ShowIAPLoading();
+        ProfileManager::Instance()->BuyIAP(pack->productID);
+        EXPECT_EQ(Profile().GetGem() - gemsBefore, isCard ? 0 : gems);
+        EXPECT_EQ(Profile().eqi.size() - itemsBefore, static_cast<size_t>(isCard ? 0 : items));
+
+        Play("until PanelReward; wait 2");
+        EXPECT_EQ(Tiles(), pack->GetRewards().size());
+        Play("tap BtnOK; gone PanelReward 0");
+    }
+}
+
+TEST_F(ShopTest, TheMembershipIsGrantedWithAPanelThatClosesAtOnce) {
+    Play("menu");
+    OpenPrepared<PopupSubscription>(UIID::POPUP_SUBSCRIPTION);
+    Play("until BtnJoin; tap BtnJoin; until PanelReward");
+    EXPECT_EQ(Tiles(), 0u);
+    Play("tap BtnOK; gone PanelReward 0");
+    EXPECT_TRUE(Profile().IsPremiumMonth());
 }
 
 TEST_F(ShopTest, ADoubleTapBuysOneCard) {

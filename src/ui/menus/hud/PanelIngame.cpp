@@ -136,6 +136,11 @@ void PanelIngame::SetGold(BigNumber amount) { m_UIInstageGold->SetGold(amount); 
 
 void PanelIngame::SetFood(BigNumber amount) { m_UIInstageFood->SetGold(amount); }
 
+void PanelIngame::ShowCollected(BigNumber gold, BigNumber food) {
+    m_UIInstageGold->ShowGold(gold);
+    m_UIInstageFood->ShowGold(food);
+}
+
 void PanelIngame::ShowRewards(ItemType it, int from, int to) { m_UIIngameReward->ShowReward(it, from, to); }
 
 void PanelIngame::ShowEquipmentItemRewards(const ItemPackage& package) { m_UIIngameReward->ShowEquipmentItem(package); }
