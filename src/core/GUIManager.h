@@ -92,6 +92,11 @@ public:
 
     /// While it is held, the back key does nothing.
     void HoldBackkey(bool isHold) { IsHoldBackkey = isHold; }
+    /// While a screen fades in or out, the scene changes or a loading screen covers the game, no tap, drag or back
+    /// key reaches any screen: the player could not see what it would land on.
+    bool IsInputHeld();
+    /// The boot screen, or the loading popup of a scene change, covers the screens.
+    bool IsLoadingShown() const;
 
     // Buttons and shared screens (GUIManagerServices.cpp).
 
