@@ -74,14 +74,22 @@ void GUIManager::OnSceneActivated() {
 
 void GUIManager::EachFrame() {
     if (!engine::Use<engine::Input>().WasPressed(engine::Key::Escape)) return;
-    if (IsHoldBackkey || IsInputHeld() || GameManager::Instance()->GetTutorialMode() || VideoCard::IsShowing()) return;
+    const auto game = GameManager::Instance();
+    // The popup on top may lie under the reward panel, which is no popup.
+    if (IsHoldBackkey || IsInputHeld() || game->GetTutorialMode() || game->IsShowingPurchase() ||
+        VideoCard::IsShowing()) {
+        return;
+    }
     if (const auto popup = GetCurrentPopup(); popup && !popup->IsAvoidBackKey) popup->OnBack();
 }
 
 bool GUIManager::IsInputHeld() {
     const auto game = GameManager::Instance();
-    return UICanvas::IsAnyFading() || IsLoadingShown() || (game && game->IsChangingScene());
+    return UICanvas::IsAnyFading() || IsLoadingShown() || (game && game->IsChangingScene()) ||
+           Time::UnscaledNow() < m_InputHeldUntil;
 }
+
+void GUIManager::HoldInputFor(float seconds) { m_InputHeldUntil = Time::UnscaledNow() + seconds; }
 
 bool GUIManager::IsLoadingShown() const {
     const auto loading = m_GUIMap.find(UIID::POPUP_LOADING);

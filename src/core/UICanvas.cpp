@@ -15,7 +15,6 @@ using engine::Tween;
 
 constexpr float kTallRatio = 2.1f;
 constexpr float kTallScreenInset = 100;
-constexpr float kFadeTime = 0.2f;
 constexpr float kFadedScale = 1.05f;
 constexpr float kSlideTime = 0.45f;
 constexpr float kSlideDistance = 1440;

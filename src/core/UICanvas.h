@@ -18,6 +18,9 @@ namespace game {
 /// close button. A screen calls `Init` from its `WhenCreated`, so its template must be active.
 class UICanvas : public Component {
 public:
+    /// Seconds that a screen takes to fade in or out.
+    static constexpr float kFadeTime = 0.2f;
+
     static void Describe(Fields<UICanvas>& fields);
     /// The device's height over its width.
     static float ScreenRatio();
