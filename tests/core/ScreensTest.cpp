@@ -131,6 +131,10 @@ TEST_F(ScreensTest, NothingTakesInputWhileAScreenFadesAndWhatOpensUnderTheLoadin
     gui->ShowUIPopup(a, false);
     gui->HideUIPopupImmediate(a);
     EXPECT_FALSE(gui->IsInputHeld()) << "a popup put away at once holds nothing";
+
+    GameManager::Instance()->ChangeToStartMenu();
+    EXPECT_TRUE(gui->IsInputHeld()) << "a change to the title has no loading popup, and the old scene stays in sight";
+    ASSERT_TRUE(RunUntilScene("StartMenu"));
 }
 
 TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
