@@ -31,13 +31,12 @@ void Send(Ref<Object> target, void (Handler::*report)(Parameter), const Argument
 Pointer::Pointer() {
     const Input& input = Use<Input>();
     World::Current().On(Phase::Input, [this, &input] {
-        // Asked before each event: the one before may have opened a screen.
+        // Asked in every tick, for a finger that rests on a list as a screen opens over it, and again before each
+        // event, since the one before may have opened a screen.
+        if (LetsGoWhileHeld()) return;
         for (const auto& event : input.Events()) {
-            if (IsHeld()) {
-                LetGo();
-            } else {
-                std::visit([this](const auto& kind) { Handle(kind); }, event);
-            }
+            if (LetsGoWhileHeld()) return;
+            std::visit([this](const auto& kind) { Handle(kind); }, event);
         }
     });
 }
@@ -89,6 +88,12 @@ void Pointer::Handle(const input::Cancelled&) { LetGo(); }
 
 void Pointer::Handle(const input::WheelTurned& event) {
     Send(NearestWith<WheelHandler>(HitAt(m_Event.position)), &WheelHandler::WhenWheelTurned, event.notches);
+}
+
+bool Pointer::LetsGoWhileHeld() {
+    if (!IsHeld()) return false;
+    LetGo();
+    return true;
 }
 
 void Pointer::LetGo() {

@@ -33,6 +33,7 @@ private:
     void Handle(const input::KeyChanged&) {}
     void Handle(const input::TextTyped&) {}
 
+    bool LetsGoWhileHeld();
     void LetGo();
     void MoveTo(Vec2 position);
     void Hover(Object* hit);

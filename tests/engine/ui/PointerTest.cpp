@@ -100,16 +100,24 @@ TEST_F(PointerTest, AHoldLetsGoOfWhatIsUnderWayAndLetsNothingThroughUntilItEnds)
     bool isHeld = false;
     Use<Pointer>().HoldWhile([&] { return isHeld; });
 
+    // The finger rests on the list as the hold begins, and moves on after it.
     Drag({0, 0}, {0, 200});
     isHeld = true;
-    Move({0, 400});
+    Tick();
+    isHeld = false;
     const Vec2 scrolled = Scrolled();
     Move({0, 600});
+    Release();
+    EXPECT_EQ(Scrolled(), scrolled);
+    EXPECT_EQ(std::exchange(recorder->heard, ""), "enter down begin up end leave enter ");
+
+    isHeld = true;
+    Drag({0, 0}, {0, 200});
     Release();
     Tap();
     Send(input::WheelTurned{{0, -100}});
     EXPECT_EQ(Scrolled(), scrolled);
-    EXPECT_EQ(std::exchange(recorder->heard, ""), "enter down begin up end leave ");
+    EXPECT_EQ(std::exchange(recorder->heard, ""), "leave ");
 
     isHeld = false;
     Tap();
