@@ -38,6 +38,8 @@ public:
     /// Loads the campaign scene at once, with none of the steps of a change.
     void Restart();
     bool IsChangingScene() const { return IsChanging; }
+    /// The purchase overlay, or the reward panel after it, lies over the screens.
+    bool IsShowingPurchase() const { return PanelIAPLoading != nullptr; }
 
     /// Each starts the profile's match record in the current scene, and takes the energy for a new one.
     void StartBattle();

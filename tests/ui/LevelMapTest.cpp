@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/TutorialType.h"
@@ -119,7 +120,11 @@ TEST_F(LevelMapTest, HintsLeadToTheNextLevelAndNeverOutliveTheMap) {
     Profile().lv = 1;
     std::erase(Profile().tut, TutorialType::BattleSelectLevel);
     std::erase(Profile().tut, TutorialType::BattleEnter);
-    Play("menu; tap BtnBattle\nback");
+    Play("menu");
+    m_Game.Run("tap BtnBattle");
+    // Closed before its hint is due, which the back key can no longer do while the map fades in.
+    GUIManager::Instance()->GetCurrentPopup()->OnBack();
+    Play("wait 0");
     EXPECT_FALSE(IsShown("PopupTutorial"));
 
     Play("tap BtnBattle; until Node2/Pointer 0; drag Node2 0 -900; tap Node2; until BtnPlay/Pointer 0; tap BtnPlay");

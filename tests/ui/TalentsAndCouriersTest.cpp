@@ -8,6 +8,7 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/EquipmentItemData.h"
 #include "support/MenuTest.h"
+#include "ui/menus/widgets/RawImageRaycaster.h"
 #include "ui/popups/OpenPopup.h"
 #include "ui/popups/heroes/PopupCharacter.h"
 #include "ui/popups/heroes/PopupSkillTree.h"
@@ -112,6 +113,20 @@ TEST_F(HeroChooserTest, ChangesTheHeroOnlyWhenConfirmed) {
     }
     OpenPrepared<PopupStats>(UIID::POPUP_STATS, Profile().sldc);
     Play("until PopupStats;expect HP/Value " + Profile().ucpd[0]->GetTotalHP().ToString3());
+}
+
+TEST_F(HeroChooserTest, ADragTurnsTheHeroOnlyWhereNothingCoversIt) {
+    Play("menu");
+    OpenPrepared<PopupCharacter>(UIID::POPUP_CHARACTER, Profile().sldc);
+    const Ref<Object> hero = Object::FindComponent<RawImageRaycaster>()->m_Source;
+    const Quat before = hero->Rotation();
+    Play("wait 0; drag Raycast 300 0");
+    EXPECT_NE(hero->Rotation(), before);
+
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, "", "");
+    const Quat covered = hero->Rotation();
+    Play("wait 0; drag Raycast 300 0");
+    EXPECT_EQ(hero->Rotation(), covered);
 }
 
 class CourierPopupTest : public MenuTest {

@@ -76,11 +76,13 @@ void PanelIngame::WhenStarted() {
     EventManager::StartListening(Keys::OnShieldEffect, this, [this] { StartRoutine(Flash(kShieldColor)); });
 }
 
-// `GUIManager` has read the back key by now. A press that closed a popup must not also open the pause.
+// `GUIManager` has read the back key by now. A press that closed a popup must not also open the pause, nor one that
+// came while a popup faded out.
 void PanelIngame::AfterFrame() {
+    const auto screens = GUIManager::Instance();
     const bool isBack = engine::Use<engine::Input>().WasPressed(engine::Key::Escape);
-    if (isBack && !m_PopupOwnsBackKey && IsMatchUnderWay()) ShowPause();
-    const auto popup = GUIManager::Instance()->GetCurrentPopup();
+    if (isBack && !m_PopupOwnsBackKey && !screens->IsInputHeld() && IsMatchUnderWay()) ShowPause();
+    const auto popup = screens->GetCurrentPopup();
     m_PopupOwnsBackKey = popup && !popup->IsAvoidBackKey;
 }
 
