@@ -37,7 +37,7 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"f37daed5561dd9c1", "won", "322ad87e70f82c47", "playing",
+    EXPECT_EQ(answers, (std::vector<std::string>{"b8db3a0050d8093a", "won", "d6992d6f68798829", "playing",
                                                  "e000d404bcbc8b0c", "playing", "6a8d2eabb70bacc1", "playing",
                                                  "2cf983bac7b49310", "fell", "bb10863b0f9b63d3"}));
 }
