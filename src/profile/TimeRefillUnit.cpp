@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/EventManager.h"
 #include "core/Saturate.h"
@@ -36,9 +37,20 @@ void RefillCounter::Save() const {
 }
 
 void RefillCounter::Update() {
-    if (IsMaxValue()) return;
+    if (IsMaxValue()) {
+        CountDownWhileFull();
+        return;
+    }
     TakeDueSteps(StepOrder::AnnounceThenSave);
     if (IsMaxValue()) tta = 0;
+}
+
+void RefillCounter::CountDownWhileFull() {
+    // A full counter takes no step, but its countdown with days is still shown (the endless season's): it goes on to
+    // the end of each period from the last step, rather than standing where the last step left it.
+    if (ta <= 0) return;
+    const double elapsed = std::max(0.0, (DateTimeManager::Now() - ltc).TotalSeconds());
+    tta = Saturate(ta - static_cast<int64_t>(std::fmod(elapsed, ta)));
 }
 
 void RefillCounter::TakeDueSteps(StepOrder order) {

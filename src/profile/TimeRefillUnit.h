@@ -27,7 +27,7 @@ public:
     void Load();
     void PreloadData();
     void Save() const;
-    /// Its owner calls this once a frame.
+    /// Its owner calls this once a frame. A full counter keeps counting down its periods without taking steps.
     void Update();
 
     /// Neither stores the count. Without `isCapMax` it may pass the maximum.
@@ -73,6 +73,7 @@ private:
     enum class StepOrder { SaveThenAnnounce, AnnounceThenSave };
 
     void TakeDueSteps(StepOrder order);
+    void CountDownWhileFull();
 
     RefillCallback m_RefillCallback;
 };

@@ -223,6 +223,19 @@ TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightOfTheGamesCl
     EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(3, std::string("05/08/2024 00:00:00")));
 }
 
+TEST_F(PlayerProfileTest, TheSeasonsCountdownGoesOnOnceTheSeasonIsOver) {
+    RunFor(2);
+    // The season's counter fills at the start, and nothing takes its charge.
+    Restart(7 * 86400.0);
+    ASSERT_TRUE(Profile().IsGoodToEndSeason());
+    Tick();
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "07D:00H:00M:00S");
+    RunFor(120);
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "06D:23H:58M:00S");
+    PassDays(7);
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "07D:00H:00M:00S") << "into the next week";
+}
+
 TEST_F(PlayerProfileTest, AnOnlineGoalIsAnnouncedOnce) {
     Tick();
     Listen({Keys::OnlineTimeGoal});
