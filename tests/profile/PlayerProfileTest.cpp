@@ -125,7 +125,7 @@ TEST_F(PlayerProfileTest, TheVipLinesGiveTheBonusesThatEachRankApplies) {
     }
 }
 
-TEST_F(PlayerProfileTest, AClockSetBackRestartsEveryRefillWaitFromNow) {
+TEST_F(PlayerProfileTest, AClockSetBackKeepsEveryRefillWaitWithinItsPeriod) {
     using Timer = RefillCounter& (*)();
     const std::pair<const char*, Timer> timers[] = {
         {"energy", []() -> RefillCounter& { return Profile().ET; }},

@@ -206,6 +206,26 @@ TEST_F(RefillTest, TheSingleChargeComesBackOnTheTimeServersGameTime) {
     EXPECT_EQ(charge.tta, 0);
 }
 
+TEST_F(RefillTest, TheClockStartsFromItsSavedTimeOrElseFromTheDevices) {
+    // 10:00 universal time; the device's clock stands at 12:00 local, 10:00 universal.
+    const int64_t tenOClock = (DateTime{2024, 5, 6, 10} - DateTime::UnixEpoch()).TotalMicroseconds();
+    const int64_t hour = 3'600'000'000;
+    const struct {
+        std::string saved;
+        const char* local;
+    } cases[] = {{fmt::format("{} {}", tenOClock + hour, tenOClock), "05/06/2024 13:00:00"},
+                 {fmt::format("{} {}", tenOClock + hour, tenOClock - hour), "05/06/2024 14:00:00"},
+                 {fmt::format("{} {}", tenOClock - hour, tenOClock - hour), "05/06/2024 12:00:00"},
+                 {"damaged", "05/06/2024 12:00:00"},
+                 {fmt::format("{}", tenOClock + hour), "05/06/2024 12:00:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        ForgetTheClock();
+        engine::Prefs::SetString(DateTimeManager::kKey, c.saved);
+        EXPECT_EQ(DateTimeManager::Now().ToString(), c.local);
+    }
+}
+
 TEST_F(RefillTest, TheClockTakesAnyReplysDateAheadOfItAndNeverGoesBack) {
     engine::Use<engine::Settings>().timeServer = "http://time.test/";
     const struct {
