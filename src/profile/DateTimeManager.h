@@ -12,9 +12,9 @@ struct HttpReply;
 namespace game {
 
 /// The game's clock. Every rule that compares times reads it: the refill timers, the day change, the weekly keys, the
-/// sales and their quiet hours, the dates of mail. It runs on game time from the time server's answer, or from the
-/// device's clock before and without one, and takes the device's clock whenever that is ahead. It never runs
-/// backwards, across runs too: the latest time that it has answered is saved, and a clock behind it is not followed.
+/// sales and their quiet hours, the dates of mail. It runs on game time from the time server's answer; before and
+/// without one it follows the device's clock whenever that is ahead. It never runs backwards, across runs too: the
+/// latest time that it has answered is saved, and a clock behind it is not followed.
 class DateTimeManager : public Component {
 public:
     /// The preference key of the latest time answered and of the device's time then.

@@ -58,6 +58,8 @@ std::vector<Step> ADayLeftAlone(Step setBack) {
             Play{kMinute}};
 }
 
+/// Minutes of play around time away. After a clock set back, the time away stays shorter than the set-back: a longer
+/// one cannot be told from a clock set right again, and loses the difference once.
 std::vector<Step> AShortTurn(Step move, double away) {
     return {move, Play{6 * kMinute}, Away{away}, Play{6 * kMinute}, Background{away}, Play{3 * kMinute}};
 }
