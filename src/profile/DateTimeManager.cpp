@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/app/Settings.h"
@@ -16,7 +17,11 @@ using engine::DateTime;
 
 /// Microseconds since 1970, so that the saved time keeps what a saved text's whole seconds would round away.
 int64_t ToCount(DateTime time) { return (time - DateTime::UnixEpoch()).TotalMicroseconds(); }
-DateTime FromCount(int64_t count) { return DateTime::UnixEpoch() + engine::TimeSpan::FromMicroseconds(count); }
+DateTime FromCount(int64_t count) {
+    // Wider than the years that a date can hold, which the sum then keeps to, and far from overflowing.
+    constexpr int64_t kFarthest = int64_t{1} << 60;
+    return DateTime::UnixEpoch() + engine::TimeSpan::FromMicroseconds(std::clamp(count, -kFarthest, kFarthest));
+}
 
 struct Mark {
     DateTime latest;

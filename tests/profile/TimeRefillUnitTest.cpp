@@ -217,6 +217,7 @@ TEST_F(RefillTest, TheClockStartsFromItsSavedTimeOrElseFromTheDevices) {
                  {fmt::format("{} {}", tenOClock + hour, tenOClock - hour), "05/06/2024 14:00:00"},
                  {fmt::format("{} {}", tenOClock - hour, tenOClock - hour), "05/06/2024 12:00:00"},
                  {"damaged", "05/06/2024 12:00:00"},
+                 {"-9223372036854775808 9223372036854775807", "05/06/2024 12:00:00"},
                  {fmt::format("{}", tenOClock + hour), "05/06/2024 12:00:00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
