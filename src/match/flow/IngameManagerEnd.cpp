@@ -123,12 +123,12 @@ void IngameManager::PendingLose() {
 
 void IngameManager::LoseLevel() {
     if (!Conclude(Outcome::Lost)) return;
+    LogLoss();
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     OpenPopup<PopupLoseLevel>(UIID::POPUP_LOSE_LEVEL, Previous::Hides, [this](PopupLoseLevel& popup) {
         popup.Setup();
         popup.SetupRewards(GetInstageRewards());
     });
-    LogLoss();
-    ProfileManager::MyProfile().SaveDataToLocal(false);
 }
 
 void IngameManager::LogLoss() const {
