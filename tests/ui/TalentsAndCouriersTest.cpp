@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
@@ -8,7 +9,6 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/EquipmentItemData.h"
 #include "support/MenuTest.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/heroes/PopupCharacter.h"
 #include "ui/popups/heroes/PopupSkillTree.h"
 #include "ui/popups/heroes/PopupStats.h"
