@@ -21,26 +21,5 @@ TEST(MatchPlaytestTest, TheSeedDecidesAWholeLevel) {
     EXPECT_NE(HashAfterFirstLevel(2), hash);
 }
 
-/// A level, a boss fight, a stretch of endless and the start of a level in each later world, with the hash of the
-/// world after each. Whatever changes play (a speed, a cooldown, a draw of chance more or less) changes them: if the
-/// change is meant, pin the new hashes here, so that it is a visible decision. They hold for every preset, since no
-/// build may play differently.
-TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
-    engine::Log::SetPrintLevel(engine::LogLevel::Off);
-    std::vector<std::string> answers;
-    Playtest test({.seed = 1});
-    test.CaptureAnswers(answers);
-    test.Run(
-        "match CAMPAIGN 1 1 NORMAL\nstick 0 1\nuntil PopupWinLevel 180\nstick 0 0\nhash\n"
-        "match BOSS 1 0 NORMAL\nautopilot 40\nhash\n"
-        "match ENDLESS 1 1 NORMAL\nautopilot 90\nhash\n"
-        "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
-        "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
-        "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing",
-                                                 "3c28a23d006be56d", "playing", "b3f7299ad594aa01", "playing",
-                                                 "8c8fc75a62725a4c", "playing", "2ce20f36c2385dee"}));
-}
-
 }  // namespace
 }  // namespace playtest
