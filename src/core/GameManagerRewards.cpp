@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/PrefabManager.h"
 #include "core/SpriteManager.h"

@@ -2,6 +2,8 @@
 #include <ostream>
 
 #include "config/ItemPackage.h"
+#include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/MissionTargets.h"
 #include "core/OpenPopup.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/TutorialType.h"
 #include "support/MenuTest.h"
 #include "ui/menus/map/UILevel.h"

@@ -3,6 +3,7 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/SimplePool.h"
 #include "core/Utilss.h"
 #include "enemies/framework/Enemy.h"

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/SimplePool.h"
 #include "engine/ui/Button.h"

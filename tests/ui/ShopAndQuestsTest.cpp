@@ -2,6 +2,7 @@
 #include "config/ItemPackage.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/MissionTargets.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Settings.h"

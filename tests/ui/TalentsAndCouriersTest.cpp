@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "engine/ui/Text.h"

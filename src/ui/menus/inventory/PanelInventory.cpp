@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "engine/base/Text.h"

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"

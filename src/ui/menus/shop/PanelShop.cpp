@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "core/UIID.h"

@@ -1,6 +1,7 @@
 #include "ui/menus/widgets/UIItemReward.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "engine/ui/Image.h"

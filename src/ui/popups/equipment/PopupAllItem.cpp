@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "ui/menus/widgets/UIItem.h"
 #include "ui/popups/equipment/PopupItemDetails.h"

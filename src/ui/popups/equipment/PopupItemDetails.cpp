@@ -5,6 +5,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "core/StatType.h"

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/TutorialType.h"
 #include "core/Utilss.h"
