@@ -53,6 +53,8 @@ public:
     static constexpr std::string_view PAID_MISSING_PRIORITY_CARD_DAY = "2020-09-15";
     static constexpr int kLevelsPerWorld = 20;
     static constexpr int kMaxVipRank = 10;
+    /// From this rank on, the daily quests' rewards are doubled and their last two quests open.
+    static constexpr int kVipRankOfQuestBonus = 6;
 
     using CraftingInputs = std::vector<std::shared_ptr<EquipmentItemData>>;
     using RarityOdds = std::array<float, 4>;  ///< `COMMON` first.

@@ -58,25 +58,22 @@ int BonusAt(int rank, int VipRank::*bonus) {
     return rank >= 1 && rank <= GameData::kMaxVipRank ? kRanks[rank - 1].*bonus : 0;
 }
 
-/// The figures are the bonuses that the rank applies.
+/// The figures are the bonuses that the rank applies, and each line stands from the rank on that gives it.
 std::vector<std::string> BenefitLines(const VipRank& vip) {
-    constexpr int kGoldText = 111, kExpText = 112, kCostText = 113, kQuestText = 114;
-    constexpr int kRank7Text = 115, kRank8Text = 116, kEnergyText = 328;
-    constexpr int kQuestRewardFactor = 2, kRank9Figure = 20;
-    // The energy line shows only up to rank 3. Ranks 4 to 7 keep its +60 with no line that says so; from rank 8
-    // on, the perk line of text 116 states the raised limit.
-    constexpr int kLastEnergyLineRank = 3;
+    constexpr int kGoldText = 111, kExpText = 112, kCostText = 113, kQuestRewardText = 114, kQuestsText = 115;
+    constexpr int kEnergyText = 328;
+    constexpr int kQuestRewardFactor = 2;
 
     std::vector<std::string> lines;
     const auto add = [&](int textID, auto... value) { lines.push_back(engine::Format(GameText(textID), value...)); };
-    const auto addPerk = [&](int textID) { vip.rank == 9 ? add(textID, kRank9Figure) : add(textID); };
     add(kGoldText, vip.goldBonus);
     if (vip.expBonus > 0) add(kExpText, vip.expBonus);
     if (vip.costReduction > 0) add(kCostText, vip.costReduction);
-    if (vip.rank <= kLastEnergyLineRank) add(kEnergyText, vip.energyBonus);
-    if (vip.rank >= 6) add(kQuestText, kQuestRewardFactor);
-    if (vip.rank >= 7) addPerk(kRank7Text);
-    if (vip.rank >= 8) addPerk(kRank8Text);
+    add(kEnergyText, vip.energyBonus);
+    if (vip.rank >= GameData::kVipRankOfQuestBonus) {
+        add(kQuestRewardText, kQuestRewardFactor);
+        add(kQuestsText);
+    }
     return lines;
 }
 

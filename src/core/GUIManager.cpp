@@ -2,12 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/Keys.h"
+#include "core/LoadingStart.h"
 #include "core/PopupLoading.h"
 #include "core/Singleton.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Pointer.h"
 #include "services/VideoCard.h"
 #include "ui/menus/hud/PanelIngame.h"
 
@@ -40,6 +42,10 @@ void GUIManager::WhenCreated() {
     IsLongDevice = UICanvas::ScreenRatio() > kLongDeviceRatio;
     if (UICanvas::IsTallScreen()) m_OffsetTop = kTallScreenOffset;
     m_CenterPos = {0, m_OffsetTop, 0};
+    engine::Use<engine::Pointer>().HoldWhile([] {
+        const auto screens = Instance();
+        return screens && screens->IsInputHeld();
+    });
 }
 
 void GUIManager::WhenStarted() {
@@ -68,8 +74,26 @@ void GUIManager::OnSceneActivated() {
 
 void GUIManager::EachFrame() {
     if (!engine::Use<engine::Input>().WasPressed(engine::Key::Escape)) return;
-    if (IsHoldBackkey || GameManager::Instance()->GetTutorialMode() || VideoCard::IsShowing()) return;
+    const auto game = GameManager::Instance();
+    // The popup on top may lie under the reward panel, which is no popup.
+    if (IsHoldBackkey || IsInputHeld() || game->GetTutorialMode() || game->IsShowingPurchase() ||
+        VideoCard::IsShowing()) {
+        return;
+    }
     if (const auto popup = GetCurrentPopup(); popup && !popup->IsAvoidBackKey) popup->OnBack();
+}
+
+bool GUIManager::IsInputHeld() {
+    const auto game = GameManager::Instance();
+    return UICanvas::IsAnyFading() || IsLoadingShown() || (game && game->IsChangingScene()) ||
+           Time::UnscaledNow() < m_InputHeldUntil;
+}
+
+void GUIManager::HoldInputFor(float seconds) { m_InputHeldUntil = Time::UnscaledNow() + seconds; }
+
+bool GUIManager::IsLoadingShown() const {
+    const auto loading = m_GUIMap.find(UIID::POPUP_LOADING);
+    return LoadingStart::IsShowing() || (loading != m_GUIMap.end() && loading->second && loading->second->IsActive());
 }
 
 Ref<UICanvas> GUIManager::GetUICanvasByID(UIID id) {

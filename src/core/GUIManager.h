@@ -94,6 +94,14 @@ public:
 
     /// While it is held, the back key does nothing.
     void HoldBackkey(bool isHold) { IsHoldBackkey = isHold; }
+    /// While a screen fades in or out, the scene changes or a loading screen covers the game, no tap, drag or back
+    /// key reaches any screen: the player could not see what it would land on.
+    bool IsInputHeld();
+    /// The boot screen, or the loading popup of a scene change, covers the screens.
+    bool IsLoadingShown() const;
+    /// For what a cover that goes at once, with no fade, leaves in sight: the second tap of a double tap on the cover
+    /// must not land on it.
+    void HoldInputFor(float seconds);
 
     // Buttons and shared screens (GUIManagerServices.cpp).
 
@@ -164,6 +172,7 @@ private:
     Vec3 m_CenterPos = engine::kZero;
 
     std::shared_ptr<engine::SceneLoad> async;  ///< Of "InitScene".
+    double m_InputHeldUntil = 0;               ///< Unscaled seconds.
     bool isLoadInitScene = false;
     bool IsLockNotify = false;
     bool IsFirstOpenPanelLevel = true;

@@ -37,6 +37,8 @@ public:
     /// Loads the campaign scene at once, with none of the steps of a change.
     void Restart();
     bool IsChangingScene() const { return IsChanging; }
+    /// The purchase overlay, or the reward panel after it, lies over the screens.
+    bool IsShowingPurchase() const { return PanelIAPLoading != nullptr; }
 
     /// Each starts the profile's match record in the current scene, and takes the energy for a new one.
     void StartBattle();
@@ -81,7 +83,11 @@ public:
 
     /// Covers the screen until `ShowRewardPackage`.
     void ShowIAPLoading();
+    /// Takes the overlay down, and shows the reward panel in its place when the package holds items.
     void ShowRewardPackage(const RewardPackage& rewardPack, int VIP);
+    /// The same for a bought pack, whose panel says that the purchase succeeded even when there is nothing to list
+    /// (a membership).
+    void ShowPurchaseReward(const RewardPackage& rewardPack, int VIP);
     /// Sends icons flying from `startPos` to the currency bar.
     void BlowRewardEffect(const ItemPackage& itemPgk, int amount, Vec3 startPos);
     void OnOpenBoxVideoReward(BoxType type);
@@ -97,6 +103,8 @@ public:
     bool IsNeedShowMailNotify = false;  ///< The next mail that arrives shows the notice.
 
 private:
+    /// The overlay, or the reward panel that has taken its place.
+    void TakeDownOverlay();
     struct RewardFlight;
 
     void WhenCreated() override;

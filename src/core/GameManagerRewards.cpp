@@ -46,13 +46,22 @@ void GameManager::ShowIAPLoading() {
     Log::Info("Start purchase");
 }
 
-void GameManager::ShowRewardPackage(const RewardPackage& rewardPack, int VIP) {
+void GameManager::TakeDownOverlay() {
     if (const auto overlay = std::exchange(PanelIAPLoading, nullptr)) {
         overlay->Destroy();
         Log::Info("End purchase");
     }
+}
+
+void GameManager::ShowRewardPackage(const RewardPackage& rewardPack, int VIP) {
+    if (rewardPack.m_ItemPackages.empty()) return TakeDownOverlay();
+    ShowPurchaseReward(rewardPack, VIP);
+}
+
+void GameManager::ShowPurchaseReward(const RewardPackage& rewardPack, int VIP) {
+    TakeDownOverlay();
     const auto canvas = GUIManager::Instance()->GetMainCanvas();
-    if (rewardPack.m_ItemPackages.empty() || !canvas) return;
+    if (!canvas) return;
 
     PanelIAPLoading = engine::Instantiate(PanelIAPRewardPrefab, canvas);
     const auto panel = PanelIAPLoading->GetComponent<PanelReward>();

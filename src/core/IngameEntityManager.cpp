@@ -136,10 +136,12 @@ Ref<IngameObject> IngameEntityManager::GetRandomObjectInRanger(Vec3 finder, Inga
 
 Ref<IngameItem> IngameEntityManager::GetNearestItem(Vec3 finder, float vision) const {
     IngameItem* loot = nullptr;
+    // The finder is looked up on the mesh once for all the items; each resting item keeps its own place.
+    engine::NavSpot finderSpot;
     m_IngameItemMap.ForEach([&](IngameItem* item) {
         // One that is marked already would only be marked again, so it is spared the path search.
         if (!item || !item->walkCouriercanPick) return;
-        item->walkCouriercanPick = Utilss::HasPath(finder, item->Position());
+        item->walkCouriercanPick = Utilss::HasPath(finder, finderSpot, item->Position(), item->m_NavSpot);
         const float distance = engine::Distance(finder, item->Position());
         if (!item->walkCouriercanPick || !IsLyingAbout(item) || distance >= vision) return;
 

@@ -19,7 +19,10 @@ void LoadingStart::Describe(Fields<LoadingStart>& fields) {
     fields.Operation("OnDisappearAnimationDone", &LoadingStart::OnDisappearAnimationDone);
 }
 
-void LoadingStart::WhenCreated() { m_TextVersion->SetText("v" + Utilss::GetVersionName()); }
+void LoadingStart::WhenCreated() {
+    m_Instance = this;
+    m_TextVersion->SetText("v" + Utilss::GetVersionName());
+}
 
 void LoadingStart::WhenStarted() { GUIManager::Instance()->LoadInitScene(); }
 

@@ -16,10 +16,14 @@ public:
 
     void FadeOut();
     void OnDisappearAnimationDone() { GetObject().Destroy(); }
+    /// Until it is gone, it covers the screens, and its taps go nowhere.
+    static bool IsShowing() { return m_Instance && m_Instance->IsActive(); }
 
 private:
     void WhenCreated() override;
     void WhenStarted() override;
+
+    static inline Ref<LoadingStart> m_Instance;
 
     Ref<engine::Text> m_TextVersion;
     Ref<engine::CanvasGroup> m_CanvasGroup;

@@ -15,12 +15,18 @@ using engine::Tween;
 
 constexpr float kTallRatio = 2.1f;
 constexpr float kTallScreenInset = 100;
-constexpr float kFadeTime = 0.2f;
 constexpr float kFadedScale = 1.05f;
 constexpr float kSlideTime = 0.45f;
 constexpr float kSlideDistance = 1440;
 constexpr float kDropTime = 0.3f;
 constexpr Vec3 kDropStart{0, 1920, 0};
+
+/// Those that have faded lately; some may have finished or gone.
+std::vector<Ref<UICanvas>> g_Fading;
+
+void Watch(UICanvas& screen) {
+    if (std::find(g_Fading.begin(), g_Fading.end(), &screen) == g_Fading.end()) g_Fading.emplace_back(screen);
+}
 
 /// Screens also open and close while the game is paused.
 Tween AsFade(Tween tween) { return tween.Eased(engine::Ease::Flash).Late().Unscaled(); }
@@ -138,7 +144,12 @@ void UICanvas::FadeIn() {
     if (!m_CanvasGroup) return;
     m_CanvasGroup->SetAlpha(0);
     GetObject().SetLocalScale(kFadedScale);
-    FadeTo(1, 1);
+    if (!IsCovered()) return FadeTo(1, 1);
+    StopRoutine(m_CoverWait);
+    m_AlphaFade.Kill();
+    m_ScaleFade.Kill();
+    Watch(*this);
+    m_CoverWait = StartRoutine(FadeInUncovered());
 }
 
 void UICanvas::FadeOut() {
@@ -147,9 +158,39 @@ void UICanvas::FadeOut() {
     m_ScaleFade.OnComplete([this] { Hide(); });
 }
 
+bool UICanvas::IsFading() const { return IsActive() && (m_IsWaitingForCover || m_AlphaFade.IsPlaying()); }
+
+bool UICanvas::IsAnyFading() {
+    std::erase_if(g_Fading, [](const Ref<UICanvas>& screen) { return !screen || !screen->IsFading(); });
+    return !g_Fading.empty();
+}
+
+bool UICanvas::IsCovered() const {
+    const auto screens = GUIManager::Instance();
+    return m_ID != UIID::POPUP_LOADING && screens && screens->IsLoadingShown();
+}
+
+Routine UICanvas::FadeInUncovered() {
+    // Cleared also when the wait is cut off, or the screen would hold the input for good.
+    struct Waiting {
+        explicit Waiting(bool& flag) : isWaiting(flag) { isWaiting = true; }
+        ~Waiting() { isWaiting = false; }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+        bool& isWaiting;
+    };
+    {
+        const Waiting waiting(m_IsWaitingForCover);
+        while (IsCovered()) co_await engine::NextFrame();
+    }
+    FadeTo(1, 1);
+}
+
 void UICanvas::FadeTo(float alpha, float scale) {
+    StopRoutine(m_CoverWait);
     m_AlphaFade.Kill();
     m_ScaleFade.Kill();
+    Watch(*this);
     m_AlphaFade = AsFade(Tween::Fade(m_CanvasGroup, alpha, kFadeTime));
     m_ScaleFade = AsFade(Tween::Scale(GetObject(), scale, kFadeTime)).OwnedBy(this);
 }

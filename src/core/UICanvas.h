@@ -18,6 +18,9 @@ namespace game {
 /// close button. A screen calls `Init` from its `WhenCreated`, so its template must be active.
 class UICanvas : public Component {
 public:
+    /// Seconds that a screen takes to fade in or out.
+    static constexpr float kFadeTime = 0.2f;
+
     static void Describe(Fields<UICanvas>& fields);
     /// The device's height over its width.
     static float ScreenRatio();
@@ -55,8 +58,13 @@ public:
 
     // Fades run on unscaled time, and end the one before. Moves run on scaled time.
 
+    /// Waits for the loading screens to go before it starts: what opens under them would be seen only once it is in.
     void FadeIn();
     void FadeOut();
+    /// From the opening until it has faded in, and while it fades out. A screen takes no input meanwhile.
+    bool IsFading() const;
+    /// Whether any screen is fading, so that no tap, drag or back key may reach any.
+    static bool IsAnyFading();
     /// The slides hold the back key. Those that leave the centre end in `OnClose2`.
     void MoveRightToCenter();
     void MoveLeftToCenter();
@@ -95,10 +103,14 @@ private:
     void Enlist(bool isActive);
     Routine EnlistLate(bool isActive);
     void FadeTo(float alpha, float scale);
+    bool IsCovered() const;
+    Routine FadeInUncovered();
     Routine Slide(float from, float to);
 
     bool IsAutomaticClose = false;
     bool m_IsInit = false;
+    bool m_IsWaitingForCover = false;
+    engine::RoutineHandle m_CoverWait;
     engine::Tween m_AlphaFade;
     engine::Tween m_ScaleFade;
 };

@@ -16,8 +16,9 @@
 #include "engine/base/Random.h"
 
 namespace engine {
+class NavSpot;
 class Text;
-}
+}  // namespace engine
 
 /// Small helpers that the whole game shares. Angles are degrees.
 namespace game::Utilss {
@@ -59,6 +60,8 @@ bool IsHitWallTrigger(Vec3 startPoint, Vec3 endPoint);
 /// The nearest place that is a unit inside the room's borders.
 Vec3 ClaimPositionByBorder(Vec3 pos);
 bool HasPath(Vec3 from, Vec3 to);
+/// The same, with the two ends' places on the mesh kept for the next question.
+bool HasPath(Vec3 from, engine::NavSpot& fromSpot, Vec3 to, engine::NavSpot& toSpot);
 /// Somewhere between `radius` - 1 and `radius` from the centre, walkable or not.
 Vec3 AIRandomLocation(Vec3 centre, float radius);
 /// A place that a walker can reach in a straight line; the centre when none is `mindistance` away.

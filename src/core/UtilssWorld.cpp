@@ -44,6 +44,10 @@ bool IsHitWallTrigger(Vec3 startPoint, Vec3 endPoint) {
 
 bool HasPath(Vec3 from, Vec3 to) { return engine::NavMesh::HasPath(from, to); }
 
+bool HasPath(Vec3 from, engine::NavSpot& fromSpot, Vec3 to, engine::NavSpot& toSpot) {
+    return engine::NavMesh::HasPath(from, fromSpot, to, toSpot);
+}
+
 Vec3 ClaimPositionByBorder(Vec3 pos) {
     const IngameManager& match = *IngameManager::Instance();
     // Not `std::clamp`: in a room that is too narrow the limits cross.

@@ -182,9 +182,8 @@ BigNumber CharacterProfileData::GetTotalShieldFromItem() const {
 }
 
 BigNumber CharacterProfileData::GetTotalAttack() const {
-    // The weapon's and the outfits' rank lines of attack raise it in the match as much as gears and talents do.
-    return PlusPercent(GetCharacterDataConfig()->GetAttack(lv) + GetTotalAttackFromItem(),
-                       BonusWithRanks(StatType::ATK));
+    // The weapon's attack already holds its rank lines of attack.
+    return PlusPercent(GetCharacterDataConfig()->GetAttack(lv) + GetTotalAttackFromItem(), Bonus(StatType::ATK));
 }
 
 BigNumber CharacterProfileData::GetTotalHP() const {

@@ -9,6 +9,7 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuest.h"
 #include "profile/DailyQuestManager.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EndlessQuest.h"
 #include "profile/EndlessQuestManager.h"
 #include "profile/EquipmentItemData.h"
@@ -145,6 +146,8 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
     m_SaveCooldownTime = kSaveCooldown;
     PrepareDataToSave();
     ProfileManager::SaveDataText(ToJsonString());
+    // In the same tick, and so in the same transaction: the clock's saved time is never behind a time in the text.
+    DateTimeManager::Instance()->Save();
 }
 
 void PlayerProfile::PrepareDataToSave() {

@@ -745,9 +745,8 @@ private:
     CharacterEquipmentGroup m_Hank_EquipmentItems;
     CharacterEquipmentGroup m_Fenrir_EquipmentItems;
     CharacterEquipmentGroup m_Ada_EquipmentItems;
-    std::vector<double> m_OnlineTimeGoals;              ///< Seconds.
-    engine::DateTime m_LastDateTime;                    ///< Of the last day change.
-    engine::DateTime m_DaySeen = engine::Clock::Now();  ///< The latest device time seen in this run; never saved.
+    std::vector<double> m_OnlineTimeGoals;  ///< Seconds.
+    engine::DateTime m_LastDateTime;        ///< Of the last day change.
     MatchData m_MatchData;
 
     // Percent: in general, and for the first, second and third five levels of the campaign.
@@ -757,9 +756,7 @@ private:
     int m_DifficultyPoint3 = 100;
 
     float m_SaveCooldownTime = 0;  ///< Seconds.
-    /// While the network clock is behind `TSS`: where the quiet time after a sale purchase began on that clock.
-    std::optional<engine::DateTime> m_SaleQuietFrom;
-    bool m_IsComplete = false;  ///< Only a record that has been created or loaded to the end is saved.
+    bool m_IsComplete = false;     ///< Only a record that has been created or loaded to the end is saved.
 };
 
 }  // namespace game

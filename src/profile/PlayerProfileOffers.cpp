@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/GameTypes.h"
 #include "profile/AdsPackage.h"
+#include "profile/DateTimeManager.h"
 #include "profile/MailHandler.h"
 #include "profile/PlayerProfile.h"
 #include "profile/RecordLists.h"
@@ -10,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kEndGameRewardLevel = 3;
-constexpr int kQuestBonusVipRank = 6;
 constexpr int kPremiumBonus = 100;    ///< Percent.
 constexpr int kPremiumDiscount = 10;  ///< Percent.
 constexpr int kCardDays = 30;
@@ -34,7 +34,7 @@ std::shared_ptr<AdsPackage> MakeLadder(const char* key, ItemType kind, const std
 void SendByMail(const std::shared_ptr<RewardPackage>& reward) {
     if (!reward) return;
     MailHandler::SendMail(
-        std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), reward->m_Name, reward->m_Des, reward));
+        std::make_shared<Mail>(MailType::Client, DateTimeManager::UtcNow(), reward->m_Name, reward->m_Des, reward));
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void PlayerProfile::UpdateVipRank() {
 
 void PlayerProfile::SetRewardRecieved(int vipRank) { AddOnce(vrwd, vipRank); }
 bool PlayerProfile::IsVIPRewardRecievied(int vipRank) const { return Holds(vrwd, vipRank); }
-bool PlayerProfile::IsGoodToDoubleDailyQuestReward() const { return m_VipRank >= kQuestBonusVipRank; }
+bool PlayerProfile::IsGoodToDoubleDailyQuestReward() const { return m_VipRank >= GameData::kVipRankOfQuestBonus; }
 
 int PlayerProfile::GetBonusGoldByVip() const { return GameData::GetBonusGoldByVip(m_VipRank); }
 int PlayerProfile::GetBonusEXPByVip() const { return GameData::GetBonusEXPByVip(m_VipRank); }

@@ -7,17 +7,7 @@
 #include "services/AnalysticManager.h"
 
 namespace game {
-namespace {
-
-/// The packs that are granted item by item.
-constexpr std::string_view kItemPacks[] = {
-    "gempack1",      "gempack2",         "gempack3",         "gempack4",         "gempack5",       "gempack6",
-    "gempack4_sale", "gempack5_sale",    "gempack6_sale",    "normalbox",        "epicbox1",       "epicbox2",
-    "epicbox2_sale", "weaponrecipe_all", "helmetrecipe_all", "armorrecipe_all",  "wingrecipe_all", "gadiumpack1",
-    "gadiumpack2",   "gadiumpack3",      "gadiumpack2_sale", "gadiumpack3_sale", "foodpack1",      "foodpack2",
-    "foodpack3",     "starterpack1",     "starterpack2",     "starterpack3",     "starterpack4"};
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<ItemPackage> ProfileManager::ProcessItemPack(const ItemPackage& ip) {
     // Made first: a listener of the grant's events may release the bundle.
@@ -37,7 +27,11 @@ std::shared_ptr<ItemPackage> ProfileManager::ProcessItemPack(const ItemPackage& 
         default:
             if (const auto recipe = RecipeTypeOf(ip.it))
                 profile.AddRecipe(*recipe, ip.GetRecipeCharacterType(), amount);
-            if (const auto kind = EquipmentTypeOf(ip.it)) profile.AddEquipmentItem(ip.i2, *kind);
+            if (const auto kind = EquipmentTypeOf(ip.it)) {
+                profile.AddEquipmentItem(ip.i2, *kind);
+                // The reward panel shows which item it is, as it was granted.
+                granted->initEquipItem(ip.it, ip.i2, /*rank=*/1, /*level=*/1);
+            }
     }
     return granted;
 }
@@ -82,16 +76,14 @@ void ProfileManager::OnBuyIAPSuccess(std::string productID) {
     Log::Info("Buy Success");
     // A copy: the callback may make another request.
     if (const auto callback = m_OnBuySuccess) callback();
-    GameManager::Instance()->ShowRewardPackage(granted, pack->vipPoint);
+    GameManager::Instance()->ShowPurchaseReward(granted, pack->vipPoint);
 }
 
 ItemPackages ProfileManager::GrantContents(const IAPPackage& pack) {
     const std::string& id = pack.productID;
     auto& profile = MyProfile();
     ItemPackages shown;
-    if (std::ranges::count(kItemPacks, id) > 0) {
-        for (const auto& item : pack.GetRewards()) shown.push_back(ProcessItemPack(*item));
-    } else if (id == "priority") {
+    if (id == "priority") {
         shown.push_back(pack.GetRewards().at(0));
         profile.ActivePrivilegeCard();
     } else if (id == "super_priority") {
@@ -104,6 +96,10 @@ ItemPackages ProfileManager::GrantContents(const IAPPackage& pack) {
         AnalysticManager::Instance()->LogSubscribe(id);
     } else if (id == kPremiumQuarterProduct) {
         profile.SetPremium(PremiumMember::QUARTER, true);
+    } else {
+        // Every other pack grants what it shows: gems, gadium, food, boxes, recipes, the super sale's and the heroes'
+        // equipment packs.
+        for (const auto& item : pack.GetRewards()) shown.push_back(ProcessItemPack(*item));
     }
     return shown;
 }

@@ -110,7 +110,7 @@ TEST_F(LookupTest, VipRanksFollowThePointBoard) {
 
     std::vector<size_t> lineCounts;
     for (int rank = 1; rank <= 10; ++rank) lineCounts.push_back(data.GetVIPdata(rank)->m_listInfors.size());
-    EXPECT_THAT(lineCounts, ElementsAre(2, 3, 4, 3, 3, 4, 5, 6, 6, 6));
+    EXPECT_THAT(lineCounts, ElementsAre(2, 3, 4, 4, 4, 6, 6, 6, 6, 6));
     EXPECT_EQ(Spell(data.GetVIPdata(6)->m_listPacks), "GEM 300, WEAPON_RECIPE 2, ARMOR_RECIPE 2, HELMET_RECIPE 1");
     EXPECT_EQ(Spell(data.GetSeniorPrivilegeDailyPack(3)->m_ItemPackages), "GEM 150, GEM 1000");
     EXPECT_EQ(data.GetSeniorPrivilegeDailyPack(4)->m_ItemPackages.back()->i2, -1);

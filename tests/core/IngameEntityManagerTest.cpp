@@ -105,15 +105,27 @@ TEST_F(IngameEntityManagerTest, AWalkingCourierIsDistractedByABoosterOnce) {
 }
 
 TEST_F(IngameEntityManagerTest, AWalkingCourierLooksForAPathAtEverySearch) {
-    // Beyond the fence lies an island that no path reaches.
-    Make(R"({ "components": { "NavMesh": {} }, "children": {
-        "Floor": { "layer": "Ground", "position": [0, -0.5, 0], "box": { "size": [20, 1, 20] } },
-        "Fence": { "layer": "Wall", "position": [6, 1, 0], "box": { "size": [0.3, 2, 20] } } } })");
+    const auto room = [this](bool isFenced) {
+        // Beyond the fence lies an island that no path reaches.
+        Make(fmt::format(R"({{ "components": {{ "NavMesh": {{}} }}, "children": {{
+            "Floor": {{ "layer": "Ground", "position": [0, -0.5, 0], "box": {{ "size": [20, 1, 20] }} }},
+            "Fence": {{ "layer": "Wall", "position": [6, 1, 0], "box": {{ "size": [0.3, 2, {}] }} }} }} }})",
+                         isFenced ? 20 : 1));
+    };
+    room(true);
     const auto coin = Drop(IngameItemType::GOLD, {0, 0.5f, 3});
     EXPECT_EQ(registry->GetNearestItem(kZero, 9), coin);
     coin->SetPosition({8, 0.5f, 0});
     EXPECT_FALSE(registry->GetNearestItem(kZero, 9));
     EXPECT_FALSE(coin->walkCouriercanPick);
+
+    // A coin that lies still is asked about again when the room's mesh is another.
+    room(false);
+    const auto resting = Drop(IngameItemType::GOLD, {8, 0.5f, 5});
+    EXPECT_EQ(registry->GetNearestItem({0, 0, 5}, 9), resting);
+    room(true);
+    EXPECT_FALSE(registry->GetNearestItem({0, 0, 5}, 9));
+    EXPECT_FALSE(resting->walkCouriercanPick);
 }
 
 TEST_F(IngameEntityManagerTest, OnlyHealingStopsAtTheMaximum) {

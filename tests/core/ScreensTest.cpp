@@ -3,6 +3,7 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/OpenPopup.h"
+#include "core/PopupLoading.h"
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
 #include "core/TutorialType.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Content.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "profile/Achievement.h"
@@ -87,12 +89,52 @@ TEST_F(ScreensTest, ClosesOnceForEachOpeningEvenWhilePaused) {
     a->IsOpenPrevious = false;
     GameManager::Instance()->PauseGame();
     gui->ShowUIPopup(a, false);
+    RunFor(kFade);
     PressBack();
-    PressBack();
+    a->OnClose();
     RunFor(kFade);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(a->IsActive());
     EXPECT_EQ(gui->GetCurrentPopup(), a);
+}
+
+TEST_F(ScreensTest, NothingTakesInputWhileAScreenFadesAndWhatOpensUnderTheLoadingPopupFadesInAfterIt) {
+    const auto alpha = [](const Ref<UICanvas>& screen) {
+        return screen->GetComponent<engine::CanvasGroup>()->GetColor().a;
+    };
+    gui->ShowUIPopup(a, false);
+    PressBack();
+    EXPECT_TRUE(gui->IsInputHeld());
+    EXPECT_FALSE(a->IsClosing) << "the back key came before the popup was in";
+    RunFor(kFade);
+    EXPECT_FALSE(gui->IsInputHeld());
+    a->OnClose();
+    Tick();
+    EXPECT_TRUE(gui->IsInputHeld()) << "it fades out";
+    RunFor(kFade);
+    EXPECT_FALSE(gui->IsInputHeld());
+
+    gui->ShowUIPopup(gui->GetPopupLoading(), false);
+    RunFor(kFade);
+    gui->ShowUIPopup(b, false);
+    RunFor(1);
+    EXPECT_EQ(alpha(b), 0);
+    EXPECT_TRUE(gui->IsInputHeld());
+    gui->HideLoading();
+    RunFor(kFade);
+    EXPECT_FALSE(gui->GetPopupLoading()->IsActive());
+    EXPECT_LT(alpha(b), 1) << "the player could not see it until now";
+    RunFor(kFade);
+    EXPECT_EQ(alpha(b), 1);
+    EXPECT_FALSE(gui->IsInputHeld());
+
+    gui->ShowUIPopup(a, false);
+    gui->HideUIPopupImmediate(a);
+    EXPECT_FALSE(gui->IsInputHeld()) << "a popup put away at once holds nothing";
+
+    GameManager::Instance()->ChangeToStartMenu();
+    EXPECT_TRUE(gui->IsInputHeld()) << "a change to the title has no loading popup, and the old scene stays in sight";
+    ASSERT_TRUE(RunUntilScene("StartMenu"));
 }
 
 TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
@@ -173,6 +215,7 @@ TEST_F(ScreensTest, TheUpgradeHintReturnsUntilTheThirdUpgrade) {
         "components": {"TutorialElement": {"m_TutorialID": "InventoryUpgrade"}}})");
     PlayerProfile& profile = ProfileManager::MyProfile();
     gui->ShowUIPopup(a, false);
+    RunFor(kFade);
     for (const int upgrades : {2, 3}) {
         profile.ugrd = upgrades;
         gui->ShowTutorialPanel()->Setup(target);

@@ -15,7 +15,7 @@ class DevScenesTest : public MenuTest {
 protected:
     void Open(std::string_view scene) {
         engine::Scenes::Load(scene);
-        Play("gone PopupLoading");
+        Play("gone PopupLoading; gone LoadingStart");
     }
 
     template <class Tile>

@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuest.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EquipmentItemData.h"
 #include "support/ProfileTest.h"
 
@@ -153,7 +154,9 @@ TEST_F(SavingTest, OlderSavesAreMigratedOnce) {
     EXPECT_EQ(Profile().GetHelmets(CharacterType::LARZ).at(0)->GetLevelProgressString(), "120/120");
     EXPECT_EQ(Profile().GetCharacterProfile(1)->GetTotalAttackFromItem().ToDouble(), 0) << "its weapon was dropped";
 
+    // Its own time: a store that kept no time of the game's clock.
     engine::Clock::Set({2020, 9, 14, 23, 59});
+    engine::Prefs::DeleteKey(DateTimeManager::kKey);
     StartFrom(old);
     EXPECT_EQ(std::tuple(Profile().pcrw, Profile().spcrw, Profile().mpc), std::tuple(22, 0, 1));
 }

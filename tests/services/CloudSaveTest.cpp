@@ -142,6 +142,35 @@ TEST_F(CloudSaveTest, NothingOfASignedOutPlayerIsSent) {
     EXPECT_EQ(Profile().fbid, account.id) << "the id stays for the next sign-in";
 }
 
+TEST_F(CloudSaveTest, TheSignInOutlastsARestartUntilTheSignOut) {
+    PassLevels(1);
+    SignIn();
+    const std::string id = engine::Use<engine::Settings>().account.id;
+    // What the dashboard sends at its start, after a restart.
+    const auto sentAfterARestart = [&] {
+        Play("restart; until StartMenu");
+        m_Game.Allow("");
+        std::vector<std::string> sent;
+        engine::Use<engine::HttpClient>().AnswerWith([&](const engine::HttpRequest& request) {
+            sent.push_back(request.body.value_or(request.url));
+            return engine::HttpReply{};
+        });
+        Play("menu; wait 1");
+        return sent;
+    };
+
+    for (int restart = 0; restart < 2; ++restart) {
+        const auto sent = sentAfterARestart();
+        EXPECT_TRUE(ProfileManager::Instance()->IsFacebookLogin());
+        ASSERT_EQ(sent.size(), 1u) << "the leaderboard record";
+        EXPECT_NE(sent[0].find(id), std::string::npos);
+    }
+    ProfileManager::Instance()->LogoutFB();
+    EXPECT_EQ(sentAfterARestart(), std::vector<std::string>{});
+    EXPECT_FALSE(ProfileManager::Instance()->IsFacebookLogin());
+    EXPECT_EQ(Profile().fbid, id);
+}
+
 TEST_F(CloudSaveTest, TwoGamesAtOnceShareTheCopyThroughTheirOwnStandIns) {
     const server::StandIn other(m_Folder.Path() + "/server.json");
     PassLevels(7);

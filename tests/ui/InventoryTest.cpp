@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "core/TutorialType.h"
 #include "engine/base/Content.h"
@@ -11,6 +12,7 @@
 #include "match/hero/Character.h"
 #include "match/weapons/Weapon.h"
 #include "profile/CharacterProfileData.h"
+#include "ui/popups/heroes/PopupStats.h"
 
 namespace game {
 namespace {
@@ -164,6 +166,34 @@ TEST_F(InventoryTest, EachWorkOnTheWeaponOutlastsARestartAndCountsInTheNextMatch
     EXPECT_NE(DamageAfterARestart(*this), fused) << "the attack gear is gone";
     EXPECT_EQ(WornWeapon()->gs.at(0)->i, drawn);
     EXPECT_EQ(Profile().dst, 1000 - 60 - 200);
+}
+
+TEST_F(InventoryTest, TheTotalAttackCountsTheWeaponsRankOnceOnEverySheet) {
+    const auto hero = Profile().GetCharacterProfile(CharacterType::LARZ);
+    hero->lv = 30;
+    Profile().GetSkillDataByID(11)->p = 4;
+    AddGear(*WornWeapon(), kAttackGear, 5);
+    hero->UpdateGearData();
+    WornWeapon()->lv = 40;
+    Play("menu");
+    for (const int rank : {3, 5}) {
+        WornWeapon()->rk = rank;
+        // The weapon's attack holds its rank's; the talents and the gears raise the hero's and the weapon's together.
+        const BigNumber own =
+            hero->GetCharacterDataConfig()->GetAttack(30) + Profile()
+                                                                .GetCharacterProfile(CharacterType::LARZ)
+                                                                ->GetEquippedWeaponData()
+                                                                ->GetConfigData()
+                                                                ->GetAttackDamage(40, rank);
+        const float percent = Profile().GetStatValueFromSkillData(StatType::ATK) +
+                              Profile().GetStatValueFromGearData(StatType::ATK, CharacterType::LARZ);
+        const std::string shown = PlusPercent(own, percent).ToString3();
+        EXPECT_EQ(hero->GetTotalAttack().ToString3(), shown) << rank;
+        EventManager::TriggerEvent(Keys::UpdateEquipment);
+        Play("tap TabInventory; expect PanelInventory/Attack/Value " + shown);
+        OpenPrepared<PopupStats>(UIID::POPUP_STATS, CharacterType::LARZ);
+        Play("until PopupStats; expect Body/Attack/Value " + shown + "; back");
+    }
 }
 
 TEST_F(InventoryTest, TheGearDialogsShowTheGoldAndGadiumToPayWith) {

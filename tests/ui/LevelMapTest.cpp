@@ -1,7 +1,11 @@
+#include "config/GameData.h"
+#include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/GameTypes.h"
 #include "core/TutorialType.h"
+#include "engine/ui/RectTransform.h"
+#include "playtest/Nodes.h"
 #include "support/MenuTest.h"
 #include "ui/menus/map/UILevel.h"
 
@@ -26,13 +30,40 @@ TEST_F(LevelMapTest, OpensOnTheNextLevelAndGatesTheDifficulties) {
 
     Play("tap BtnCrazy; expect PopupMessage Beat this level on Hard first.; tap OK");
     EXPECT_EQ(Difficulty(), LevelDifficulty::NORMAL);
-    Play("tap Node5");
+    // The map opens on the way to the next boss; the level before lies just below.
+    Play("drag MapView 0 300; wait 1; tap Node5");
     EXPECT_EQ(Difficulty(), LevelDifficulty::CRAZY);
     EXPECT_EQ(StatusOf("Node6"), LevelStatus::UNLOCKED);
 
     Play("tap BtnHard; tap Node5");
     EXPECT_TRUE(IsStarting());
     EXPECT_EQ(Profile().GetMatchData().lv, 25);
+}
+
+// Between the title row and the heroes' drawer, whatever the screen: the player sees the boss that he plays towards.
+TEST_F(LevelMapTest, TheNextBossStandsClearOfTheTitleAndTheDrawer) {
+    const auto area = [](std::string_view node) {
+        const auto found = playtest::FindNodes(node);
+        if (found.size() != 1) throw std::runtime_error(fmt::format("{} is not shown once", node));
+        return engine::RectTransform::Of(*found[0]).WorldArea();
+    };
+    for (const char* size : {"1080x1920", "1536x2048", "1080x2400"}) {
+        Play(fmt::format("set size {}; restart; until StartMenu", size));
+        for (int passed = 0; passed < 4 * GameData::kLevelsPerWorld; ++passed) {
+            Profile().lv = passed;
+            Profile().SelectLevel(passed + 1);
+            Profile().wld = passed / GameData::kLevelsPerWorld + 1;
+            Play("menu; tap BtnBattle; wait 0.5");
+            const int boss = (passed / 5 + 1) * 5;
+            const std::string node = fmt::format("Node{}", (boss - 1) % GameData::kLevelsPerWorld + 1);
+            const float titleBottom =
+                std::min({area("PopupSelectLevel/Name").min.y, area("PopupSelectLevel/BtnWorld").min.y,
+                          area("PopupSelectLevel/BtnClose").min.y});
+            EXPECT_LE(area(node).max.y, titleBottom) << size << ", level " << passed + 1;
+            EXPECT_GE(area(node).min.y, area("PopupSelectLevel/HeroDrawer").max.y) << size << ", level " << passed + 1;
+            Play("back");
+        }
+    }
 }
 
 TEST_F(LevelMapTest, OnlyThePlayersTapOnAPlayableLevelStartsAMatch) {
@@ -90,7 +121,11 @@ TEST_F(LevelMapTest, HintsLeadToTheNextLevelAndNeverOutliveTheMap) {
     Profile().lv = 1;
     std::erase(Profile().tut, TutorialType::BattleSelectLevel);
     std::erase(Profile().tut, TutorialType::BattleEnter);
-    Play("menu; tap BtnBattle\nback");
+    Play("menu");
+    m_Game.Run("tap BtnBattle");
+    // Closed before its hint is due, which the back key can no longer do while the map fades in.
+    GUIManager::Instance()->GetCurrentPopup()->OnBack();
+    Play("wait 0");
     EXPECT_FALSE(IsShown("PopupTutorial"));
 
     Play("tap BtnBattle; until Node2/Pointer 0; drag Node2 0 -900; tap Node2; until BtnPlay/Pointer 0; tap BtnPlay");

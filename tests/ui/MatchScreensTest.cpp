@@ -4,16 +4,21 @@
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/GameTypes.h"
+#include "core/PopupTutorial.h"
 #include "core/SimplePool.h"
+#include "core/TutorialType.h"
 #include "core/Utilss.h"
 #include "enemies/framework/Enemy.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
 #include "match/rooms/Room.h"
 #include "match/rooms/SpawnPoint.h"
+#include "playtest/Nodes.h"
+#include "profile/TutorialManager.h"
 #include "support/MenuTest.h"
 #include "ui/menus/hud/InGameHealthBar.h"
 #include "ui/menus/hud/InGameHealthBarManager.h"
@@ -126,6 +131,21 @@ TEST_F(MatchScreensTest, TheFirstVideoBoxIsFreeOnceAndTheNextCostsAVideo) {
     Match().WinLevel();
     Play("until PopupWinLevel; tap BtnBox; tap BtnWatch; until PopupBox");
     EXPECT_EQ(Profile().GetRemainingWinningBox(), boxes - 2);
+}
+
+TEST_F(MatchScreensTest, TheFirstWinsHintPointsAtTheFreeBox) {
+    Start();
+    Match().WinLevel();
+    std::erase(Profile().tut, TutorialType::FirstOpenVideoBox);
+    Play("until PopupWinLevel; until BtnBox");
+    TutorialManager::Instance()->TryTriggerTutorial(TutorialType::FirstOpenVideoBox);
+    ASSERT_TRUE(m_Game.WaitUntil([] { return Object::FindComponent<PopupTutorial>(); }, 5));
+    const Vec2 pointer(Object::Find("Pointer")->Position());
+    const auto free = playtest::FindNodes("Prompt/Free");
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_TRUE(engine::RectTransform::Of(*free[0]).WorldArea().Contains(pointer));
+    Play("tap BtnBox; until PopupBox");
+    EXPECT_TRUE(Profile().IsTutorialPassed(TutorialType::FirstOpenVideoBox));
 }
 
 TEST_F(MatchScreensTest, TheWinShowsTheMatchsOwnPlayTimeAndShareOfKills) {

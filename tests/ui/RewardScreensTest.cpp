@@ -76,6 +76,21 @@ TEST_F(RewardScreensTest, ThePanelRevealsItsTilesBeforeItCanBeClosed) {
     EXPECT_FALSE(panel);
 }
 
+TEST_F(RewardScreensTest, NeitherTheBackKeyNorTheNextTapReachesThePopupThatThePanelCovered) {
+    Profile().AddVipPoint(100);
+    Play("tap BtnVIP; tap PopupVip/Frame/Body/BtnClaim; wait 1; back");
+    EXPECT_TRUE(IsShown("BtnOK"));
+    EXPECT_TRUE(IsShown("PopupVip")) << "the back key closed the popup under the panel";
+
+    // The second tap of a double tap on OK, on what the panel hid until then.
+    m_Game.Run("tap BtnOK");
+    m_Game.Run("tap BtnCard");
+    Play("wait 0");
+    EXPECT_FALSE(IsShown("PopupPrivilegeCard"));
+    Play("tap BtnCard");
+    EXPECT_TRUE(IsShown("PopupPrivilegeCard"));
+}
+
 TEST_F(RewardScreensTest, RewardsAreTaggedAndSpareRowsHidden) {
     const auto gold = ItemPackage::Make(ItemType::GOLD, 5);
     EXPECT_EQ(UIEndgameRewards::TagOf(*gold), RewardTag::None);

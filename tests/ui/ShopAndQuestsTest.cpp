@@ -1,9 +1,11 @@
 #include "config/GameData.h"
+#include "config/IAPPackage.h"
 #include "config/ItemPackage.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/MissionTargets.h"
+#include "core/OpenPopup.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"
@@ -14,7 +16,9 @@
 #include "profile/EndlessQuest.h"
 #include "profile/MailHandler.h"
 #include "support/MenuTest.h"
+#include "ui/menus/widgets/UIItemReward.h"
 #include "ui/popups/mail/MailPopups.h"
+#include "ui/popups/offers/MemberPopups.h"
 #include "ui/popups/rewards/Flyer.h"
 #include "ui/popups/settings/Prompts.h"
 
@@ -75,13 +79,60 @@ TEST_F(QuestPageTest, AClaimedAchievementMovesToItsNextLevel) {
     EXPECT_FALSE(Profile().HasAnyAchievementToClaim());
 }
 
-using ShopTest = MenuTest;
+class ShopTest : public MenuTest {
+protected:
+    /// Those of the reward panel.
+    static size_t Tiles() {
+        size_t count = 0;
+        for (const auto& tile : Object::Find("PanelReward")->GetComponentsInChildren<UIItemReward>())
+            count += tile->GetObject().IsActive();
+        return count;
+    }
+};
 
 TEST_F(ShopTest, TheSuperSaleIsOfferedOnlyWhileItRunsAndStaysOpen) {
     Play("menu; gone BtnSale 0");
     Profile().ActiveSuperSale("kProductIDPackSuperSale1");
     Play("tap TabShop; tap TabBattle; tap BtnSale; tap Body/BtnBuy; wait 1; until PopupSuperSale 0");
     EXPECT_EQ(Profile().GetVipPoint(), 5000);
+    EXPECT_EQ(Profile().GetGem(), 400);
+    Play("until PanelReward; wait 1; expect Success/VIP/Value +5000");
+    EXPECT_EQ(Tiles(), 1u);
+    Play("tap BtnOK; gone PanelReward 0");
+}
+
+// Every pack of the catalogue grants the items that it shows, and its panel lists them: a membership's has nothing to
+// list and can be closed at once.
+TEST_F(ShopTest, EveryPackGrantsWhatItShowsInItsPanel) {
+    Play("menu");
+    for (const IAPPackage* pack : GameData::Instance()->GetIAPPackages()) {
+        SCOPED_TRACE(pack->productID);
+        const bool isCard = pack->productID == "priority" || pack->productID == "super_priority";
+        int gems = 0, items = 0;
+        for (const auto& item : pack->GetRewards()) {
+            gems += item->it == ItemType::GEM ? item->GetAmount() : 0;
+            items += EquipmentTypeOf(item->it).has_value();
+        }
+        const int gemsBefore = Profile().GetGem();
+        const size_t itemsBefore = Profile().eqi.size();
+        GameManager::Instance()->ShowIAPLoading();
+        ProfileManager::Instance()->BuyIAP(pack->productID);
+        EXPECT_EQ(Profile().GetGem() - gemsBefore, isCard ? 0 : gems);
+        EXPECT_EQ(Profile().eqi.size() - itemsBefore, static_cast<size_t>(isCard ? 0 : items));
+
+        Play("until PanelReward; wait 2");
+        EXPECT_EQ(Tiles(), pack->GetRewards().size());
+        Play("tap BtnOK; gone PanelReward 0");
+    }
+}
+
+TEST_F(ShopTest, TheMembershipIsGrantedWithAPanelThatClosesAtOnce) {
+    Play("menu");
+    OpenPrepared<PopupSubscription>(UIID::POPUP_SUBSCRIPTION);
+    Play("until BtnJoin; tap BtnJoin; until PanelReward");
+    EXPECT_EQ(Tiles(), 0u);
+    Play("tap BtnOK; gone PanelReward 0");
+    EXPECT_TRUE(Profile().IsPremiumMonth());
 }
 
 TEST_F(ShopTest, ADoubleTapBuysOneCard) {
@@ -133,6 +184,31 @@ TEST_F(ShopTest, ASaleBoughtInTheShopIsNotOfferedAgainAtOnce) {
         EXPECT_FALSE(Profile().IsReadyShowSale()) << buy;
         EXPECT_FALSE(IsShown("Content/Sale")) << buy;
     }
+}
+
+TEST_F(ShopTest, AFrenchLabelThatEndsInASpaceTakesNoSecondBeforeItsCountdown) {
+    Play("menu");
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::FR);
+    std::vector<std::string> lines;
+    m_Game.CaptureAnswers(lines);
+    Play("tap TabShop; tree");
+    // The texts, which the tree quotes.
+    std::string shown;
+    for (const std::string& line : lines) {
+        if (const size_t quote = line.find('"'); quote != std::string::npos) shown += line.substr(quote) + "\n";
+    }
+    ASSERT_TRUE(engine::Contains(shown, GameText(161))) << shown;
+    for (const char* space : {" ", "\u00A0", "\u202F"}) {
+        for (const char* next : {" ", "\u00A0", "\u202F"})
+            EXPECT_FALSE(engine::Contains(shown, std::string(space) + next)) << shown;
+    }
+}
+
+TEST_F(ShopTest, VipPointsReadWithTheirNumberOnAPackAndAloneAsTheRewardPanelsLabel) {
+    Play("menu");
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::RU);
+    Play("tap TabShop; tap ToGems; wait 1; expect Gems1/Points +200 очков VIP; tap Gems1/BtnBuy; wait 2");
+    Play("expect VIP/Label Очки VIP; expect VIP/Value +200");
 }
 
 TEST_F(ShopTest, EachShortcutStaysLitWhereItScrollsTo) {

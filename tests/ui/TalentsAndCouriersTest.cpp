@@ -10,6 +10,7 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/EquipmentItemData.h"
 #include "support/MenuTest.h"
+#include "ui/menus/widgets/RawImageRaycaster.h"
 #include "ui/popups/heroes/PopupCharacter.h"
 #include "ui/popups/heroes/PopupSkillTree.h"
 #include "ui/popups/heroes/PopupStats.h"
@@ -113,6 +114,20 @@ TEST_F(HeroChooserTest, ChangesTheHeroOnlyWhenConfirmed) {
     }
     OpenPrepared<PopupStats>(UIID::POPUP_STATS, Profile().sldc);
     Play("until PopupStats;expect HP/Value " + Profile().ucpd[0]->GetTotalHP().ToString3());
+}
+
+TEST_F(HeroChooserTest, ADragTurnsTheHeroOnlyWhereNothingCoversIt) {
+    Play("menu");
+    OpenPrepared<PopupCharacter>(UIID::POPUP_CHARACTER, Profile().sldc);
+    const Ref<Object> hero = Object::FindComponent<RawImageRaycaster>()->m_Source;
+    const Quat before = hero->Rotation();
+    Play("wait 0; drag Raycast 300 0");
+    EXPECT_NE(hero->Rotation(), before);
+
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, "", "");
+    const Quat covered = hero->Rotation();
+    Play("wait 0; drag Raycast 300 0");
+    EXPECT_EQ(hero->Rotation(), covered);
 }
 
 class CourierPopupTest : public MenuTest {

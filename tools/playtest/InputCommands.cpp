@@ -45,11 +45,22 @@ Vec2 Aim(const std::string& node) {
     return position;
 }
 
-void TapLine(Playtest& test, const Line& line) {
-    Tap(test, line.Count() > 0 ? Aim(line.Word(0)) : Use<Screen>().Size() / 2.0f);
+/// Says why a line's finger will not be felt, which the script may well mean.
+void WarnIfHeld(std::string_view what) {
+    if (Use<Pointer>().IsHeld()) Log::Warning("the {} goes nowhere: a screen is fading, or the game is loading", what);
 }
 
-void DragLine(Playtest& test, const Line& line) { Drag(test, Aim(line.Word(0)), Vec2(line.Number(1), line.Number(2))); }
+void TapLine(Playtest& test, const Line& line) {
+    const Vec2 position = line.Count() > 0 ? Aim(line.Word(0)) : Use<Screen>().Size() / 2.0f;
+    WarnIfHeld("tap");
+    Tap(test, position);
+}
+
+void DragLine(Playtest& test, const Line& line) {
+    const Vec2 position = Aim(line.Word(0));
+    WarnIfHeld("drag");
+    Drag(test, position, Vec2(line.Number(1), line.Number(2)));
+}
 
 /// The list at that node, or the first one inside it or around it.
 ScrollView& ListAt(const std::string& node) {

@@ -32,11 +32,29 @@ std::optional<Vec3> NavMesh::Raycast(Vec3 from, Vec3 to) {
 }
 
 bool NavMesh::HasPath(Vec3 from, Vec3 to) {
+    NavSpot fromSpot, toSpot;
+    return HasPath(from, fromSpot, to, toSpot);
+}
+
+bool NavMesh::HasPath(Vec3 from, NavSpot& fromSpot, Vec3 to, NavSpot& toSpot) {
     const WalkableMesh* mesh = Use<Navigation>().Mesh();
     if (!mesh) return true;
-    const auto start = mesh->Nearest(from, kEndReach);
-    const auto end = mesh->Nearest(to, kEndReach);
-    return start && end && mesh->FindPath(*start, *end).isComplete;
+    const auto place = [mesh](Vec3 point, NavSpot& spot) -> std::optional<WalkableMesh::Spot> {
+        if (spot.m_Mesh != mesh->Serial() || spot.m_Point != point) {
+            const auto found = mesh->Nearest(point, kEndReach);
+            spot.m_Point = point;
+            spot.m_Mesh = mesh->Serial();
+            spot.m_IsFound = found.has_value();
+            spot.m_Polygon = found ? found->polygon : 0;
+            spot.m_Position = found ? found->position : Vec3(0);
+        }
+        if (!spot.m_IsFound) return std::nullopt;
+        return WalkableMesh::Spot{static_cast<dtPolyRef>(spot.m_Polygon), spot.m_Position};
+    };
+    const auto start = place(from, fromSpot);
+    if (!start) return false;
+    const auto end = place(to, toSpot);
+    return end && mesh->HasPath(*start, *end);
 }
 
 }  // namespace engine

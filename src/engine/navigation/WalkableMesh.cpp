@@ -4,6 +4,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -132,7 +133,42 @@ std::unique_ptr<WalkableMesh> WalkableMesh::Build(std::span<const Footprint> flo
     auto mesh = std::make_unique<WalkableMesh>();
     Load(mesh->m_Mesh, *polygons);
     Require(dtStatusSucceed(mesh->m_Query.init(&mesh->m_Mesh, kMaxSearchNodes)));
+    static uint64_t built = 0;
+    mesh->m_Serial = ++built;
+    mesh->FindIslands();
     return mesh;
+}
+
+void WalkableMesh::FindIslands() {
+    const dtMeshTile* tile = std::as_const(m_Mesh).getTile(0);
+    const int count = tile && tile->header ? tile->header->polyCount : 0;
+    // A search of a larger mesh may end before it has met every polygon, so it answers for itself.
+    if (count == 0 || count > kMaxPathPolygons || count > kMaxSearchNodes) return;
+    m_Islands.assign(count, -1);
+    std::vector<int> open;
+    for (int first = 0; first < count; ++first) {
+        if (m_Islands[first] >= 0) continue;
+        m_Islands[first] = first;
+        open.push_back(first);
+        while (!open.empty()) {
+            const dtPoly& polygon = tile->polys[open.back()];
+            open.pop_back();
+            for (unsigned int link = polygon.firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+                const unsigned int next = m_Mesh.decodePolyIdPoly(tile->links[link].ref);
+                if (std::cmp_less(next, count) && m_Islands[next] < 0) {
+                    m_Islands[next] = first;
+                    open.push_back(static_cast<int>(next));
+                }
+            }
+        }
+    }
+}
+
+bool WalkableMesh::HasPath(const Spot& from, const Spot& to) const {
+    if (m_Islands.empty()) return FindPath(from, to).isComplete;
+    const unsigned int start = m_Mesh.decodePolyIdPoly(from.polygon), end = m_Mesh.decodePolyIdPoly(to.polygon);
+    return std::cmp_less(start, m_Islands.size()) && std::cmp_less(end, m_Islands.size()) &&
+           m_Islands[start] == m_Islands[end];
 }
 
 std::optional<WalkableMesh::Spot> WalkableMesh::Nearest(Vec3 point, float reach) const {

@@ -4,6 +4,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,10 +39,21 @@ public:
     /// Where the straight line leaves the mesh, if it does.
     std::optional<Vec3> Cast(const Spot& from, Vec3 to) const;
     Path FindPath(const Spot& from, const Spot& to) const;
+    /// Whether `FindPath` would be complete, found without a search where the mesh is small enough for its search
+    /// never to be cut short.
+    bool HasPath(const Spot& from, const Spot& to) const;
+    /// Different for every mesh built during the run.
+    uint64_t Serial() const { return m_Serial; }
 
     dtNavMesh& Detour() { return m_Mesh; }
 
 private:
+    /// Numbers the polygons' islands: the polygons that links join share one.
+    void FindIslands();
+
+    uint64_t m_Serial = 0;
+    /// By polygon, while the whole mesh fits into one search; empty otherwise.
+    std::vector<int> m_Islands;
     dtNavMesh m_Mesh;
     dtNavMeshQuery m_Query;
     dtQueryFilter m_Filter;

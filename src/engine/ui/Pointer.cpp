@@ -31,7 +31,13 @@ void Send(Ref<Object> target, void (Handler::*report)(Parameter), const Argument
 Pointer::Pointer() {
     const Input& input = Use<Input>();
     World::Current().On(Phase::Input, [this, &input] {
-        for (const auto& event : input.Events()) std::visit([this](const auto& kind) { Handle(kind); }, event);
+        // Asked in every tick, for a finger that rests on a list as a screen opens over it, and again before each
+        // event, since the one before may have opened a screen.
+        if (LetsGoWhileHeld()) return;
+        for (const auto& event : input.Events()) {
+            if (LetsGoWhileHeld()) return;
+            std::visit([this](const auto& kind) { Handle(kind); }, event);
+        }
     });
 }
 
@@ -78,14 +84,23 @@ void Pointer::Handle(const input::PointerReleased& event) {
     EndDrag();
 }
 
-void Pointer::Handle(const input::Cancelled&) {
-    EndPress();
-    EndDrag();
-    Hover(nullptr);
-}
+void Pointer::Handle(const input::Cancelled&) { LetGo(); }
 
 void Pointer::Handle(const input::WheelTurned& event) {
     Send(NearestWith<WheelHandler>(HitAt(m_Event.position)), &WheelHandler::WhenWheelTurned, event.notches);
+}
+
+bool Pointer::LetsGoWhileHeld() {
+    if (!IsHeld()) return false;
+    LetGo();
+    return true;
+}
+
+void Pointer::LetGo() {
+    EndPress();
+    EndDrag();
+    Hover(nullptr);
+    m_LastPressed = nullptr;  // Nor is the next press the second of a double click.
 }
 
 void Pointer::MoveTo(Vec2 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -18,6 +19,11 @@ public:
     /// The topmost object that takes hits at a screen position.
     static Ref<Object> HitAt(Vec2 position);
 
+    /// While `isHeld` answers true, the finger reaches nothing: a press, a drag or a turn of the wheel goes nowhere,
+    /// and one that was under way ends as if the finger had left the screen.
+    void HoldWhile(std::function<bool()> isHeld) { m_IsHeld = std::move(isHeld); }
+    bool IsHeld() const { return m_IsHeld && m_IsHeld(); }
+
 private:
     void Handle(const input::PointerMoved& event);
     void Handle(const input::PointerPressed& event);
@@ -27,6 +33,8 @@ private:
     void Handle(const input::KeyChanged&) {}
     void Handle(const input::TextTyped&) {}
 
+    bool LetsGoWhileHeld();
+    void LetGo();
     void MoveTo(Vec2 position);
     void Hover(Object* hit);
     bool TryBeginDrag();
@@ -41,6 +49,7 @@ private:
     std::vector<Ref<Object>> m_Hovered;
     Ref<Object> m_LastPressed;
     double m_LastPressTime = 0;
+    std::function<bool()> m_IsHeld;
 };
 
 }  // namespace engine

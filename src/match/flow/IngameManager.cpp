@@ -3,10 +3,12 @@
 #include <numeric>
 
 #include "config/GameData.h"
+#include "config/ItemPackage.h"
 #include "config/PetRecords.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/PrefabManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
@@ -117,6 +119,12 @@ void IngameManager::EnterHero() {
     const auto panel = GUIManager::Instance()->GetPanelIngame();
     panel->UpdateIngameLevel();
     panel->m_UIPlayer->Setup();
+    // A resumed match shows what it has collected so far, as its record holds it.
+    const auto total = [&](ItemType kind) {
+        const auto collected = resumed.GetItemPackage(kind);
+        return collected ? BigNumber(collected->GetAmount()) : BigNumber();
+    };
+    panel->ShowCollected(total(ItemType::GOLD), total(ItemType::FOOD));
     AnnounceRoom();
     LoadGearData();
     m_MatchData->SetIsNewMatch(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/IngameObject.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ public:
     int m_Value2 = 0;         ///< A recipe's `CharacterType`, or the `EquipmentType`.
     std::string m_OwnerName;  ///< Of the enemy that dropped it.
     bool walkCouriercanPick = true;
+    /// Where it lies on the navigation mesh, for the walking courier's path test.
+    engine::NavSpot m_NavSpot;
 };
 
 class HealthBooster : public IngameItem {};

@@ -194,6 +194,33 @@ TEST_F(SmallRoomTest, TheMeshKnowsWallsIslandsAndTheGroundBelowAFlyer) {
     EXPECT_LT(Distance(*NavMesh::Nearest({-5, 2.5f, 3}, 1), {-5, 0, 3}), 0.06f);
 }
 
+TEST_F(SmallRoomTest, KeptSpotsAnswerAsAFreshLookupAndFollowANewMesh) {
+    const Vec3 start{0, 0, -5};
+    const std::pair<Vec3, bool> ends[] = {
+        {{0, 0, 5}, true},    // behind the block
+        {{-5, 2, 3}, true},   // above the ground
+        {{0, 0, -5}, true},   // the start itself
+        {{8, 0, 0}, false},   // on the island
+        {{0, 0, 0}, false},   // inside the block
+        {{30, 0, 0}, false},  // off the ground
+    };
+    NavSpot from;
+    std::vector<NavSpot> kept(std::size(ends));
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(ends); ++i) {
+            const auto [end, isReached] = ends[i];
+            EXPECT_EQ(NavMesh::HasPath(start, end), isReached) << i;
+            EXPECT_EQ(NavMesh::HasPath(start, from, end, kept[i]), isReached) << i << " kept, round " << round;
+        }
+    }
+    // Without the fence the island is the ground's.
+    Object::Find("Fence")->SetActive(false);
+    m_Room->GetComponent<NavMesh>()->SetEnabled(false);
+    m_Room->GetComponent<NavMesh>()->SetEnabled(true);
+    EXPECT_TRUE(NavMesh::HasPath(start, from, ends[3].first, kept[3]));
+    EXPECT_FALSE(NavMesh::HasPath(start, from, ends[5].first, kept[5]));
+}
+
 TEST_F(SmallRoomTest, AnAgentWalksRoundTheBlockAtItsOwnHeightAndStopsShortOfTheIsland) {
     const Ref<NavAgent> agent = Walker({0, 1.5f, -5});
     agent->SetDestination({0, 0, 5});

@@ -2,6 +2,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PageList.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Slider.h"
 #include "support/InterfaceTest.h"
 
@@ -91,6 +92,37 @@ TEST_F(PointerTest, ReportsPressesInOrderAndEndsACancelledDrag) {
     Send(input::Cancelled{});
     Release();
     EXPECT_EQ(recorder->heard, "enter down begin up end leave enter ");
+}
+
+TEST_F(PointerTest, AHoldLetsGoOfWhatIsUnderWayAndLetsNothingThroughUntilItEnds) {
+    ShowListInStrip();
+    const auto recorder = Get<RectTransform>("Items")->GetObject().AddComponent<Recorder>();
+    bool isHeld = false;
+    Use<Pointer>().HoldWhile([&] { return isHeld; });
+
+    // The finger rests on the list as the hold begins, and moves on after it.
+    Drag({0, 0}, {0, 200});
+    isHeld = true;
+    Tick();
+    isHeld = false;
+    const Vec2 scrolled = Scrolled();
+    Move({0, 600});
+    Release();
+    EXPECT_EQ(Scrolled(), scrolled);
+    EXPECT_EQ(std::exchange(recorder->heard, ""), "enter down begin up end leave enter ");
+
+    isHeld = true;
+    Drag({0, 0}, {0, 200});
+    Release();
+    Tap();
+    Send(input::WheelTurned{{0, -100}});
+    EXPECT_EQ(Scrolled(), scrolled);
+    EXPECT_EQ(std::exchange(recorder->heard, ""), "leave ");
+
+    isHeld = false;
+    Tap();
+    EXPECT_EQ(recorder->heard, "enter down up click1 ");
+    EXPECT_EQ(m_Clicks, 1);
 }
 
 TEST_F(PointerTest, AListInAStripTakesVerticalDragsAndPassesOnTheOthers) {

@@ -15,6 +15,8 @@
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "match/items/Loot.h"
 #include "match/rooms/SpawnPoint.h"
 #include "profile/EndlessQuestManager.h"
 #include "services/LocalAnalytics.h"
@@ -214,6 +216,27 @@ TEST_F(MatchFlowTest, AnInterruptedMatchResumesInItsRoomWithItsHeroAndCostsNothi
     EXPECT_NEAR(Hero().GetCurrentHpPercentage(), 40, 0.5);
     EXPECT_THAT(Hero().GetGearItems(), testing::Contains(3));
     EXPECT_EQ(Profile().GetCurrentEnergy(), energy);
+}
+
+TEST_F(MatchFlowTest, AResumedMatchShowsAndPaysTheGoldThatItHadCollected) {
+    StartLevel(2);
+    EarnGold(234, 0);
+    EarnFood(12);
+    Profile().SaveDataToLocal(false);
+
+    ProfileManager::Instance()->InitProfile();
+    StartRecord();
+    const auto shown = [](std::string_view counter) {
+        return Object::Find(counter)->GetComponentInChildren<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shown("Gold"), "234");
+    EXPECT_EQ(shown("Food"), "12");
+    EarnGold(10, 0);
+    Match().WinLevel();
+    const auto rewards = Match().GetInstageRewards();
+    const auto gold = std::ranges::find(rewards, ItemType::GOLD, &ItemPackage::it);
+    ASSERT_NE(gold, rewards.end());
+    EXPECT_EQ((*gold)->GetAmount(), 244);
 }
 
 TEST_F(MatchFlowTest, ARevivedMatchCanBeResumedAndTheSecondDeathLosesIt) {

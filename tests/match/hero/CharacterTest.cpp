@@ -339,26 +339,17 @@ TEST_F(CharacterTest, TalentsRaiseAGearThatIsFoundButNotOneThatIsSocketed) {
     EXPECT_EQ(frost->value, gear->GetGearValue());
 }
 
-TEST_F(CharacterTest, TheHerosSheetShowsTheAttackAndCriticalsThatHisWeaponFiresWith) {
+TEST_F(CharacterTest, TheHerosSheetShowsTheCriticalsThatHisWeaponFiresWith) {
     const auto hero = Profile().GetCharacterProfile(LARZ);
     const std::shared_ptr<EquipmentItemData> items[] = {hero->GetEquippedWeaponData(), hero->GetEquippedHelmetData(),
                                                         hero->GetEquippedArmorData()};
     for (const auto& item : items) item->RankUp(EquipmentItemData::kMaxRank - item->GetRank());
     StartMatch();
 
-    const Ref<Weapon> weapon = Hero().GetWeapons().at(0);
-    const BulletInfo& bullets = weapon->GetBulletInfo();
+    const BulletInfo& bullets = Hero().GetWeapons().at(0)->GetBulletInfo();
     EXPECT_GT(bullets.criticalChance, 0);
     EXPECT_EQ(hero->GetCriticalChance(), bullets.criticalChance);
     EXPECT_EQ(hero->GetCriticalDamage(), bullets.criticalDamage);
-    // The percentages on top of the hero's and the weapon's own attack are the sheet's. (The weapon fires from its
-    // level's attack, the sheet counts the rank's too.)
-    const auto& weaponData = *hero->GetEquippedWeaponData();
-    const BigNumber own = Hero().GetDamage() + weaponData.GetConfigData()->GetBaseAttackDamage(weaponData.GetLevel());
-    const double fired = weapon->GetDamage().ToDouble() / own.ToDouble();
-    const double shown = hero->GetTotalAttack().ToDouble() / Profile().GetAttackFromCharacter(LARZ).ToDouble();
-    EXPECT_GT(fired, 1);
-    EXPECT_NEAR(shown, fired, 1e-6);
 }
 
 TEST_F(CharacterTest, ARevivedHeroKeepsHisLevelAndGearsAndLeavesThePoolsSound) {
@@ -408,6 +399,28 @@ TEST_F(CharacterTest, TheCameraFollowsWithinItsBoundsAndHoldsStillInAPause) {
     Time::SetScale(1);
     RunFor(2);
     EXPECT_LT(engine::Distance(camera->Position(), corner), 0.01f);
+}
+
+TEST_F(CharacterTest, HeldAtAStandTheCameraShowsAShakeAndGoesBackToFollowingAtItsOwnHeight) {
+    StartMatch();
+    const auto camera = Match().m_CameraFollower;
+    RunFor(4);
+    const float height = camera->Position().y;
+    const Ref<Object> stand = Object::Create("Stand");
+    stand->SetPosition({0, 40, -30});
+    camera->HoldAt(stand);
+    EXPECT_EQ(camera->Position(), stand->Position());
+    Hero().SetPosition({3, 0, 5});
+    Object::FindComponent<CameraShaker>()->Shake();
+    Tick(3);
+    EXPECT_GT(engine::Distance(camera->Position(), stand->Position()), 0.01f);
+    RunFor(2);
+    EXPECT_LT(engine::Distance(camera->Position(), stand->Position()), 0.01f);
+
+    camera->HoldAt(nullptr);
+    RunFor(4);
+    EXPECT_NEAR(camera->Position().y, height, 0.01f);
+    EXPECT_NEAR(camera->Position().x, std::clamp(3.0f, camera->minX, camera->maxX), 0.01f);
 }
 
 }  // namespace

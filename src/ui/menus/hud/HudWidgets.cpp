@@ -27,11 +27,18 @@ void PanelDirection::SetDirection(Vec3 direction, float distance) {
 
 void UIInstageGold::Describe(Fields<UIInstageGold>& fields) { fields("m_TextGold", &UIInstageGold::m_TextGold); }
 
-void UIInstageGold::WhenCreated() { m_TextGold->SetText("0"); }
+// Whatever it holds already: the totals of a resumed match, or else 0.
+void UIInstageGold::WhenCreated() { m_TextGold->SetText(m_CurrentGold.ToString3()); }
 
 void UIInstageGold::SetGold(BigNumber amount) {
     m_TargetGold = amount;
     m_Rate = (amount - m_CurrentGold) * kCountsPerSecond;
+}
+
+void UIInstageGold::ShowGold(BigNumber amount) {
+    m_CurrentGold = m_TargetGold = amount;
+    m_Rate = 0;
+    m_TextGold->SetText(amount.ToString3());
 }
 
 void UIInstageGold::EachFrame() {

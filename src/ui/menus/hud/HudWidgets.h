@@ -29,6 +29,8 @@ public:
     static void Describe(Fields<UIInstageGold>& fields);
 
     void SetGold(BigNumber amount);
+    /// At once, without counting.
+    void ShowGold(BigNumber amount);
 
 private:
     void WhenCreated() override;

@@ -76,11 +76,13 @@ void PanelIngame::WhenStarted() {
     EventManager::StartListening(Keys::OnShieldEffect, this, [this] { StartRoutine(Flash(kShieldColor)); });
 }
 
-// `GUIManager` has read the back key by now. A press that closed a popup must not also open the pause.
+// `GUIManager` has read the back key by now. A press that closed a popup must not also open the pause, nor one that
+// came while a popup faded out.
 void PanelIngame::AfterFrame() {
+    const auto screens = GUIManager::Instance();
     const bool isBack = engine::Use<engine::Input>().WasPressed(engine::Key::Escape);
-    if (isBack && !m_PopupOwnsBackKey && IsMatchUnderWay()) ShowPause();
-    const auto popup = GUIManager::Instance()->GetCurrentPopup();
+    if (isBack && !m_PopupOwnsBackKey && !screens->IsInputHeld() && IsMatchUnderWay()) ShowPause();
+    const auto popup = screens->GetCurrentPopup();
     m_PopupOwnsBackKey = popup && !popup->IsAvoidBackKey;
 }
 
@@ -135,6 +137,11 @@ void PanelIngame::LoadGearDatas(std::span<const int> gearIDs) {
 void PanelIngame::SetGold(BigNumber amount) { m_UIInstageGold->SetGold(amount); }
 
 void PanelIngame::SetFood(BigNumber amount) { m_UIInstageFood->SetGold(amount); }
+
+void PanelIngame::ShowCollected(BigNumber gold, BigNumber food) {
+    m_UIInstageGold->ShowGold(gold);
+    m_UIInstageFood->ShowGold(food);
+}
 
 void PanelIngame::ShowRewards(ItemType it, int from, int to) { m_UIIngameReward->ShowReward(it, from, to); }
 

@@ -42,6 +42,8 @@ public:
     // Each amount is the match's total so far.
     void SetGold(BigNumber amount);
     void SetFood(BigNumber amount);
+    /// The totals of a match that goes on, at once.
+    void ShowCollected(BigNumber gold, BigNumber food);
     void ShowRewards(ItemType it, int from, int to);
     void ShowEquipmentItemRewards(const ItemPackage& package);
 

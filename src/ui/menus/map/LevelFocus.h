@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Engine.h"
 
 namespace engine {
@@ -10,7 +12,8 @@ namespace game {
 
 class UIWorldLevel;
 
-/// Scrolls the level of interest into the middle of the map, each time the map opens.
+/// Scrolls the level of interest into view each time the map opens, together with the boss level that it leads to,
+/// both between what covers the top and the bottom of the map.
 class LevelFocus : public Component {
 public:
     static void Describe(Fields<LevelFocus>& fields);
@@ -22,6 +25,8 @@ private:
     void EachFrame() override;
 
     Ref<engine::ScrollView> m_ScrollRect;
+    std::vector<Ref<Object>> m_Above;  ///< What lies over the top of the map: its title row.
+    std::vector<Ref<Object>> m_Below;  ///< What lies over its bottom.
     bool did = false;
 };
 

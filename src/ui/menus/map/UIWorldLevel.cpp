@@ -67,6 +67,8 @@ int UIWorldLevel::NextLevel() const {
     return std::clamp(passed + 1, FirstLevel(), GameData::GetWorldLevelMaxByID(m_World));
 }
 
+int UIWorldLevel::NextBossLevel(int level) { return (level + kLevelsPerBoss - 1) / kLevelsPerBoss * kLevelsPerBoss; }
+
 int UIWorldLevel::LastSelectedLevel() const {
     const int level = ProfileManager::MyProfile().GetSelectedLevel();
     return NodeOf(level) ? level : NextLevel();

@@ -22,6 +22,8 @@ public:
     int NextLevel() const;
     /// The level that the player last selected, or the next one when that lies in another world.
     int LastSelectedLevel() const;
+    /// The boss level that the player plays towards from this one: this one when it is a boss's.
+    static int NextBossLevel(int level);
 
 private:
     void Validate() const override;

@@ -56,8 +56,10 @@ void PanelStartMenu::WhenStarted() {
 }
 
 void PanelStartMenu::EachFrame() {
-    // A tap that answers a message, such as the one about a damaged save, is not meant for the title.
-    if (IsInPreviousMatch || GUIManager::Instance()->GetCurrentPopup()) return;
+    // A tap that answers a message, such as the one about a damaged save, is not meant for the title; nor is one on the
+    // boot screen, which still covers it.
+    const auto screens = GUIManager::Instance();
+    if (IsInPreviousMatch || screens->GetCurrentPopup() || screens->IsInputHeld()) return;
     if (engine::Use<engine::Input>().WasPointerPressed()) OnStart();
 }
 

@@ -31,8 +31,13 @@ void PanelReward::Describe(Fields<PanelReward>& fields) {
 void PanelReward::SetTitle(std::string_view title) { Title->SetText(title); }
 
 void PanelReward::StartShow(ItemPackages ipkg, bool isSuccess, int VIP) {
-    for (const auto& button : {Back, OK, OKFailure})
-        GUIManager::AddClickEvent(button, [this] { GetObject().Destroy(); });
+    for (const auto& button : {Back, OK, OKFailure}) {
+        GUIManager::AddClickEvent(button, [this] {
+            // It goes at once: what it uncovers takes no tap until the player has had the time of a fade to see it.
+            GUIManager::Instance()->HoldInputFor(UICanvas::kFadeTime);
+            GetObject().Destroy();
+        });
+    }
     if (!isSuccess) return PanelFailure->SetActive(true);
 
     PanelSuccess->SetActive(true);

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Interface.h"
+#include "engine/ui/Pointer.h"
 
 namespace game {
 namespace {
@@ -16,11 +16,11 @@ constexpr float kAxisPerPixel = 0.1f;
 
 void RawImageRaycaster::EachFrame() {
     const auto& input = engine::Use<engine::Input>();
-    if (!m_Source || !input.IsPointerHeld()) return;
-    const float turn = -input.PointerMovement().x * kAxisPerPixel * Time::Delta() * kTurnSpeed;
-    for (const auto& hit : engine::Use<engine::Interface>().HitTest(input.PointerPosition())) {
-        if (hit->Name() == "Raycast") m_Source->Rotate({0, turn, 0});
-    }
+    if (!m_Source || !input.IsPointerHeld() || engine::Use<engine::Pointer>().IsHeld()) return;
+    // Only where the finger reaches it: a popup over it takes the drag.
+    const auto hit = engine::Pointer::HitAt(input.PointerPosition());
+    if (!hit || hit->Name() != "Raycast") return;
+    m_Source->Rotate({0, -input.PointerMovement().x * kAxisPerPixel * Time::Delta() * kTurnSpeed, 0});
 }
 
 void RawImageRaycaster::RotateObject() {

@@ -1,0 +1,238 @@
+#include <memory>
+#include <ostream>
+#include <regex>
+#include <unordered_set>
+
+#include "core/GUIManager.h"
+#include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "match/flow/IngameManager.h"
+#include "match/hero/Character.h"
+#include "profile/EndlessQuest.h"
+#include "profile/MailHandler.h"
+#include "support/InventoryTest.h"
+
+namespace game {
+namespace {
+
+PlayerProfile& Player() { return ProfileManager::MyProfile(); }
+
+/// A popup with a button that spends, buys or claims, and the way to it.
+struct GuardedButton {
+    const char* name;
+    void (*prepare)();   ///< Shapes the player, before the menu opens.
+    const char* reach;   ///< The script lines from the dashboard to where the popup opens.
+    const char* open;    ///< The tap that opens the popup; without one, `id` is opened.
+    const char* button;  ///< The tap that spends, buys or claims.
+    UIID id = UIID::PANEL_INGAME;
+    const char* first = nullptr;  ///< What the button needs, such as a chosen item, done once it is first in.
+    const char* then = nullptr;   ///< What completes the purchase after the button, such as a confirmation.
+    bool (*until)() = nullptr;    ///< Run in every tick after `reach` until it holds, for a popup that opens by itself.
+};
+
+void PrintTo(const GuardedButton& button, std::ostream* out) { *out << button.name; }
+
+void Nothing() {}
+void PassWorldOne() { Player().lv = 20; }
+void OpenTheModes() { Player().lv = 18; }
+void BeRich() {
+    InventoryTest::SetGold(1'000'000);
+    Player().cc = 100'000;
+    Player().dst = 10'000;
+    Player().cf = 1'000;
+    Player().sp = 10;
+}
+void SocketAGear() {
+    BeRich();
+    InventoryTest::AddGear(*InventoryTest::WornWeapon(), 8, 1);
+}
+void SpendEnergy() {
+    BeRich();
+    Player().ConsumeEnergy(Player().GetCurrentEnergy());
+}
+void SendGems() {
+    auto gift = std::make_shared<RewardPackage>(RewardPackage{"Gift", "", {ItemPackage::Make(ItemType::GEM, 9)}});
+    MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Hi", "", gift));
+}
+bool HeroFalls() {
+    const auto hero = IngameManager::Instance()->CurrentCharacter();
+    hero->OnDamaged(1e9, {}, {});
+    return hero->IsDead();
+}
+/// With the match stopped, so that the shots still in flight earn nothing while the popup is tapped.
+bool EndTheMatch(void (IngameManager::*end)()) {
+    IngameManager& match = *IngameManager::Instance();
+    if (!match.IsEndGame) {
+        Time::SetScale(0);
+        (match.*end)();
+    }
+    return true;
+}
+bool LevelIsWon() { return EndTheMatch(&IngameManager::WinLevel); }
+void FinishAnEndlessQuest() {
+    OpenTheModes();
+    EndlessQuest& quest = *Player().GetEndlessQuests().at(0);
+    quest.cld = quest.tn;
+}
+
+const GuardedButton kButtons[] = {
+    {"Level", Nothing, "wait 0", "tap BtnBattle", "BtnPlay"},
+    {"Endless", OpenTheModes, "wait 0", "tap BtnEndless", "BtnPlay"},
+    {"BossMode", OpenTheModes, "wait 0", "tap BtnBossMode", "BtnPlay"},
+    {"EnergyForGems", SpendEnergy, "wait 0", "tap BtnEnergy", "Body/BtnGem"},
+    {"EnergyForVideo", SpendEnergy, "wait 0", "tap BtnEnergy", "Body/BtnWatch"},
+    {"ItemLevel", [] { BeRich(), Player().ugrd = 3; }, "tap TabInventory", "tap SlotWeapon", "BtnUpgradeItem"},
+    {"Fuse",
+     [] {
+         InventoryTest::WornWeapon()->rk = 4;
+         InventoryTest::Give(EquipmentType::WEAPON, 51, 11, 2);
+     },
+     "tap TabInventory; tap SlotWeapon",
+     "tap BtnOpenFuse",
+     "BtnFuse",
+     {},
+     "tap Tiles/Item"},
+    {"GearLevel", SocketAGear, "tap TabInventory; tap SlotWeapon", "tap BtnOpenUpgrade", "BtnUpgradeKept"},
+    {"GearConversion", SocketAGear, "tap TabInventory; tap SlotWeapon", "tap BtnOpenConvert", "BtnConvert"},
+    {"HeroForGems", BeRich, "tap TabInventory; tap HeroRow/FENRIR", "tap BtnUnlockGem", "Yes"},
+    {"Talent",
+     [] { BeRich(), PassWorldOne(); },
+     "tap TabInventory",
+     "tap BtnTalents",
+     "BtnLearn",
+     {},
+     nullptr,
+     "tap BtnConfirmLearn"},
+    {"CourierLevel", BeRich, "tap TabInventory", "tap SlotCourier", "BtnFeed"},
+    {"GoldTrade", BeRich, "tap TabShop; tap ToGold", "tap Trade1/BtnBuy", "Yes"},
+    {"Membership", Nothing, "tap TabShop; tap ToOffers", "tap Member/BtnOpen", "BtnJoin"},
+    {"JuniorCard", Nothing, "tap TabShop; tap ToOffers", "tap Junior/BtnOpen", "Junior/BtnBuy"},
+    {"SeniorCard", Nothing, "tap BtnVIP", "tap BtnCard", "Senior/BtnBuy"},
+    {"VipRank", [] { Player().AddVipPoint(100); }, "wait 0", "tap BtnVIP", "PopupVip/Frame/Body/BtnClaim"},
+    {"DailyGift", [] { Player().CaDG.clear(); }, "wait 0", "tap BtnGift", "PopupDailyGift/Frame/Body/BtnClaim"},
+    {"EndlessQuest", FinishAnEndlessQuest, "wait 0", "tap BtnTrials", "Endless/BtnClaim"},
+    {"Mail", SendGems, "tap BtnMail", "tap Letter", "PopupReadMail/Frame/Body/BtnClaim"},
+    {"SuperSale", [] { Player().ActiveSuperSale("kProductIDPackSuperSale1"); }, "wait 0", "tap BtnSale", "Body/BtnBuy"},
+    {"StarterPack", [] { Player().STID = "starterpack1"; }, "wait 0", nullptr, "Body/BtnBuy", UIID::POPUP_STARTERPACK},
+    {"SpecialOffer", [] { Player().SID = "gempack4_sale"; }, "wait 0", nullptr, "Body/BtnBuy",
+     UIID::POPUP_SPECIAL_OFFER},
+    {"Revive",
+     [] { Player().lv = 1, BeRich(); },
+     "match CAMPAIGN 1 2 NORMAL",
+     nullptr,
+     "BtnGemRevive",
+     {},
+     nullptr,
+     nullptr,
+     HeroFalls},
+    {"Replay",
+     Nothing,
+     "match CAMPAIGN 1 1 NORMAL",
+     nullptr,
+     "BtnReplay",
+     {},
+     nullptr,
+     nullptr,
+     [] { return EndTheMatch(&IngameManager::LoseLevel); }},
+    {"WinBox", Nothing, "match CAMPAIGN 1 1 NORMAL", nullptr, "BtnBox", {}, nullptr, nullptr, LevelIsWon},
+};
+
+/// The player's text, less the clocks that move on every frame.
+std::string Steady() {
+    static const std::regex moving(R"re("(cot|tta)":[^,}]*)re");
+    return std::regex_replace(Player().ToJsonString(), moving, "");
+}
+
+/// Where the player's text first differs from an earlier one; empty when they agree.
+std::string ChangeSince(const std::string& before) {
+    const std::string now = Steady();
+    if (now == before) return "";
+    const size_t at = std::ranges::mismatch(before, now).in1 - before.begin();
+    const size_t from = at < 40 ? 0 : at - 40;
+    return "..." + before.substr(from, 80) + "... became ..." + now.substr(from, 80) + "...";
+}
+
+/// Long enough for the popups that the last tap closed or opened to finish fading.
+constexpr double kSettleTime = 0.25;
+
+float Alpha(const UICanvas& popup) { return popup.GetComponent<engine::CanvasGroup>()->GetColor().a; }
+
+/// The popup opens, and the button is tapped in each frame of its fade-in, and then once it is in.
+class UnseenTapsTest : public InventoryTest, public testing::WithParamInterface<GuardedButton> {
+protected:
+    UnseenTapsTest() {
+        m_Game.Allow("Out Of Coin");
+        m_Button.prepare();
+        Play(std::string("menu; ") + m_Button.reach);
+        if (m_Button.until) {
+            EXPECT_TRUE(m_Game.WaitUntil(m_Button.until, 10));
+            EXPECT_TRUE(m_Game.WaitUntil([&] { return m_Screens->GetCurrentPopup(); }, 10));
+        } else if (!m_Button.open) {
+            OpenPopup(m_Button.id);
+        }
+    }
+
+    /// Counts the clicks of every button that there is now.
+    void WatchTheButtons() {
+        std::function<void(Object&)> watch = [&](Object& object) {
+            for (const auto& component : object.Components()) {
+                auto* button = dynamic_cast<engine::Button*>(component.get());
+                if (button && m_Watched.insert(button).second) {
+                    button->onClick.Add(button, [clicks = m_Clicks] { ++*clicks; });
+                }
+            }
+            for (Object* child : object.Children()) watch(*child);
+        };
+        for (Object* root : engine::World::Current().Roots()) watch(*root);
+    }
+
+    void Tap() { m_Game.Run(std::string("tap ") + m_Button.button); }
+
+    void ExpectATapToGoNowhere(const std::string& when) {
+        const std::string before = Steady();
+        const auto opened = m_Screens->CurrentOpenedPopup();
+        WatchTheButtons();
+        *m_Clicks = 0;
+        Tap();
+        EXPECT_EQ(ChangeSince(before), "") << "a tap in " << when << " spent, bought or claimed";
+        EXPECT_EQ(*m_Clicks, 0) << "a tap in " << when << " reached a button";
+        EXPECT_EQ(m_Screens->CurrentOpenedPopup(), opened) << when;
+    }
+
+    const GuardedButton& m_Button = GetParam();
+    Ref<GUIManager> m_Screens = GUIManager::Instance();
+    std::shared_ptr<int> m_Clicks = std::make_shared<int>(0);
+    std::unordered_set<const engine::Button*> m_Watched;
+};
+
+TEST_P(UnseenTapsTest, ATapGoesNowhereUntilThePopupHasFadedInAndWorksAtOnceAfter) {
+    if (m_Button.open) m_Game.Run(m_Button.open);
+    const Ref<UICanvas> popup = m_Screens->GetCurrentPopup();
+    ASSERT_TRUE(popup);
+    // Once opened as the player opens it, and then again as every popup opens, tapped one frame later each time.
+    ExpectATapToGoNowhere("the first opening");
+    if (m_Button.first) Play(fmt::format("wait {}; {}", kSettleTime, m_Button.first));
+    int frames = 0;
+    for (;; ++frames) {
+        m_Game.Wait(kSettleTime);
+        m_Screens->ShowUIPopup(popup, false);
+        for (int frame = 0; frame < frames; ++frame) m_Game.Tick();
+        if (Alpha(*popup) >= 1) break;
+        ExpectATapToGoNowhere(fmt::format("frame {} of the fade-in", frames));
+    }
+    EXPECT_EQ(frames, 12) << "it fades in over 0.2 s";
+
+    const std::string before = Steady();
+    Tap();
+    if (m_Button.then) Play(m_Button.then);
+    Play("wait 0; gone VideoCard");
+    EXPECT_NE(ChangeSince(before), "") << "the tap did nothing once the popup was in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, UnseenTapsTest, testing::ValuesIn(kButtons), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace game
