@@ -1,5 +1,6 @@
 #include "profile/PlayerProfile.h"
 
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "core/TutorialType.h"
 #include "engine/storage/Prefs.h"
@@ -24,9 +25,14 @@ constexpr float kSaveCooldown = 5;  ///< Seconds.
 }  // namespace
 
 PlayerProfile::PlayerProfile()
-    : m_DailyQuestManager(std::make_unique<DailyQuestManager>()),
+    : sldc(CharacterType::HANK),
+      m_DailyQuestManager(std::make_unique<DailyQuestManager>()),
       m_EndlessQuestManager(std::make_unique<EndlessQuestManager>()),
-      m_AchievementManager(std::make_unique<AchievementManager>()) {
+      m_AchievementManager(std::make_unique<AchievementManager>()),
+      m_Larz_EquipmentItems{static_cast<int>(CharacterType::LARZ)},
+      m_Hank_EquipmentItems{static_cast<int>(CharacterType::HANK)},
+      m_Fenrir_EquipmentItems{static_cast<int>(CharacterType::FENRIR)},
+      m_Ada_EquipmentItems{static_cast<int>(CharacterType::ADA)} {
     ResetTimers();
 }
 

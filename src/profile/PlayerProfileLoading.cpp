@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
 #include "engine/storage/Prefs.h"

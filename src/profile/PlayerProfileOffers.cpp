@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "profile/AdsPackage.h"
 #include "profile/DateTimeManager.h"
 #include "profile/MailHandler.h"

@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/SavedFields.h"
 #include "core/StatType.h"
 #include "engine/base/Random.h"

@@ -1,6 +1,7 @@
 #include "config/RewardRecords.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"

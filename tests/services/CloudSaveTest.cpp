@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "core/GameModes.h"
 #include "engine/app/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Prefs.h"

@@ -83,4 +83,7 @@ private:
     int64_t m_Ticks = 0;
 };
 
+/// FNV-1a of every active object's name and place in the current world, as the "hash" line prints it.
+uint64_t HashOfWorld();
+
 }  // namespace playtest

@@ -4,13 +4,13 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/OpenPopup.h"
 #include "core/UIID.h"
 #include "engine/app/Platform.h"
 #include "engine/scene/Templates.h"
 #include "profile/DateTimeManager.h"
 #include "profile/MailHandler.h"
 #include "profile/ProfileManager.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/RewardTiles.h"
 
 namespace game {
