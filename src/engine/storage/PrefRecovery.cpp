@@ -1,0 +1,153 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/storage/PrefDatabase.h"
+#include "engine/storage/StoreFile.h"
+#include "engine/storage/StoreSql.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using store::Execute;
+using store::Fail;
+using store::LockFile;
+using store::Statement;
+
+/// Every row that can still be read, found by way of the table and of its index, from both ends, since each way
+/// stops at the first page that it cannot read.
+PrefValues Salvage(sqlite3* connection) {
+    PrefValues values;
+    for (const char* sql : {"SELECT key, value FROM prefs WHERE value IS NOT NULL ORDER BY rowid",
+                            "SELECT key, value FROM prefs WHERE value IS NOT NULL ORDER BY rowid DESC",
+                            "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE value IS NOT NULL "
+                            "ORDER BY key",
+                            "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE value IS NOT NULL "
+                            "ORDER BY key DESC"}) {
+        try {
+            Statement rows(connection, sql);
+            while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+        } catch (const StorageError&) {
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+PrefValues PrefDatabase::Recover() {
+    PrefValues salvaged;
+    if (m_Connection) salvaged = Salvage(m_Connection.get());
+    Disconnect();
+    // Built whole beside the damaged file, which stays in place until the new one is on disk: a failure or a kill in
+    // the meantime leaves the damaged file to be recovered again at the next start.
+    const std::string recovering = RecoveringPath();
+    try {
+        RemoveRecovering();
+        sqlite3* connection = nullptr;
+        const int opened = sqlite3_open(recovering.c_str(), &connection);
+        m_Connection.reset(connection);
+        if (opened != SQLITE_OK) Fail(connection);
+        Execute(connection, "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        std::set<std::string, std::less<>> keys;
+        for (const auto& [key, value] : salvaged) keys.insert(key);
+        Store(keys, salvaged);
+        m_Connection.reset();
+        // Whole on the disk from here: a failure or a kill from now on leaves it to be moved into place at the next
+        // start.
+        if (rename(recovering.c_str(), RecoveredPath().c_str()) != 0) {
+            throw StorageError(fmt::format("Cannot keep {}: {}", recovering, std::strerror(errno)));
+        }
+    } catch (const StorageError& error) {
+        m_Connection.reset();
+        RemoveRecovering();
+        throw StorageError(fmt::format(
+            "The game cannot start: the saved data in {} is damaged, and what can still be read from it cannot be "
+            "stored ({}). Nothing has been lost. Check the disk, then start the game again.",
+            m_Path, error.what()));
+    }
+    try {
+        FinishRecovery();
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format(
+            "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
+            "kept as {}, and is used at the next start. Check the disk, then start the game again.",
+            m_Path, error.what(), RecoveredPath()));
+    }
+    m_SalvagedCount = static_cast<int>(salvaged.size());
+    Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
+    Connect();
+    return salvaged;
+}
+
+void PrefDatabase::FinishRecovery() {
+    const std::string recovered = RecoveredPath();
+    // Locked before it takes the damaged file's place, so that no other copy of the game can come between.
+    int newLock = LockFile(recovered);
+    try {
+        SyncDirectory();
+        SetAside();
+        if (rename(recovered.c_str(), m_Path.c_str()) != 0) {
+            throw StorageError(fmt::format("Cannot move {} into place: {}", recovered, std::strerror(errno)));
+        }
+        close(std::exchange(m_Lock, std::exchange(newLock, -1)));
+        SyncDirectory();
+    } catch (const StorageError&) {
+        if (newLock >= 0) close(newLock);
+        throw;
+    }
+}
+
+std::string PrefDatabase::RecoveringPath() const { return m_Path + ".recovering"; }
+
+std::string PrefDatabase::RecoveredPath() const { return m_Path + ".recovered"; }
+
+void PrefDatabase::RemoveRecovering() const {
+    for (const char* suffix : {"-journal", ""}) {
+        std::error_code error;
+        fs::remove(RecoveringPath() + suffix, error);
+    }
+}
+
+void PrefDatabase::SetAside() {
+    int number = 1;
+    const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
+    // One that a recovery cut short has linked already is the same file, and is set aside once.
+    std::error_code unlike;
+    const auto isDamagedFile = [&] { return fs::equivalent(newPath(), m_Path, unlike); };
+    while ((fs::exists(newPath()) || fs::exists(newPath() + "-wal")) && !isDamagedFile()) ++number;
+    // Copies first, and the log of changes goes only once both are whole: a log must never meet another database.
+    for (const char* suffix : {"", "-wal"}) {
+        const std::string from = m_Path + suffix;
+        const std::string to = newPath() + suffix;
+        if (!fs::exists(from) || fs::equivalent(from, to, unlike)) continue;
+        if (link(from.c_str(), to.c_str()) == 0) continue;
+        // A disk without hard links gets a copy, which must be on it before the damaged file goes.
+        std::error_code error;
+        fs::copy_file(from, to, error);
+        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, error.message()));
+        const int handle = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+        if (handle < 0 || fsync(handle) != 0) {
+            const std::string reason = std::strerror(errno);
+            if (handle >= 0) close(handle);
+            throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, reason));
+        }
+        close(handle);
+    }
+    SyncDirectory();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        fs::remove(m_Path + suffix, error);
+        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
+    }
+    // Gone for good before the salvage comes in.
+    SyncDirectory();
+    m_SetAsidePath = newPath();
+    Log::Warning("It is kept as {}, and the game starts afresh", m_SetAsidePath);
+}
+
+}  // namespace engine
