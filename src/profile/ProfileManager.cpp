@@ -17,6 +17,9 @@ namespace {
 using engine::Prefs;
 
 constexpr float kSavePeriod = 10;  ///< Seconds.
+/// Beside the store, in a file of its own, so that no fault of the store takes it together with the profile.
+constexpr char kBackupFile[] = "profile.backup";
+/// Where older versions kept the backup, in the store itself.
 constexpr char kBackupKey[] = "SuperFetch.backup";
 constexpr char kUnreadableKey[] = "SuperFetch.unreadable";
 
@@ -40,6 +43,24 @@ std::string SetAside(const std::string& text) {
     }
     Prefs::SetString(key, text);
     return key;
+}
+
+/// The last profile text that loaded; empty when there is none, or none that is whole.
+std::string ReadBackup() {
+    const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
+    if (copy.state == engine::CheckedText::State::Whole) return copy.text;
+    if (copy.state == engine::CheckedText::State::Damaged) Log::Warning("The backup of the profile is damaged");
+    return Prefs::GetString(kBackupKey);
+}
+
+bool HasBackup() {
+    return Prefs::ReadCopy(kBackupFile).state != engine::CheckedText::State::Missing || Prefs::HasKey(kBackupKey);
+}
+
+void KeepBackup(const std::string& text) {
+    const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
+    if (copy.state == engine::CheckedText::State::Whole && copy.text == text) return;
+    if (Prefs::WriteCopy(kBackupFile, text)) Prefs::DeleteKey(kBackupKey);
 }
 
 }  // namespace
@@ -103,7 +124,7 @@ void ProfileManager::LoadDataFromPref() {
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
-    if (stored.empty() && (isDamaged || !Prefs::GetString(kBackupKey).empty())) {
+    if (stored.empty() && (isDamaged || HasBackup())) {
         // A value that is not a text, or none beside a backup or in a damaged store, is damage: only a new player has
         // neither.
         Log::Warning("The saved profile is missing or not a text; its backup is tried");
@@ -112,7 +133,7 @@ void ProfileManager::LoadDataFromPref() {
         CreateNewPlayer();
     } else if (TryLoad(stored)) {
         // What a damaged store gave back may hold a changed value that loads: the backup stays the one known good.
-        if (m_DamagedStoreFile.empty()) Prefs::SetString(kBackupKey, stored);
+        if (m_DamagedStoreFile.empty()) KeepBackup(stored);
     } else {
         Recover();
     }
@@ -150,7 +171,7 @@ bool ProfileManager::TryLoad(const std::string& text) {
 }
 
 void ProfileManager::Recover() {
-    const std::string backup = Prefs::GetString(kBackupKey);
+    const std::string backup = ReadBackup();
     if (!backup.empty() && TryLoad(backup)) {
         m_Recovery = Recovery::FromBackup;
     } else {

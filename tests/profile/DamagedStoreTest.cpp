@@ -79,7 +79,7 @@ TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBacku
         engine::PrefStore store;
         store.Open(m_Folder.Path());
         store.Set(Keys::key_profile, salvaged);
-        store.Set("SuperFetch.backup", backup);
+        store.WriteCopy("profile.backup", backup);
         for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
         store.Commit();
     }
@@ -93,9 +93,7 @@ TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBacku
     }
     engine::PrefStore store;
     store.Open(m_Folder.Path());
-    const auto* kept = store.Find("SuperFetch.backup");
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(std::get<std::string>(*kept) == backup);
+    EXPECT_TRUE(store.ReadCopy("profile.backup").text == backup);
 }
 
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {

@@ -25,6 +25,7 @@ using store::KindOf;
 using store::LockFile;
 using store::ReadThrough;
 using store::ReadWhole;
+using store::RowChecksum;
 using store::Statement;
 using store::StorePath;
 
@@ -148,10 +149,22 @@ PrefValues PrefDatabase::Connect() {
     // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
     Execute(connection,
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value, checksum INTEGER)");
+    // A store from before the checksums gets them as its values are written.
+    if (sqlite3_table_column_metadata(connection, "main", "prefs", "checksum", nullptr, nullptr, nullptr, nullptr,
+                                      nullptr) != SQLITE_OK) {
+        Execute(connection, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
+    }
     PrefValues values;
-    Statement rows(connection, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
-    while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+    Statement rows(connection, "SELECT key, value, checksum FROM prefs WHERE value IS NOT NULL");
+    while (rows.Step()) {
+        std::string key = rows.Text(0);
+        PrefValue value = rows.Value(1);
+        if (!rows.IsNull(2) && rows.Integer(2) != RowChecksum(key, value)) {
+            throw DamagedError(fmt::format("{}: the value of \"{}\" does not match its checksum", m_Path, key));
+        }
+        values.emplace(std::move(key), std::move(value));
+    }
     return values;
 }
 
@@ -181,13 +194,16 @@ void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const P
     sqlite3_busy_timeout(connection, m_IsPatient ? kBusyWaitMs : 0);
     try {
         Execute(connection, "BEGIN IMMEDIATE");
-        Statement store(connection, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        Statement store(connection, "INSERT OR REPLACE INTO prefs(key, value, checksum) VALUES(?, ?, ?)");
         Statement erase(connection, "DELETE FROM prefs WHERE key = ?");
         for (const std::string& key : keys) {
             const auto found = values.find(key);
             Statement& statement = found == values.end() ? erase : store;
             statement.Bind(1, key);
-            if (found != values.end()) std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
+            if (found != values.end()) {
+                std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
+                store.Bind(3, RowChecksum(key, found->second));
+            }
             statement.Step();
         }
         Execute(connection, "COMMIT");

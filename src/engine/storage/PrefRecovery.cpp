@@ -16,22 +16,36 @@ namespace fs = std::filesystem;
 using store::Execute;
 using store::Fail;
 using store::LockFile;
+using store::RowChecksum;
 using store::Statement;
 
-/// Every row that can still be read, found by way of the table and of its index, from both ends, since each way
-/// stops at the first page that it cannot read.
+/// Every row that can still be read and checks out, found by way of the table and of its index, from both ends,
+/// since each way stops at the first page that it cannot read.
 PrefValues Salvage(sqlite3* connection) {
     PrefValues values;
-    for (const char* sql : {"SELECT key, value FROM prefs WHERE value IS NOT NULL ORDER BY rowid",
-                            "SELECT key, value FROM prefs WHERE value IS NOT NULL ORDER BY rowid DESC",
-                            "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE value IS NOT NULL "
-                            "ORDER BY key",
-                            "SELECT key, value FROM prefs INDEXED BY sqlite_autoindex_prefs_1 WHERE value IS NOT NULL "
-                            "ORDER BY key DESC"}) {
-        try {
-            Statement rows(connection, sql);
-            while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
-        } catch (const StorageError&) {
+    for (const char* order : {"ORDER BY rowid", "ORDER BY rowid DESC", "ORDER BY key", "ORDER BY key DESC"}) {
+        const std::string index = order[9] == 'k' ? " INDEXED BY sqlite_autoindex_prefs_1" : "";
+        // A store from before the checksums has none to check.
+        for (const char* checksum : {"checksum", "NULL"}) {
+            const std::string sql =
+                fmt::format("SELECT key, value, {} FROM prefs{} WHERE value IS NOT NULL {}", checksum, index, order);
+            std::unique_ptr<Statement> rows;
+            try {
+                rows = std::make_unique<Statement>(connection, sql.c_str());
+            } catch (const StorageError&) {
+                continue;
+            }
+            try {
+                while (rows->Step()) {
+                    std::string key = rows->Text(0);
+                    PrefValue value = rows->Value(1);
+                    if (rows->IsNull(2) || rows->Integer(2) == RowChecksum(key, value)) {
+                        values.emplace(std::move(key), std::move(value));
+                    }
+                }
+            } catch (const StorageError&) {
+            }
+            break;
         }
     }
     return values;
@@ -52,7 +66,8 @@ PrefValues PrefDatabase::Recover() {
         const int opened = sqlite3_open(recovering.c_str(), &connection);
         m_Connection.reset(connection);
         if (opened != SQLITE_OK) Fail(connection);
-        Execute(connection, "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+        Execute(connection,
+                "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value, checksum INTEGER)");
         std::set<std::string, std::less<>> keys;
         for (const auto& [key, value] : salvaged) keys.insert(key);
         Store(keys, salvaged);

@@ -27,6 +27,22 @@ void PrefStore::Open(const std::string& directory) {
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
 int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
+CheckedText PrefStore::ReadCopy(std::string_view name) const {
+    if (m_Directory.empty()) {
+        const auto found = m_Copies.find(name);
+        return found == m_Copies.end() ? CheckedText{} : CheckedText{CheckedText::State::Whole, found->second};
+    }
+    return ReadCheckedFile(fmt::format("{}/{}", m_Directory, name));
+}
+
+void PrefStore::WriteCopy(std::string_view name, std::string_view text) {
+    if (m_Directory.empty()) {
+        m_Copies.insert_or_assign(std::string(name), std::string(text));
+    } else {
+        WriteCheckedFile(fmt::format("{}/{}", m_Directory, name), text);
+    }
+}
+
 const PrefValue* PrefStore::Find(std::string_view key) const {
     const auto found = m_Values.find(key);
     return found == m_Values.end() ? nullptr : &found->second;

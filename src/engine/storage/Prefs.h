@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/CheckedFile.h"
+
 namespace engine {
 
 /// The player's key-value store. What one tick writes reaches the disk together at its end, or not at all.
@@ -18,6 +20,11 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+
+    /// A text kept whole in a file of its own beside the store, where no fault of the store can take it too.
+    static CheckedText ReadCopy(std::string_view name);
+    /// False, with the reason logged, when the disk refuses it.
+    static bool WriteCopy(std::string_view name, std::string_view text);
 
     /// While the disk refuses the changes, which are kept and tried again.
     static bool IsFailingToSave();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/Checksum.h"
+
 namespace engine::store {
 
 DiskError::Kind KindOf(int extendedCode) {
@@ -32,6 +34,14 @@ DiskError::Kind KindOf(int extendedCode) {
 
 void Execute(sqlite3* connection, const char* sql) {
     if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(connection);
+}
+
+sqlite3_int64 RowChecksum(std::string_view key, const PrefValue& value) {
+    uint32_t crc = Crc32(key);
+    crc = Crc32(std::string_view("\0", 1), crc);
+    if (const auto* number = std::get_if<int>(&value)) return Crc32(fmt::format("i{}", *number), crc);
+    if (const auto* real = std::get_if<float>(&value)) return Crc32(fmt::format("f{}", *real), crc);
+    return Crc32(std::get<std::string>(value), Crc32("t", crc));
 }
 
 }  // namespace engine::store

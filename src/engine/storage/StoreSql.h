@@ -6,6 +6,7 @@
 #include <climits>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/PrefStore.h"
 
@@ -31,6 +32,9 @@ DiskError::Kind KindOf(int extendedCode);
 [[noreturn]] void Fail(sqlite3* connection);
 void Execute(sqlite3* connection, const char* sql);
 
+/// Stored beside each value, so that a bit of it or of its key that changes on the disk shows as damage.
+sqlite3_int64 RowChecksum(std::string_view key, const PrefValue& value);
+
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) : m_Connection(connection) {
@@ -41,6 +45,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int index, int value) { sqlite3_bind_int(m_Handle, index, value); }
+    void Bind(int index, sqlite3_int64 value) { sqlite3_bind_int64(m_Handle, index, value); }
     void Bind(int index, float value) { sqlite3_bind_double(m_Handle, index, value); }
     void Bind(int index, const std::string& value) {
         sqlite3_bind_text64(m_Handle, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -54,6 +59,9 @@ public:
         sqlite3_reset(m_Handle);
         return false;
     }
+
+    bool IsNull(int column) const { return sqlite3_column_type(m_Handle, column) == SQLITE_NULL; }
+    sqlite3_int64 Integer(int column) const { return sqlite3_column_int64(m_Handle, column); }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Handle, column));

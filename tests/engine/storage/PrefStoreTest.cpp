@@ -408,7 +408,7 @@ TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndO
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
     Open().reset();
     RunSql(
-        "INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869'), "
+        "INSERT INTO prefs(key, value) VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869'), "
         "('far', 1e300), ('farBelow', -1e300)");
     const auto store = Open();
     EXPECT_THAT(store->Find("huge"), Pointee(PrefValue(INT_MAX)));
