@@ -34,6 +34,7 @@ constexpr int kStoreDeletedTitle = 335;
 constexpr int kStoreRewrittenText = 336;
 constexpr int kStoreReplacedText = 337;
 constexpr int kNothingSalvagedText = 338;
+constexpr int kProfileKeptText = 339;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -184,6 +185,14 @@ void ProfileManager::ReportRecovery() {
     // A message opened any earlier would end with the loading scenes.
     const auto game = GameManager::Instance();
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
+    const std::string report = RecoveryReport();
+    m_Recovery = Recovery::None;
+    m_DamagedStoreFile.clear();
+    Prefs::ForgetDamagedStore();
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle), report);
+}
+
+std::string ProfileManager::RecoveryReport() const {
     std::vector<std::string> sentences;
     if (!m_DamagedStoreFile.empty()) {
         sentences.push_back(engine::Format(GameText(m_IsNothingSalvaged ? kNothingSalvagedText : kDamagedStoreText),
@@ -191,10 +200,9 @@ void ProfileManager::ReportRecovery() {
     }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
-    m_Recovery = Recovery::None;
-    m_DamagedStoreFile.clear();
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle),
-                                        engine::Join(sentences, " "));
+    // The salvage gave the profile back, whole: its checksum says so.
+    if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) sentences.push_back(GameText(kProfileKeptText));
+    return engine::Join(sentences, " ");
 }
 
 bool ProfileManager::IsInQuietMenu() {

@@ -74,6 +74,10 @@ public:
     void GetProfilePictureById(std::string fbid, std::function<void(std::string, engine::Sprite)> callback);
     void GetProfilePictureCore(std::string url, std::function<void(engine::Sprite)> callback);
 
+    /// What the player is yet to be told at the title about the saved data that the start found damaged; empty when
+    /// there is nothing to tell.
+    std::string RecoveryReport() const;
+
 private:
     /// What the player has yet to be told about a stored profile that could not be loaded.
     enum class Recovery { None, FromBackup, NewPlayer };

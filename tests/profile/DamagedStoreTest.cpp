@@ -47,7 +47,10 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         std::string message;
         int gems;
     } cases[] = {
-        {"a page of other values lost", pageLost, ", and what could still be read from it has been recovered.", 4321},
+        {"a page of other values lost", pageLost,
+         ", and what could still be read from it has been recovered. Your game itself was recovered whole, as you "
+         "last saved it.",
+         4321},
         {"no database", std::string(5000, '?'),
          ", but nothing could be read from it. Your saved game could not be read and there is no usable backup, so a "
          "new game has begun. The damaged save has been kept.",

@@ -68,13 +68,14 @@ std::string FindLogDamage(const std::string& log) {
     }
     const size_t bad = frame;
     if (bad + frameSize > log.size()) return {};
-    checksum.first = BigEndian(log, bad + 16);
-    checksum.second = BigEndian(log, bad + 20);
+    // Each frame stores the checksum so far, so that a later one checks out from its forerunner's whatever lies
+    // between: any number of bad frames before a good commit.
     for (frame += frameSize; frame + frameSize <= log.size(); frame += frameSize) {
-        checksum.Add(log, frame, 8);
-        checksum.Add(log, frame + kFrameHeader, pageSize);
-        if (!isOurs(frame) || !checksum.Matches(log, frame + 16)) break;
-        if (BigEndian(log, frame + 4) != 0) {
+        LogChecksum later{checksum.isBigEndian, BigEndian(log, frame - frameSize + 16),
+                          BigEndian(log, frame - frameSize + 20)};
+        later.Add(log, frame, 8);
+        later.Add(log, frame + kFrameHeader, pageSize);
+        if (isOurs(frame) && later.Matches(log, frame + 16) && BigEndian(log, frame + 4) != 0) {
             return fmt::format("frame {} does not check out, and a later commit follows it",
                                (bad - kHeader) / frameSize + 1);
         }

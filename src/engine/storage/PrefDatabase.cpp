@@ -29,30 +29,31 @@ using store::RowChecksum;
 using store::Statement;
 using store::StorePath;
 
-/// What the player is told when the disk stops the start.
-std::string StartFailure(const DiskError& error, const std::string& path) {
+/// What the player is told when the disk stops the start, after a damaged file was set aside, if one was.
+std::string StartFailure(const DiskError& error, const std::string& path, const std::string& setAside) {
+    std::string cause = fmt::format("the disk fails to give access to the saved data in {}", path);
+    const char* unchanged = "Nothing has been changed.";
+    const char* advice = "Check the disk";
     switch (error.kind) {
-        case DiskError::Kind::Read:
-            return fmt::format(
-                "The game cannot start: the disk fails to read the saved data in {} ({}). Nothing has been changed. "
-                "Check the disk, then start the game again.",
-                path, error.what());
+        case DiskError::Kind::Read: cause = fmt::format("the disk fails to read the saved data in {}", path); break;
         case DiskError::Kind::Write:
-            return fmt::format(
-                "The game cannot start: the disk fails to write the saved data in {} ({}). Nothing has been lost. "
-                "Check the disk, then start the game again.",
-                path, error.what());
+            cause = fmt::format("the disk fails to write the saved data in {}", path);
+            unchanged = "Nothing has been lost.";
+            break;
         case DiskError::Kind::Memory:
-            return fmt::format(
-                "The game cannot start: there is not enough memory to read the saved data in {} ({}). Nothing has "
-                "been changed. Close other programs, then start the game again.",
-                path, error.what());
+            cause = fmt::format("there is not enough memory to read the saved data in {}", path);
+            advice = "Close other programs";
+            break;
         case DiskError::Kind::Other: break;
     }
-    return fmt::format(
-        "The game cannot start: the disk fails to give access to the saved data in {} ({}). Nothing has been changed. "
-        "Check the disk, then start the game again.",
-        path, error.what());
+    const std::string outcome = setAside.empty()
+                                    ? std::string(unchanged)
+                                    : fmt::format(
+                                          "The saved data was damaged: it is kept as {}, and what could still be read "
+                                          "from it is used at the next start.",
+                                          setAside);
+    return fmt::format("The game cannot start: {} ({}). {} {}, then start the game again.", cause, error.what(),
+                       outcome, advice);
 }
 
 /// A disk that fails now and then fails one try, and most damage stays what it is, so a few tries tell them apart.
@@ -82,6 +83,7 @@ PrefValues PrefDatabase::Load() {
     // Left by a recovery that was cut short: a salvage not yet whole goes, and the damaged file, still in place, is
     // recovered again; a whole one takes its place, as it would have.
     RemoveRecovering();
+    bool isRecovered = false;
     if (fs::exists(RecoveredPath())) {
         try {
             FinishRecovery();
@@ -91,27 +93,35 @@ PrefValues PrefDatabase::Load() {
                 "kept as {}. Check the disk, then start the game again.",
                 m_Path, error.what(), RecoveredPath()));
         }
-        const PrefValues values = Connect();
-        m_SalvagedCount = static_cast<int>(values.size());
-        return values;
+        isRecovered = true;
     }
     try {
         for (int attempt = 1;; ++attempt) {
             try {
-                return Connect();
+                return TakeNotes(Connect(), isRecovered);
             } catch (const DamagedError& error) {
                 if (attempt < kStartAttempts) {
                     Log::Warning("The saved data looks damaged ({}); reading it again", error.what());
+                } else if (isRecovered) {
+                    Disconnect();
+                    throw StorageError(fmt::format(
+                        "The game cannot start: the data read from the damaged saved data reads as damaged in its "
+                        "turn ({}). The damaged file is kept as {}. Check the disk, then start the game again.",
+                        error.what(), m_SetAsidePath));
                 } else {
                     Log::Warning("The saved data is damaged ({})", error.what());
-                    return Recover();
+                    // From here on the start reads the salvage, and a failure of the disk is one like any other.
+                    Recover();
+                    isRecovered = true;
+                    attempt = 0;
+                    continue;
                 }
             } catch (const DiskError& error) {
                 if (attempt < kStartAttempts) {
                     Log::Warning("The saved data could not be used ({}); trying again", error.what());
                 } else {
                     Disconnect();
-                    throw StorageError(StartFailure(error, m_Path));
+                    throw StorageError(StartFailure(error, m_Path, m_SetAsidePath));
                 }
             }
             Disconnect();
@@ -125,6 +135,23 @@ PrefValues PrefDatabase::Load() {
             "The game cannot start: the disk that holds {} is full. Free some space, or choose another --data-dir.",
             directory));
     }
+}
+
+PrefValues PrefDatabase::TakeNotes(PrefValues values, bool isRecovered) {
+    const auto setAside = values.find(kSetAsideKey);
+    if (const auto* path = setAside == values.end() ? nullptr : std::get_if<std::string>(&setAside->second)) {
+        m_SetAsidePath = *path;
+    }
+    const auto salvaged = values.find(kSalvagedKey);
+    if (const auto* count = salvaged == values.end() ? nullptr : std::get_if<int>(&salvaged->second)) {
+        m_SalvagedCount = *count;
+    } else if (isRecovered) {
+        // Made by a version that kept no notes.
+        m_SalvagedCount = static_cast<int>(values.size());
+    }
+    if (setAside != values.end()) values.erase(setAside);
+    if (salvaged != values.end()) values.erase(salvaged);
+    return values;
 }
 
 PrefValues PrefDatabase::Connect() {

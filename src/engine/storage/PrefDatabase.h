@@ -28,14 +28,28 @@ public:
         Replaced,  ///< Another file has taken its name since.
     };
     Presence Check() const;
+    /// Where a start has set a damaged file aside, until the player has been told: the salvage keeps it under this
+    /// key, and how many values it holds under the next, so that a start cut short after the salvage moved into
+    /// place still tells of it.
+    static constexpr std::string_view kSetAsideKey = ".damaged-file";
+    static constexpr std::string_view kSalvagedKey = ".salvaged-count";
     /// Where `Load` has set a damaged file aside; empty if it has not.
     const std::string& SetAsidePath() const { return m_SetAsidePath; }
     /// How many values `Load` could still read from that damaged file.
     int SalvagedCount() const { return m_SalvagedCount; }
+    /// The player has been told of the damaged file: the salvage's keys for it go with the next `Store`.
+    void ForgetSetAside() {
+        m_SetAsidePath.clear();
+        m_SalvagedCount = 0;
+    }
 
 private:
     PrefValues Connect();
-    PrefValues Recover();
+    /// Takes out the keys of a salvage.
+    PrefValues TakeNotes(PrefValues values, bool isRecovered);
+    /// Moves what can still be read from the damaged file into its place, and sets the damaged file aside.
+    void Recover();
+    std::string SetAsideName() const;
     void Disconnect();
     void SetAside();
     /// Moves the stored salvage into the damaged file's place.

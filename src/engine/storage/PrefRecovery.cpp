@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/storage/PrefDatabase.h"
@@ -51,9 +54,47 @@ PrefValues Salvage(sqlite3* connection) {
     return values;
 }
 
+uint32_t BigEndian(const std::string& bytes, size_t at, size_t size) {
+    uint32_t value = 0;
+    for (size_t index = 0; index < size; ++index) value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+    return value;
+}
+
+/// SQLite refuses every statement on a file that is shorter than its header says, although the pages that it still
+/// holds may hold every row. They are read from a copy in memory, made as long as the header says.
+PrefValues SalvageCutFile(std::string bytes) {
+    constexpr size_t kHeader = 100;
+    if (bytes.size() < kHeader || !bytes.starts_with(std::string_view("SQLite format 3\0", 16))) return {};
+    const uint32_t sizeField = BigEndian(bytes, 16, 2);
+    const size_t pageSize = sizeField == 1 ? 65536 : sizeField;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return {};
+    const size_t pages = std::max<size_t>(BigEndian(bytes, 28, 4), (bytes.size() + pageSize - 1) / pageSize);
+    // A count that no store of preferences comes near is itself damage.
+    constexpr size_t kMostPages = 1 << 16;
+    if (pages > kMostPages || pages * pageSize <= bytes.size()) return {};
+    bytes.resize(pages * pageSize, '\0');
+    // A copy in memory has no log of changes to read.
+    bytes[18] = bytes[19] = 1;
+    sqlite3* connection = nullptr;
+    if (sqlite3_open(":memory:", &connection) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return {};
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(connection, sqlite3_close);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) return {};
+    std::memcpy(copy, bytes.data(), bytes.size());
+    if (sqlite3_deserialize(connection, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                            static_cast<sqlite3_int64>(bytes.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        return {};
+    }
+    return Salvage(connection);
+}
+
 }  // namespace
 
-PrefValues PrefDatabase::Recover() {
+void PrefDatabase::Recover() {
     PrefValues salvaged;
     if (m_Connection) salvaged = Salvage(m_Connection.get());
     Disconnect();
@@ -61,6 +102,8 @@ PrefValues PrefDatabase::Recover() {
     // the meantime leaves the damaged file to be recovered again at the next start.
     const std::string recovering = RecoveringPath();
     try {
+        // What SQLite read first holds the log of changes too, and is newer.
+        salvaged.merge(SalvageCutFile(store::ReadWhole(m_Path)));
         RemoveRecovering();
         sqlite3* connection = nullptr;
         const int opened = sqlite3_open(recovering.c_str(), &connection);
@@ -68,9 +111,12 @@ PrefValues PrefDatabase::Recover() {
         if (opened != SQLITE_OK) Fail(connection);
         Execute(connection,
                 "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value, checksum INTEGER)");
+        PrefValues stored = salvaged;
+        stored.insert_or_assign(std::string(kSetAsideKey), SetAsideName());
+        stored.insert_or_assign(std::string(kSalvagedKey), static_cast<int>(salvaged.size()));
         std::set<std::string, std::less<>> keys;
-        for (const auto& [key, value] : salvaged) keys.insert(key);
-        Store(keys, salvaged);
+        for (const auto& [key, value] : stored) keys.insert(key);
+        Store(keys, stored);
         m_Connection.reset();
         // Whole on the disk from here: a failure or a kill from now on leaves it to be moved into place at the next
         // start.
@@ -93,10 +139,7 @@ PrefValues PrefDatabase::Recover() {
             "kept as {}, and is used at the next start. Check the disk, then start the game again.",
             m_Path, error.what(), RecoveredPath()));
     }
-    m_SalvagedCount = static_cast<int>(salvaged.size());
     Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
-    Connect();
-    return salvaged;
 }
 
 void PrefDatabase::FinishRecovery() {
@@ -128,17 +171,23 @@ void PrefDatabase::RemoveRecovering() const {
     }
 }
 
-void PrefDatabase::SetAside() {
+std::string PrefDatabase::SetAsideName() const {
     int number = 1;
     const auto newPath = [&] { return fmt::format("{}.damaged-{}", m_Path, number); };
     // One that a recovery cut short has linked already is the same file, and is set aside once.
     std::error_code unlike;
     const auto isDamagedFile = [&] { return fs::equivalent(newPath(), m_Path, unlike); };
     while ((fs::exists(newPath()) || fs::exists(newPath() + "-wal")) && !isDamagedFile()) ++number;
+    return newPath();
+}
+
+void PrefDatabase::SetAside() {
+    const std::string setAside = SetAsideName();
+    std::error_code unlike;
     // Copies first, and the log of changes goes only once both are whole: a log must never meet another database.
     for (const char* suffix : {"", "-wal"}) {
         const std::string from = m_Path + suffix;
-        const std::string to = newPath() + suffix;
+        const std::string to = setAside + suffix;
         if (!fs::exists(from) || fs::equivalent(from, to, unlike)) continue;
         if (link(from.c_str(), to.c_str()) == 0) continue;
         // A disk without hard links gets a copy, which must be on it before the damaged file goes.
@@ -161,7 +210,7 @@ void PrefDatabase::SetAside() {
     }
     // Gone for good before the salvage comes in.
     SyncDirectory();
-    m_SetAsidePath = newPath();
+    m_SetAsidePath = setAside;
     Log::Warning("It is kept as {}, and the game starts afresh", m_SetAsidePath);
 }
 

@@ -27,6 +27,13 @@ void PrefStore::Open(const std::string& directory) {
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
 int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
+void PrefStore::ForgetSetAside() {
+    if (!m_Database || m_Database->SetAsidePath().empty()) return;
+    m_Database->ForgetSetAside();
+    m_Changed.emplace(PrefDatabase::kSetAsideKey);
+    m_Changed.emplace(PrefDatabase::kSalvagedKey);
+}
+
 CheckedText PrefStore::ReadCopy(std::string_view name) const {
     if (m_Directory.empty()) {
         const auto found = m_Copies.find(name);
