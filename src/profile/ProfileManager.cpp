@@ -35,6 +35,7 @@ constexpr int kStoreRewrittenText = 336;
 constexpr int kStoreReplacedText = 337;
 constexpr int kNothingSalvagedText = 338;
 constexpr int kProfileKeptText = 339;
+constexpr int kEarlierProfileKeptText = 340;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -122,6 +123,7 @@ void ProfileManager::LoadDataFromPref() {
     Log::Info("Load Data");
     m_DamagedStoreFile = Prefs::DamagedStoreFile();
     m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
+    m_AreChangesLost = Prefs::AreLatestChangesLost();
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
@@ -201,7 +203,9 @@ std::string ProfileManager::RecoveryReport() const {
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
     // The salvage gave the profile back, whole: its checksum says so.
-    if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) sentences.push_back(GameText(kProfileKeptText));
+    if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) {
+        sentences.push_back(GameText(m_AreChangesLost ? kEarlierProfileKeptText : kProfileKeptText));
+    }
     return engine::Join(sentences, " ");
 }
 

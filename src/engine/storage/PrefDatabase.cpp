@@ -142,6 +142,10 @@ PrefValues PrefDatabase::TakeNotes(PrefValues values, bool isRecovered) {
     if (const auto* path = setAside == values.end() ? nullptr : std::get_if<std::string>(&setAside->second)) {
         m_SetAsidePath = *path;
     }
+    if (const auto lost = values.find(kChangesLostKey); lost != values.end()) {
+        m_AreChangesLost = true;
+        values.erase(lost);
+    }
     const auto salvaged = values.find(kSalvagedKey);
     if (const auto* count = salvaged == values.end() ? nullptr : std::get_if<int>(&salvaged->second)) {
         m_SalvagedCount = *count;
@@ -171,7 +175,8 @@ PrefValues PrefDatabase::Connect() {
     // Another program may be reading or writing it for a moment.
     sqlite3_busy_timeout(connection, kBusyWaitMs);
     // Open, so that what the log still holds can be salvaged.
-    if (!logDamage.empty()) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
+    m_IsLogDamaged = !logDamage.empty();
+    if (m_IsLogDamaged) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
     CheckIntegrity(connection);
     // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
     Execute(connection,

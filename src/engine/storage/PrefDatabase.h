@@ -33,6 +33,7 @@ public:
     /// place still tells of it.
     static constexpr std::string_view kSetAsideKey = ".damaged-file";
     static constexpr std::string_view kSalvagedKey = ".salvaged-count";
+    static constexpr std::string_view kChangesLostKey = ".changes-lost";
     /// Where `Load` has set a damaged file aside; empty if it has not.
     const std::string& SetAsidePath() const { return m_SetAsidePath; }
     /// How many values `Load` could still read from that damaged file.
@@ -41,7 +42,10 @@ public:
     void ForgetSetAside() {
         m_SetAsidePath.clear();
         m_SalvagedCount = 0;
+        m_AreChangesLost = false;
     }
+    /// The damage lay in the log of changes, and the salvage lacks the last commits.
+    bool AreChangesLost() const { return m_AreChangesLost; }
 
 private:
     PrefValues Connect();
@@ -62,6 +66,8 @@ private:
     std::string m_Path;
     std::string m_SetAsidePath;
     int m_SalvagedCount = 0;
+    bool m_IsLogDamaged = false;
+    bool m_AreChangesLost = false;
     int m_Lock = -1;
     bool m_IsPatient = true;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;

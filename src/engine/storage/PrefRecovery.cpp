@@ -114,6 +114,8 @@ void PrefDatabase::Recover() {
         PrefValues stored = salvaged;
         stored.insert_or_assign(std::string(kSetAsideKey), SetAsideName());
         stored.insert_or_assign(std::string(kSalvagedKey), static_cast<int>(salvaged.size()));
+        // SQLite stops reading the log at its damage: the commits after it are not in the salvage.
+        if (m_IsLogDamaged) stored.insert_or_assign(std::string(kChangesLostKey), 1);
         std::set<std::string, std::less<>> keys;
         for (const auto& [key, value] : stored) keys.insert(key);
         Store(keys, stored);

@@ -27,11 +27,14 @@ void PrefStore::Open(const std::string& directory) {
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
 int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
+bool PrefStore::AreChangesLost() const { return m_Database && m_Database->AreChangesLost(); }
+
 void PrefStore::ForgetSetAside() {
     if (!m_Database || m_Database->SetAsidePath().empty()) return;
     m_Database->ForgetSetAside();
     m_Changed.emplace(PrefDatabase::kSetAsideKey);
     m_Changed.emplace(PrefDatabase::kSalvagedKey);
+    m_Changed.emplace(PrefDatabase::kChangesLostKey);
 }
 
 CheckedText PrefStore::ReadCopy(std::string_view name) const {

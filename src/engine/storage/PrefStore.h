@@ -49,6 +49,8 @@ public:
     std::string SetAsidePath() const;
     /// How many values `Open` could still read from that damaged database.
     int SalvagedCount() const;
+    /// What was read from that damaged database lacks its last commits.
+    bool AreChangesLost() const;
     /// The player has been told of that damaged database; until then every start tells of it.
     void ForgetSetAside();
     /// A text kept in the file `name` beside the database, where no fault of the database can take it too; in memory

@@ -35,6 +35,8 @@ public:
     static std::string DamagedStoreFile();
     /// How many values could still be read from that damaged store.
     static int SalvagedValueCount();
+    /// What could be read from that damaged store lacks the last changes that were saved.
+    static bool AreLatestChangesLost();
     /// The player has been told of that damaged store; until then every start tells of it again.
     static void ForgetDamagedStore();
     /// How often the store has been written anew because something deleted it while the game ran.
