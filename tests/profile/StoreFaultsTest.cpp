@@ -525,5 +525,53 @@ TEST_F(DamageTableTest, EachDamageGivesBackTheNewestWholeProfileThatTheFilesHold
     Print(rows);
 }
 
+TEST_F(DamageTableTest, AFailureOfTheDiskAtAnyCallOfARecoveryIsToldAndTheNextStartFinishesIt) {
+    const std::set<size_t> profilePages = ProfilePages();
+    const struct {
+        const char* what;
+        size_t cut;
+        int gems;
+    } stores[] = {
+        {"a store cut after the profile", (*profilePages.rbegin() + 1) * kPage + 100, kRecent},
+        {"a store cut before the profile", *profilePages.rbegin() * kPage, kOlder},
+    };
+    const std::pair<const char*, DiskCall> kinds[] = {{"read", DiskCall::Read},
+                                                      {"write", DiskCall::Write},
+                                                      {"sync", DiskCall::Sync},
+                                                      {"truncate", DiskCall::Truncate}};
+    for (const auto& [what, cut, gems] : stores) {
+        Files files = m_Closed;
+        File(files, "prefs.db").resize(cut);
+        for (const auto& [kind, call] : kinds) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, kind));
+            int places = 0;
+            Tally tally;
+            for (int place = 0; place <= places; ++place) {
+                Restore(files);
+                m_LastSaved = m_RecentText;
+                Mark();
+                bool isTold = false;
+                {
+                    const DiskFaults fault(m_Folder.Path(), call, place);
+                    isTold = !Start();
+                    isTold = isTold || IsTold();
+                    Close();
+                    if (place == 0) places = DiskFaults::Count(call);
+                }
+                TakeErrors();
+                // The start after it, on a sound disk, and the next: the player is told until the title has said it.
+                const Outcome outcome = Judge(kRecent, isTold);
+                if (place > 0) tally.Add(outcome);
+                EXPECT_EQ(Profile().cc, gems) << "at the " << place << "th call";
+                EXPECT_FALSE(m_Report.empty()) << "at the " << place << "th call";
+                EXPECT_TRUE(outcome == Outcome::Kept || outcome == Outcome::OlderAndTold)
+                    << "at the " << place << "th call";
+            }
+            std::cout << "A " << kind << " failure in the start that recovers " << what << ", at each of its " << places
+                      << " places: " << tally << "\n";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
