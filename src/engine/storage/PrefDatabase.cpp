@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -67,6 +68,13 @@ void CheckIntegrity(sqlite3* connection) {
     if (!check.Step()) return;
     const std::string finding = check.Text(0);
     if (finding != "ok") throw DamagedError(finding);
+}
+
+/// Which file a name stands for now; none when there is none.
+PrefDatabase::FileId FileIdOf(const std::string& path) {
+    struct stat named {};
+    if (stat(path.c_str(), &named) != 0) return {};
+    return {named.st_dev, named.st_ino};
 }
 
 }  // namespace
@@ -197,6 +205,9 @@ PrefValues PrefDatabase::Connect() {
         }
         values.emplace(std::move(key), std::move(value));
     }
+    // Open now, and SQLite keeps them open while it runs.
+    m_Log = FileIdOf(m_Path + "-wal");
+    m_SharedMemory = FileIdOf(m_Path + "-shm");
     return values;
 }
 
@@ -208,10 +219,26 @@ PrefDatabase::Presence PrefDatabase::Check() const {
         return errno == ENOENT || errno == ENOTDIR ? Presence::Gone : Presence::Here;
     }
     struct stat held {};
-    if (fstat(m_Lock, &held) != 0 || (held.st_dev == named.st_dev && held.st_ino == named.st_ino)) {
-        return Presence::Here;
+    if (fstat(m_Lock, &held) == 0 && (held.st_dev != named.st_dev || held.st_ino != named.st_ino)) {
+        return Presence::Replaced;
     }
-    return Presence::Replaced;
+    // Without its log of changes, the file lacks every commit since the last checkpoint.
+    if (m_Log && !FileIdOf(m_Path + "-wal")) return Presence::LogGone;
+    return Presence::Here;
+}
+
+void PrefDatabase::Abandon() {
+    // Closing would fold the log into the file, and delete the log by its name, which may be another program's now.
+    Disconnect();
+    // Ours still, unless the other program put files of its own there: a log must never meet another database.
+    for (const auto& [suffix, id] : {std::pair{"-wal", m_Log}, std::pair{"-shm", m_SharedMemory}}) {
+        const std::string path = m_Path + suffix;
+        if (id && FileIdOf(path) == id && unlink(path.c_str()) != 0) {
+            Log::Warning("Cannot remove {}, which belongs to the replaced store: {}", path, std::strerror(errno));
+        }
+    }
+    m_Log = {};
+    m_SharedMemory = {};
 }
 
 void PrefDatabase::Disconnect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include "engine/storage/PrefStore.h"
 
 struct sqlite3;
@@ -26,8 +28,18 @@ public:
         Here,
         Gone,      ///< The file, or its directory, has been deleted since it was opened.
         Replaced,  ///< Another file has taken its name since.
+        LogGone,   ///< Its log of changes has been deleted since.
     };
     Presence Check() const;
+    /// Closes a file that another has replaced, and removes the log of changes and shared memory left beside the new
+    /// one, unless they are no longer its own.
+    void Abandon();
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        explicit operator bool() const { return inode != 0; }
+        bool operator==(const FileId&) const = default;
+    };
     /// Where a start has set a damaged file aside, until the player has been told: the salvage keeps it under this
     /// key, and how many values it holds under the next, so that a start cut short after the salvage moved into
     /// place still tells of it.
@@ -69,6 +81,8 @@ private:
     bool m_IsLogDamaged = false;
     bool m_AreChangesLost = false;
     int m_Lock = -1;
+    FileId m_Log;  ///< As SQLite opened them.
+    FileId m_SharedMemory;
     bool m_IsPatient = true;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
 };

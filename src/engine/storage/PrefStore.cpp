@@ -86,6 +86,14 @@ void PrefStore::NoticeDeletion() {
             Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
             m_IsRewriting = true;
             return;
+        case PrefDatabase::Presence::LogGone:
+            // The file itself would come back without every change since the last checkpoint.
+            Log::Warning(
+                "The log of changes of the saved data in {} has been deleted while the game runs; the data "
+                "is written anew",
+                m_Directory);
+            m_IsRewriting = true;
+            return;
         case PrefDatabase::Presence::Replaced:
             // Most likely another copy of the game, which holds its lock; in any case not ours to overwrite.
             Log::Warning(
@@ -94,6 +102,7 @@ void PrefStore::NoticeDeletion() {
                 m_Directory);
             m_IsReplaced = true;
             m_IsFailing = true;
+            m_Database->Abandon();
             m_Database.reset();
             return;
     }

@@ -473,9 +473,6 @@ TEST_F(PrefStoreTest, TheLockHoldsForEveryKindOfLinkToTheStore) {
 }
 
 TEST_F(PrefStoreTest, AStoreMadeAnewByAnotherProgramIsNeitherOverwrittenNorTakenForOurs) {
-    auto store = Open();
-    store->Set("gold", 1);
-    store->Commit();
     // Another program puts a store of its own in its place.
     const TemporaryFolder elsewhere;
     {
@@ -484,19 +481,53 @@ TEST_F(PrefStoreTest, AStoreMadeAnewByAnotherProgramIsNeitherOverwrittenNorTaken
         other.Set("gold", 7);
         other.Flush();
     }
-    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"})
-        std::filesystem::remove(m_Folder.Path() + "/" + name);
-    std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
-    const std::string theirs = Bytes("prefs.db");
+    for (const bool isOurLogLeft : {false, true}) {
+        SCOPED_TRACE(isOurLogLeft);
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
+        auto store = Open();
+        store->Set("gold", 1);
+        store->Commit();
+        store->Set("gold", 3);
+        store->Commit();
+        std::filesystem::remove(m_Folder.Path() + "/prefs.db");
+        if (!isOurLogLeft) {
+            for (const char* name : {"prefs.db-wal", "prefs.db-shm"})
+                std::filesystem::remove(m_Folder.Path() + "/" + name);
+        }
+        std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
+        const std::string theirs = Bytes("prefs.db");
 
-    store->Set("gold", 2);
-    store->Commit();
+        store->Set("gold", 2);
+        store->Commit();
+        store->Flush();
+        EXPECT_TRUE(store->IsFailing()) << "the player must be told that nothing is saved";
+        EXPECT_EQ(store->RewriteCount(), 0);
+        store.reset();
+        EXPECT_TRUE(Bytes("prefs.db") == theirs);
+        // Our log of changes, beside their file, would overwrite it at the next start.
+        EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db-wal"));
+        EXPECT_THAT(Open()->Find("gold"), Pointee(PrefValue(7)));
+    }
+    EXPECT_EQ(m_Log.Count("replaced"), 2);
+}
+
+TEST_F(PrefStoreTest, ALogOfChangesDeletedWhileTheGameRunsIsNoticedAndTheStoreWrittenAnew) {
+    auto store = Open();
+    store->Set("gold", 1);
     store->Flush();
-    EXPECT_TRUE(store->IsFailing()) << "the player must be told that nothing is saved";
-    EXPECT_EQ(store->RewriteCount(), 0);
-    store.reset();
-    EXPECT_TRUE(Bytes("prefs.db") == theirs);
-    EXPECT_EQ(m_Log.Count("replaced"), 1);
+    // Only in the log of changes, until the next checkpoint.
+    store->Set("gems", 2);
+    store->Commit();
+    std::filesystem::remove(m_Folder.Path() + "/prefs.db-wal");
+    store->Set("keys", 3);
+    store->Commit();
+    EXPECT_EQ(store->RewriteCount(), 1);
+    EXPECT_FALSE(store->IsFailing());
+    // Killed now.
+    EXPECT_EQ(OnDisk("gold"), PrefValue(1));
+    EXPECT_EQ(OnDisk("gems"), PrefValue(2));
+    EXPECT_EQ(OnDisk("keys"), PrefValue(3));
+    EXPECT_EQ(m_Log.Count("has been deleted while the game runs"), 1);
 }
 
 TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {
