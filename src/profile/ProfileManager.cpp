@@ -36,6 +36,7 @@ constexpr int kStoreReplacedText = 337;
 constexpr int kNothingSalvagedText = 338;
 constexpr int kProfileKeptText = 339;
 constexpr int kEarlierProfileKeptText = 340;
+constexpr int kForeignStoreText = 341;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -124,6 +125,7 @@ void ProfileManager::LoadDataFromPref() {
     m_DamagedStoreFile = Prefs::DamagedStoreFile();
     m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
     m_AreChangesLost = Prefs::AreLatestChangesLost();
+    m_IsForeignStore = Prefs::IsSetAsideFileForeign();
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
@@ -197,8 +199,10 @@ void ProfileManager::ReportRecovery() {
 std::string ProfileManager::RecoveryReport() const {
     std::vector<std::string> sentences;
     if (!m_DamagedStoreFile.empty()) {
-        sentences.push_back(engine::Format(GameText(m_IsNothingSalvaged ? kNothingSalvagedText : kDamagedStoreText),
-                                           m_DamagedStoreFile));
+        const int text = m_IsForeignStore      ? kForeignStoreText
+                         : m_IsNothingSalvaged ? kNothingSalvagedText
+                                               : kDamagedStoreText;
+        sentences.push_back(engine::Format(GameText(text), m_DamagedStoreFile));
     }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/storage/LogCheck.h"
@@ -68,6 +69,26 @@ void CheckIntegrity(sqlite3* connection) {
     if (!check.Step()) return;
     const std::string finding = check.Text(0);
     if (finding != "ok") throw DamagedError(finding);
+}
+
+bool IsMarked(sqlite3* connection) {
+    Statement id(connection, "PRAGMA application_id");
+    return id.Step() && id.Integer(0) == PrefDatabase::kApplicationId;
+}
+
+/// The game's store, one that an older version made, or a file that is empty so far.
+bool IsOurs(sqlite3* connection) {
+    if (IsMarked(connection)) return true;
+    Statement id(connection, "PRAGMA application_id");
+    if (id.Step() && id.Integer(0) != 0) return false;
+    std::vector<std::string> tables;
+    Statement schema(connection, "SELECT sql FROM sqlite_schema WHERE type != 'index'");
+    while (schema.Step()) tables.push_back(schema.Text(0));
+    if (tables.empty()) {
+        Statement pages(connection, "PRAGMA page_count");
+        return pages.Step() && pages.Integer(0) == 0;
+    }
+    return tables.size() == 1 && tables[0].starts_with("CREATE TABLE prefs(key TEXT PRIMARY KEY, value");
 }
 
 /// Which file a name stands for now; none when there is none.
@@ -150,6 +171,10 @@ PrefValues PrefDatabase::TakeNotes(PrefValues values, bool isRecovered) {
     if (const auto* path = setAside == values.end() ? nullptr : std::get_if<std::string>(&setAside->second)) {
         m_SetAsidePath = *path;
     }
+    if (const auto foreign = values.find(kForeignKey); foreign != values.end()) {
+        m_IsForeignSetAside = true;
+        values.erase(foreign);
+    }
     if (const auto lost = values.find(kChangesLostKey); lost != values.end()) {
         m_AreChangesLost = true;
         values.erase(lost);
@@ -186,29 +211,49 @@ PrefValues PrefDatabase::Connect() {
     m_IsLogDamaged = !logDamage.empty();
     if (m_IsLogDamaged) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
     CheckIntegrity(connection);
-    // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
-    Execute(connection,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value, checksum INTEGER)");
-    // A store from before the checksums gets them as its values are written.
-    if (sqlite3_table_column_metadata(connection, "main", "prefs", "checksum", nullptr, nullptr, nullptr, nullptr,
-                                      nullptr) != SQLITE_OK) {
-        Execute(connection, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
-    }
+    // Read before anything is written into it.
+    m_IsForeign = !IsOurs(connection);
+    if (m_IsForeign) throw DamagedError(fmt::format("{} was not made by the game", m_Path));
+    const auto hasColumn = [&](const char* column) {
+        return sqlite3_table_column_metadata(connection, "main", "prefs", column, nullptr, nullptr, nullptr, nullptr,
+                                             nullptr) == SQLITE_OK;
+    };
+    // All read before anything is written, so that a damaged file is set aside as it was.
+    const bool hasChecksums = hasColumn("checksum");
     PrefValues values;
-    Statement rows(connection, "SELECT key, value, checksum FROM prefs WHERE value IS NOT NULL");
-    while (rows.Step()) {
-        std::string key = rows.Text(0);
-        PrefValue value = rows.Value(1);
-        if (!rows.IsNull(2) && rows.Integer(2) != RowChecksum(key, value)) {
-            throw DamagedError(fmt::format("{}: the value of \"{}\" does not match its checksum", m_Path, key));
+    if (hasColumn("key")) {
+        Statement rows(connection,
+                       hasChecksums ? "SELECT key, value, checksum FROM prefs" : "SELECT key, value, NULL FROM prefs");
+        while (rows.Step()) {
+            std::string key = rows.Text(0);
+            // The game deletes a key rather than store nothing under it.
+            if (rows.IsNull(1)) throw DamagedError(fmt::format("{}: the value of \"{}\" is empty", m_Path, key));
+            PrefValue value = rows.Value(1);
+            if (!rows.IsNull(2) && rows.Integer(2) != RowChecksum(key, value)) {
+                throw DamagedError(fmt::format("{}: the value of \"{}\" does not match its checksum", m_Path, key));
+            }
+            values.emplace(std::move(key), std::move(value));
         }
-        values.emplace(std::move(key), std::move(value));
     }
-    // Open now, and SQLite keeps them open while it runs.
-    m_Log = FileIdOf(m_Path + "-wal");
-    m_SharedMemory = FileIdOf(m_Path + "-shm");
+    // Made whole or not at all, so that a file with no table is never the game's.
+    if (!IsMarked(connection)) {
+        Execute(connection, fmt::format("BEGIN IMMEDIATE; PRAGMA application_id = {}; CREATE TABLE IF NOT EXISTS "
+                                        "prefs(key TEXT PRIMARY KEY, value, checksum INTEGER); COMMIT",
+                                        kApplicationId)
+                                .c_str());
+    }
+    // NORMAL keeps a commit from waiting for the disk in mid-game; a power cut still leaves whole transactions.
+    Execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // A store from before the checksums gets them as its values are written.
+    if (!hasColumn("checksum")) Execute(connection, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
+    NoteLogFiles();
     return values;
+}
+
+void PrefDatabase::NoteLogFiles() {
+    // SQLite keeps them open from the first transaction that needs them on, as long as it runs.
+    if (!m_Log) m_Log = FileIdOf(m_Path + "-wal");
+    if (!m_SharedMemory) m_SharedMemory = FileIdOf(m_Path + "-shm");
 }
 
 void PrefDatabase::SyncDirectory() const { store::SyncDirectory(fs::path(m_Path).parent_path()); }
@@ -267,6 +312,7 @@ void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const P
         }
         Execute(connection, "COMMIT");
         m_IsPatient = true;
+        NoteLogFiles();
     } catch (const StorageError&) {
         m_IsPatient = sqlite3_errcode(connection) != SQLITE_BUSY;
         // SQLite rolls some failures back by itself; this one then fails, harmlessly.

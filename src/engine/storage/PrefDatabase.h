@@ -40,12 +40,15 @@ public:
         explicit operator bool() const { return inode != 0; }
         bool operator==(const FileId&) const = default;
     };
+    /// Marks a file as the game's store: "VXPR".
+    static constexpr int kApplicationId = 0x56585052;
     /// Where a start has set a damaged file aside, until the player has been told: the salvage keeps it under this
     /// key, and how many values it holds under the next, so that a start cut short after the salvage moved into
     /// place still tells of it.
     static constexpr std::string_view kSetAsideKey = ".damaged-file";
     static constexpr std::string_view kSalvagedKey = ".salvaged-count";
     static constexpr std::string_view kChangesLostKey = ".changes-lost";
+    static constexpr std::string_view kForeignKey = ".not-ours";
     /// Where `Load` has set a damaged file aside; empty if it has not.
     const std::string& SetAsidePath() const { return m_SetAsidePath; }
     /// How many values `Load` could still read from that damaged file.
@@ -55,7 +58,11 @@ public:
         m_SetAsidePath.clear();
         m_SalvagedCount = 0;
         m_AreChangesLost = false;
+        m_IsForeignSetAside = false;
     }
+    /// The file set aside was not one that the game made: another program's, or one with a table that is not the
+    /// game's. It was left as it was.
+    bool IsSetAsideForeign() const { return m_IsForeignSetAside; }
     /// The damage lay in the log of changes, and the salvage lacks the last commits.
     bool AreChangesLost() const { return m_AreChangesLost; }
 
@@ -74,12 +81,15 @@ private:
     std::string RecoveredPath() const;
     void RemoveRecovering() const;
     void SyncDirectory() const;
+    void NoteLogFiles();
 
     std::string m_Path;
     std::string m_SetAsidePath;
     int m_SalvagedCount = 0;
     bool m_IsLogDamaged = false;
     bool m_AreChangesLost = false;
+    bool m_IsForeign = false;
+    bool m_IsForeignSetAside = false;
     int m_Lock = -1;
     FileId m_Log;  ///< As SQLite opened them.
     FileId m_SharedMemory;

@@ -96,26 +96,30 @@ PrefValues SalvageCutFile(std::string bytes) {
 
 void PrefDatabase::Recover() {
     PrefValues salvaged;
-    if (m_Connection) salvaged = Salvage(m_Connection.get());
+    // Another program's values are none of the game's.
+    if (m_Connection && !m_IsForeign) salvaged = Salvage(m_Connection.get());
     Disconnect();
     // Built whole beside the damaged file, which stays in place until the new one is on disk: a failure or a kill in
     // the meantime leaves the damaged file to be recovered again at the next start.
     const std::string recovering = RecoveringPath();
     try {
         // What SQLite read first holds the log of changes too, and is newer.
-        salvaged.merge(SalvageCutFile(store::ReadWhole(m_Path)));
+        if (!m_IsForeign) salvaged.merge(SalvageCutFile(store::ReadWhole(m_Path)));
         RemoveRecovering();
         sqlite3* connection = nullptr;
         const int opened = sqlite3_open(recovering.c_str(), &connection);
         m_Connection.reset(connection);
         if (opened != SQLITE_OK) Fail(connection);
-        Execute(connection,
-                "PRAGMA synchronous = FULL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value, checksum INTEGER)");
+        Execute(connection, fmt::format("PRAGMA synchronous = FULL; PRAGMA application_id = {}; CREATE TABLE "
+                                        "prefs(key TEXT PRIMARY KEY, value, checksum INTEGER)",
+                                        kApplicationId)
+                                .c_str());
         PrefValues stored = salvaged;
         stored.insert_or_assign(std::string(kSetAsideKey), SetAsideName());
         stored.insert_or_assign(std::string(kSalvagedKey), static_cast<int>(salvaged.size()));
         // SQLite stops reading the log at its damage: the commits after it are not in the salvage.
         if (m_IsLogDamaged) stored.insert_or_assign(std::string(kChangesLostKey), 1);
+        if (m_IsForeign) stored.insert_or_assign(std::string(kForeignKey), 1);
         std::set<std::string, std::less<>> keys;
         for (const auto& [key, value] : stored) keys.insert(key);
         Store(keys, stored);

@@ -27,6 +27,7 @@ void PrefStore::Open(const std::string& directory) {
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
 int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
+bool PrefStore::IsSetAsideForeign() const { return m_Database && m_Database->IsSetAsideForeign(); }
 bool PrefStore::AreChangesLost() const { return m_Database && m_Database->AreChangesLost(); }
 
 void PrefStore::ForgetSetAside() {
@@ -35,6 +36,7 @@ void PrefStore::ForgetSetAside() {
     m_Changed.emplace(PrefDatabase::kSetAsideKey);
     m_Changed.emplace(PrefDatabase::kSalvagedKey);
     m_Changed.emplace(PrefDatabase::kChangesLostKey);
+    m_Changed.emplace(PrefDatabase::kForeignKey);
 }
 
 CheckedText PrefStore::ReadCopy(std::string_view name) const {

@@ -49,6 +49,8 @@ public:
     std::string SetAsidePath() const;
     /// How many values `Open` could still read from that damaged database.
     int SalvagedCount() const;
+    /// The file set aside was not one that the game made, and nothing was read from it.
+    bool IsSetAsideForeign() const;
     /// What was read from that damaged database lacks its last commits.
     bool AreChangesLost() const;
     /// The player has been told of that damaged database; until then every start tells of it.

@@ -26,6 +26,7 @@ bool Prefs::IsFailingToSave() { return Use<PrefStore>().IsFailing(); }
 bool Prefs::IsStoreReplaced() { return Use<PrefStore>().IsReplaced(); }
 std::string Prefs::DamagedStoreFile() { return Use<PrefStore>().SetAsidePath(); }
 int Prefs::SalvagedValueCount() { return Use<PrefStore>().SalvagedCount(); }
+bool Prefs::IsSetAsideFileForeign() { return Use<PrefStore>().IsSetAsideForeign(); }
 bool Prefs::AreLatestChangesLost() { return Use<PrefStore>().AreChangesLost(); }
 void Prefs::ForgetDamagedStore() { Use<PrefStore>().ForgetSetAside(); }
 int Prefs::TimesRewritten() { return Use<PrefStore>().RewriteCount(); }

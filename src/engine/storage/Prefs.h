@@ -35,6 +35,8 @@ public:
     static std::string DamagedStoreFile();
     /// How many values could still be read from that damaged store.
     static int SalvagedValueCount();
+    /// That file was not one that the game made: it was left as it was, and nothing was read from it.
+    static bool IsSetAsideFileForeign();
     /// What could be read from that damaged store lacks the last changes that were saved.
     static bool AreLatestChangesLost();
     /// The player has been told of that damaged store; until then every start tells of it again.
