@@ -70,10 +70,13 @@ public:
 
     PrefValue Value(int column) const {
         switch (sqlite3_column_type(m_Handle, column)) {
-            // Read whole, so that a count beyond the range stops at its end instead of wrapping.
-            case SQLITE_INTEGER:
-                return static_cast<int>(
-                    std::clamp<sqlite3_int64>(sqlite3_column_int64(m_Handle, column), INT_MIN, INT_MAX));
+            // Read whole: a count beyond 32 bits is none that the game wrote, and reads as a value of another kind,
+            // so that the game puts its own fallback in its place rather than the end of the range.
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(m_Handle, column);
+                if (number < INT_MIN || number > INT_MAX) return std::to_string(number);
+                return static_cast<int>(number);
+            }
             // A double beyond a float's range has no float: it stops at the end of the range.
             case SQLITE_FLOAT:
                 return static_cast<float>(std::clamp(sqlite3_column_double(m_Handle, column),

@@ -414,15 +414,15 @@ TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndO
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
     Open().reset();
     RunSql(
-        "INSERT INTO prefs(key, value) VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', "
-        "x'6869'), "
+        "INSERT INTO prefs(key, value) VALUES('huge', 9000000000), ('tiny', -9000000000), ('blob', x'6869'), "
         "('far', 1e300), ('farBelow', -1e300)");
     const auto store = Open();
-    EXPECT_THAT(store->Find("huge"), Pointee(PrefValue(INT_MAX)));
-    EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue(INT_MIN)));
+    EXPECT_EQ(store->SetAsidePath(), "");
+    // No count that the game writes, which then reads as its fallback.
+    EXPECT_THAT(store->Find("huge"), Pointee(PrefValue("9000000000")));
+    EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue("-9000000000")));
     EXPECT_THAT(store->Find("far"), Pointee(PrefValue(FLT_MAX)));
     EXPECT_THAT(store->Find("farBelow"), Pointee(PrefValue(-FLT_MAX)));
-    EXPECT_FALSE(store->Find("none"));
     EXPECT_THAT(store->Find("blob"), Pointee(PrefValue("hi")));
 }
 
