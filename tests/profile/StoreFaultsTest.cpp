@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <deque>
 #include <filesystem>
 #include <numeric>
 
@@ -441,7 +442,7 @@ protected:
         }
     }
 
-    static void Print(const std::vector<Row>& rows) {
+    static void Print(const std::deque<Row>& rows) {
         for (const auto& [what, tally] : rows) std::cout << what << ": " << tally << "\n";
     }
 
@@ -456,7 +457,7 @@ TEST_F(DamageTableTest, EachDamageGivesBackTheNewestWholeProfileThatTheFilesHold
     ASSERT_GE(database.size(), 5 * kPage) << "the store is not a rich one";
     const std::set<size_t> profilePages = ProfilePages();
     ASSERT_FALSE(profilePages.empty());
-    std::vector<Row> rows;
+    std::deque<Row> rows;  // Which keeps each row where it is.
 
     // Cut at every 512 bytes, and a byte to either side of every page's end.
     Row& cuts = rows.emplace_back(
@@ -511,6 +512,14 @@ TEST_F(DamageTableTest, EachDamageGivesBackTheNewestWholeProfileThatTheFilesHold
     }
     ASSERT_GE(commits.size(), 2u);
 
+    // The first two frames, as two changed bits do: the commits after them are lost unless it is seen as damage.
+    Row& twoFrames = rows.emplace_back(Row{"a bit flipped in each of the log's first two frames", {}});
+    {
+        Files files = m_Killed;
+        std::string& bytes = File(files, "prefs.db-wal");
+        for (const size_t frame : {size_t{32}, 32 + kFrame}) bytes[frame + 24 + 100] ^= 4;
+        Try(twoFrames, files, kNewest, kRecent, "the first two frames");
+    }
     Row& logFlips =
         rows.emplace_back(Row{fmt::format("a bit of the log ({} frames) flipped", (log.size() - 32) / kFrame), {}});
     std::vector<size_t> logPlaces = {20};
