@@ -194,7 +194,8 @@ TEST_F(SavingTest, AProfileThatIsMissingOrNoTextGivesWayToItsBackup) {
         EXPECT_EQ(Profile().cc, 1250);
         Restart();
         EXPECT_EQ(Profile().cc, 1250);
-        EXPECT_THAT(Prefs::ReadCopy("profile.backup").text, HasSubstr(R"("cc":1250,)")) << "a new player took its place";
+        EXPECT_THAT(Prefs::ReadCopy("profile.backup").text, HasSubstr(R"("cc":1250,)"))
+            << "a new player took its place";
         EXPECT_FALSE(Prefs::HasKey("SuperFetch.backup")) << "the backup of an older version was left in the store";
     }
 }
