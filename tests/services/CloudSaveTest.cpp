@@ -59,6 +59,8 @@ protected:
         m_Game.NextStart().app.localServer = m_Server.Address();
         Play("restart; until StartMenu");
     }
+    // Its quit saves, and would make the devices' folders anew once the folder that holds them is gone.
+    void TearDown() override { m_Game.Quit(); }
     void MoveToAnotherDevice(std::string name) {
         m_Game.Quit();
         m_Game.NextStart().app.dataDirectory = m_Folder.Path() + "/" + name;
