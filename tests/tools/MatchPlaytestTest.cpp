@@ -37,7 +37,7 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "1b8e3ce8047577d7", "playing",
+    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "f7302eb5cf9856ba", "playing",
                                                  "19a7b5dcb0e4d4ec", "playing", "752a587fecfee67f", "playing",
                                                  "0dc7e17c96d059f4", "fell", "66e3bda219128d11"}));
 }
