@@ -101,7 +101,8 @@ public:
             for (const game::Bullet* bullet : root->GetComponentsInChildren<game::Bullet>()) {
                 if (!bullet->IsActive() || !(1u << bullet->GetObject().Layer() & shots)) continue;
                 active.insert(bullet);
-                if (isJudging && !m_Active.contains(bullet)) Judge(*bullet, "a shot");
+                if (isJudging && !m_Active.contains(bullet) && !IsBesideTheHero(bullet->Position()))
+                    Judge(*bullet, "a shot");
             }
             for (const game::Enemy* enemy : root->GetComponentsInChildren<game::Enemy>()) {
                 if (!enemy->IsActive()) continue;
@@ -124,6 +125,13 @@ public:
     }
 
 private:
+    /// The tank drops its rockets a few whole steps from the hero, wherever he stands: by a wall, some fall into it.
+    static bool IsBesideTheHero(engine::Vec3 at) {
+        constexpr float kStep = 0.25f;  // How far he may have gone since.
+        const engine::Vec3 offset = at - game::IngameManager::Instance()->CurrentCharacter()->Position();
+        return offset.x > -4 - kStep && offset.x < 3 + kStep && offset.z > -2 - kStep && offset.z < 1 + kStep;
+    }
+
     void Judge(const game::IngameObject& thing, std::string_view what) {
         // A shot may start a little way into a wall from the muzzle of a boss that stands against it, facing it.
         constexpr float kReach = 0.5f;

@@ -54,6 +54,26 @@ protected:
         return places;
     }
 
+    /// The tank's rockets fall whole steps from the hero, where he stands when each comes.
+    void ExpectRocketsBeside(Vec3 hero) {
+        PlaceHero(hero);
+        const auto places = PlacesOf("MiniBoss8", 2);
+        ASSERT_THAT(places, SizeIs(testing::Ge(5)));
+        for (const Vec3& place : places) {
+            const Vec3 offset = place - Hero().Position();
+            EXPECT_TRUE(offset.x >= -4 && offset.x <= 3 && offset.z >= -2 && offset.z <= 1)
+                << offset.x << ", " << offset.z;
+            EXPECT_NEAR(offset.x, std::round(offset.x), 1e-3f);
+            EXPECT_NEAR(offset.z, std::round(offset.z), 1e-3f);
+        }
+        EXPECT_FALSE(IsHeroHurt());
+        // One that fell on the floor.
+        const auto onFloor = std::ranges::find_if(places, [&](Vec3 at) { return at.x <= hero.x; });
+        ASSERT_NE(onFloor, places.end());
+        PlaceHero(engine::Flat(*onFloor));
+        EXPECT_TRUE(RunUntil(IsHeroHurt, 1));
+    }
+
     static std::vector<Ref<IngameObject>> Bullets() {
         std::vector<Ref<IngameObject>> bullets;
         for (const Object* root : engine::World::Current().Roots()) {
@@ -272,16 +292,10 @@ TEST_F(BossTraceTest, TheLichsBlizzardLinesThreeEdgesInTurn) {
     EXPECT_EQ(std::ranges::count_if(places, [](Vec3 at) { return at.x == -9 && at.z > -10; }), 5);
 }
 
-TEST_F(BossTraceTest, TheTanksRocketsFallBesideTheHero) {
-    const auto places = PlacesOf("MiniBoss8", 2);
-    ASSERT_THAT(places, SizeIs(testing::Ge(5)));
-    for (const Vec3& place : places) {
-        const Vec3 offset = place - Hero().Position();
-        EXPECT_TRUE(offset.x >= -4 && offset.x <= 3 && offset.z >= -2 && offset.z <= 1) << offset.x << ", " << offset.z;
-    }
-    EXPECT_FALSE(IsHeroHurt());
-    PlaceHero(engine::Flat(places[0]));
-    EXPECT_TRUE(RunUntil(IsHeroHurt, 1));
+TEST_F(BossTraceTest, TheTanksRocketsFallBesideTheHero) { ExpectRocketsBeside({0, 0, -4}); }
+
+TEST_F(BossTraceTest, TheTanksRocketsFallBesideAHeroByTheWallAsElsewhereThoughSomeFallIntoIt) {
+    ExpectRocketsBeside({kRoomReach.x - 1.5f, 0, -4});
 }
 
 TEST_F(BossTraceTest, TheWormsSpikesShowTheirLanesBeforeTheyHurt) {

@@ -110,7 +110,9 @@ bool IngameManager::OpenRoom(Template room) {
     m_Enemies += m_CurrentRoom->GetEnemyAmount();
     m_CameraFollower->minX = m_MapMinX + kCameraSideGap;
     m_CameraFollower->maxX = m_MapMaxX - kCameraSideGap;
-    m_CameraFollower->HoldAt(m_CurrentRoom->GetCameraStand());
+    m_CameraFollower->HoldOver(m_CurrentRoom->IsCameraHeld()
+                                   ? std::optional(CameraFollower::Floor{m_MapMinX, m_MapMaxX, m_MapBottomY, m_MapTopY})
+                                   : std::nullopt);
     return true;
 }
 

@@ -72,7 +72,7 @@ Template Room::GetBakedLightPrefab() const { return m_BaseMap->m_BakedLightPrefa
 
 bool Room::IsUsingMapLight() const { return m_BaseMap->IsUsingMapLight; }
 
-Ref<Object> Room::GetCameraStand() const { return m_BaseMap->m_CameraStand; }
+bool Room::IsCameraHeld() const { return m_BaseMap->m_IsCameraHeld; }
 
 std::vector<Ref<SpawnPoint>> Room::GetUnSpawnedPoint() const {
     std::vector<Ref<SpawnPoint>> points;

@@ -71,7 +71,7 @@ class PlayAreaTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(PlayAreaTest, EveryRoomLiesBetweenTheHudAndTheJoystickFromTheStart) {
     // At the start the camera stands as far back as the room lets it, so the far end is then at its highest; in a
-    // lair it holds still where the room puts it.
+    // lair it holds still over the whole floor.
     engine::Log::SetPrintLevel(engine::LogLevel::Off);
     Options options;
     options.app.SetSize(GetParam());
@@ -88,10 +88,14 @@ TEST_P(PlayAreaTest, EveryRoomLiesBetweenTheHudAndTheJoystickFromTheStart) {
         const engine::Grid grid = room.GetComponent<engine::GridRoom>()->GetGrid();
         const game::BaseMap& map = *room.GetComponent<game::BaseMap>();
         const Vec3 start = *grid.Find('S');
-        camera->SetPosition(
-            map.m_CameraStand
-                ? map.m_CameraStand->LocalPosition()
-                : Vec3{0, height, std::clamp(start.z - follower->CamZOffeset, map.m_CameraMinZ, map.m_CameraMaxZ)});
+        if (map.m_IsCameraHeld) {
+            // Over the floor from wall to wall, where its borders are.
+            const engine::Vec2 half = grid.HalfSize();
+            follower->HoldOver(game::CameraFollower::Floor{-half.x, half.x, -half.y, half.y});
+        } else {
+            camera->SetPosition(
+                {0, height, std::clamp(start.z - follower->CamZOffeset, map.m_CameraMinZ, map.m_CameraMaxZ)});
+        }
         // The middle of the far row, where an enemy stands, and the hero's feet.
         const float far = grid.HalfSize().y - engine::Grid::kCellSize / 2;
         EXPECT_LT(camera->WorldToScreen({0, 0, far}).y, hud) << "the far row is under the HUD";
@@ -118,6 +122,7 @@ TEST_P(BossRoomTest, TheCameraShowsEveryLairWhole) {
         const engine::Vec2 half =
             match->CurrentRoom()->GetComponentInChildren<engine::GridRoom>()->GetGrid().HalfSize();
         const float hud = HudEdge();
+        const float joystick = EdgeOf("Joystick/Base", true);
         for (const int side : {-1, 1}) {
             test.Run(fmt::format("stick {} 0\nwait 4", side));
             EXPECT_GT(match->CurrentCharacter()->Position().x * side, half.x - 1.5f) << "he did not reach the wall";
@@ -129,10 +134,16 @@ TEST_P(BossRoomTest, TheCameraShowsEveryLairWhole) {
                     << "the corner at " << corner.x << ", " << corner.z << " is out of the picture";
             }
             // The middle of the far row, and the foot of the near wall.
-            const float far = half.y - engine::Grid::kCellSize / 2;
-            EXPECT_LT(camera->WorldToScreen({0, 0, far}).y, hud) << "the far row is under the HUD";
-            EXPECT_GT(camera->WorldToViewport({0, 0, -half.y - engine::Grid::kCellSize}).y, 0)
-                << "the near wall is cut";
+            const float far = camera->WorldToScreen({0, 0, half.y - engine::Grid::kCellSize / 2}).y;
+            const float near = camera->WorldToScreen({0, 0, -half.y - engine::Grid::kCellSize}).y;
+            EXPECT_LT(far, hud) << "the far row is under the HUD";
+            EXPECT_GT(near, joystick) << "the near wall is behind the joystick";
+            // As large as the screen lets it: from side to side, or from the joystick to the HUD.
+            const float across =
+                camera->WorldToViewport({half.x, 0, -half.y}).x - camera->WorldToViewport({-half.x, 0, -half.y}).x;
+            EXPECT_TRUE(across > 0.93f || (far - near) / (hud - joystick) > 0.85f)
+                << "it is drawn small: " << across << " of the width, " << (far - near) / (hud - joystick)
+                << " of the height";
         }
     }
 }
