@@ -7,7 +7,6 @@
 #include "services/AnalysticManager.h"
 
 namespace game {
-namespace {}  // namespace
 
 std::shared_ptr<ItemPackage> ProfileManager::ProcessItemPack(const ItemPackage& ip) {
     // Made first: a listener of the grant's events may release the bundle.

@@ -173,6 +173,23 @@ TEST_F(CloudSaveTest, TheSignInOutlastsARestartUntilTheSignOut) {
     EXPECT_EQ(Profile().fbid, id);
 }
 
+TEST_F(CloudSaveTest, AKeptSignInIsNotTakenForAnotherAccount) {
+    PassLevels(1);
+    SignIn();
+    m_Game.NextStart().app.settingsFile =
+        m_Folder.Write("other.json", R"({ "account": { "id": "2002", "firstName": "Other", "lastName": "Player" } })");
+    Play("restart; until StartMenu");
+    m_Game.Allow("");
+    std::vector<std::string> sent;
+    engine::Use<engine::HttpClient>().AnswerWith([&](const engine::HttpRequest& request) {
+        sent.push_back(request.body.value_or(request.url));
+        return engine::HttpReply{};
+    });
+    Play("menu; wait 1");
+    EXPECT_FALSE(ProfileManager::Instance()->IsFacebookLogin());
+    EXPECT_EQ(sent, std::vector<std::string>{});
+}
+
 TEST_F(CloudSaveTest, TwoGamesAtOnceShareTheCopyThroughTheirOwnStandIns) {
     const server::StandIn other(m_Folder.Path() + "/server.json");
     PassLevels(7);

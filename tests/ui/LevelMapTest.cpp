@@ -40,7 +40,8 @@ TEST_F(LevelMapTest, OpensOnTheNextLevelAndGatesTheDifficulties) {
     EXPECT_EQ(Profile().GetMatchData().lv, 25);
 }
 
-// Between the title row and the heroes' drawer, whatever the screen: the player sees the boss that he plays towards.
+// Between the title row and the heroes' drawer, whatever the screen: the player sees the boss that he plays towards,
+// and the name of the level that he plays.
 TEST_F(LevelMapTest, TheNextBossStandsClearOfTheTitleAndTheDrawer) {
     const auto area = [](std::string_view node) {
         const auto found = playtest::FindNodes(node);
@@ -59,8 +60,12 @@ TEST_F(LevelMapTest, TheNextBossStandsClearOfTheTitleAndTheDrawer) {
             const float titleBottom =
                 std::min({area("PopupSelectLevel/Name").min.y, area("PopupSelectLevel/BtnWorld").min.y,
                           area("PopupSelectLevel/BtnClose").min.y});
+            const float drawerTop = area("PopupSelectLevel/HeroDrawer").max.y;
             EXPECT_LE(area(node).max.y, titleBottom) << size << ", level " << passed + 1;
-            EXPECT_GE(area(node).min.y, area("PopupSelectLevel/HeroDrawer").max.y) << size << ", level " << passed + 1;
+            EXPECT_GE(area(node).min.y, drawerTop) << size << ", level " << passed + 1;
+            // The name of the level to play hangs below its node.
+            const auto name = fmt::format("Node{}/Plate", passed % GameData::kLevelsPerWorld + 1);
+            EXPECT_GE(area(name).min.y, drawerTop) << size << ", level " << passed + 1;
             Play("back");
         }
     }

@@ -9,8 +9,8 @@ namespace game {
 
 namespace {
 
-/// Between a node and what covers the map, in the map's units: room for a boss's horns and a node's name.
-constexpr float kMargin = 16;
+/// Between what a node shows and what covers the map, in the map's units.
+constexpr float kMargin = 8;
 
 }  // namespace
 
@@ -44,9 +44,9 @@ void LevelFocus::EachFrame() {
         if (cover && cover->IsActive()) bottom = std::max(bottom, engine::RectTransform::Of(*cover).WorldArea().max.y);
     }
     const float clearTop = height(top) - kMargin, clearBottom = height(bottom) + kMargin;
-    const float low = height(engine::RectTransform::Of(levelNode->GetObject()).WorldArea().min.y);
-    const float high =
-        height(engine::RectTransform::Of((bossNode ? bossNode : levelNode)->GetObject()).WorldArea().max.y);
+    // The level's name hangs below its node, the boss's stars above his.
+    const float low = height(levelNode->DrawnArea().min.y);
+    const float high = height((bossNode ? bossNode : levelNode)->DrawnArea().max.y);
     // Both when they fit, else the level at the bottom and as much of the way to the boss as there is room for.
     const float wanted = (low + std::min(high, low + clearTop - clearBottom)) / 2;
     const float y = wanted - ((clearTop + clearBottom) / 2 - height((view.min.y + view.max.y) / 2));

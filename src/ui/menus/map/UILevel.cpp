@@ -6,6 +6,7 @@
 #include "core/TutorialType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
@@ -41,6 +42,16 @@ void UILevel::Setup(int level, int stars, LevelStatus levelStatus, bool isBoss, 
     m_OnSelectLevelCallback = std::move(callback);
     UpdateLevelStatus();
     UpdateStars(stars);
+}
+
+engine::Rect UILevel::DrawnArea() const {
+    engine::Rect area = engine::RectTransform::Of(GetObject()).WorldArea();
+    for (Object* part : GetObject().Children()) {
+        if (part == m_SelectedPointer.Get() || !part->IsActive()) continue;
+        const engine::Rect drawn = engine::RectTransform::Of(*part).WorldArea();
+        area = {glm::min(area.min, drawn.min), glm::max(area.max, drawn.max)};
+    }
+    return area;
 }
 
 void UILevel::UpdateLevelStatus() {

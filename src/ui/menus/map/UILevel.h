@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "engine/base/Rect.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ public:
 
     int Level() const { return m_Level; }
     LevelStatus Status() const { return m_LevelStatus; }
+    /// What the node shows in the world, its name below it and its stars above it too; the glow of the selection,
+    /// which may spill over anything, is left out.
+    engine::Rect DrawnArea() const;
 
 private:
     using SpritesByStatus = std::array<engine::Sprite, 4>;
