@@ -5,6 +5,8 @@
 #include <set>
 
 #include "Game.h"
+#include "core/UIID.h"
+#include "engine/base/Enum.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
@@ -78,6 +80,7 @@ const std::map<std::string, std::string, std::less<>> kOnlyForDevelopers = {
     {"CraftRecipe", "the legacy crafting screen holds it, and the older screens stand in the developer scenes"},
     {"UI_Images", "a holder of the legacy weapon screens, which stand in the developer scenes"},
     {"WeaponSlot", "a holder of the legacy weapon screens, which stand in the developer scenes"},
+    {"PopupGiftCode", "no screen id names the gift-code popup and nothing in the game opens it"},
     {"SPDroneLaser",
      "it aims through the pointer and reads developer keys, which a finger on the joystick cannot serve"},
     {"SelfDestruct",
@@ -90,14 +93,26 @@ const std::map<std::string, std::string, std::less<>> kOnlyForDevelopers = {
 
 /// The folders whose templates the code finds by names that it makes, and how; the last two with their subfolders.
 const std::map<std::string, std::string, std::less<>> kFoundByCode = {
-    {"UI", "the screens, by their ids"},
     {"UI/UIWorldMap", "the world maps, by world"},
     {"WorldConfig", "the levels, by number"},
     {"Endless/", "the endless mode's settings, and its rooms by world"},
     {"BossMode/", "the boss mode's settings, and its arenas by number"},
 };
 
+/// The templates that the code loads by names of its own, but for the screens, which it finds by their ids.
+const std::map<std::string, std::string, std::less<>> kNamedByCode = {
+    {"UI/UIItemNotification", "the achievement banner"},
+    {"UI/VideoCard", "the card that plays a video ad"},
+};
+
 bool IsFoundByCode(const std::string& path) {
+    if (kNamedByCode.contains(path)) return true;
+    // A screen that no id names is not found, though it stands with the others.
+    if (std::ranges::any_of(EnumEntries<game::UIID>(), [&](const EnumEntry& screen) {
+            const std::string_view name = game::TemplateNameOf(static_cast<game::UIID>(screen.value));
+            return !name.empty() && path == fmt::format("UI/{}", name);
+        }))
+        return true;
     const std::string folder = path.substr(0, path.rfind('/'));
     return std::ranges::any_of(kFoundByCode, [&](const auto& found) {
         return found.first.ends_with('/') ? (folder + "/").starts_with(found.first) : folder == found.first;
@@ -187,6 +202,7 @@ TEST_F(ContentTest, EveryClassOfTheGameServesOnATemplateThatIsUsed) {
         EXPECT_EQ(unplaced.erase(name), 1u) << name << " is no longer the game's";
     for (const auto& [name, reason] : kOnlyForDevelopers) EXPECT_TRUE(unplaced.contains(name)) << name;
 
+    for (const auto& [path, what] : kNamedByCode) EXPECT_TRUE(Templates::Load(path)) << what;
     const auto texts = TemplateTexts();
     const auto shipped = Reached(texts, [](const std::string& path) {
         return path.starts_with("scenes/") ? !IsDeveloperScene(path) : IsFoundByCode(path);

@@ -16,21 +16,53 @@ namespace fs = std::filesystem;
 constexpr std::string_view kLayers[] = {"engine", "core",    "config", "profile", "services",
                                         "match",  "enemies", "ui",     "dev"};
 
-/// The source files (never headers) that reach upwards, because one manager drives what lies above it.
+/// The source files (never headers) that reach upwards, because a manager low down drives what lies above it. A way
+/// names a file, or the start of the names of one manager's files ("core/GameManager" is GameManager.cpp,
+/// GameManagerRewards.cpp and GameManagerSettings.cpp), and the start of the paths that it may include.
 constexpr struct {
-    std::string_view from, to;  ///< A folder; the start of an included path.
+    std::string_view from, to;
 } kReachesUp[] = {
-    {"core", "config/"},
-    {"core", "profile/"},
-    {"core", "services/"},
-    {"core", "match/"},
-    {"core", "ui/"},
-    {"config", "profile/"},
-    {"profile", "services/"},
-    {"match", "enemies/framework/"},
-    {"match", "ui/menus/hud/"},
-    {"match", "ui/popups/"},
-    {"enemies", "ui/menus/hud/"},
+    {"core/GameManager", "config/RewardPackage.h"},
+    {"core/GameManager", "match/combat/Buff.h"},
+    {"core/GameManager", "match/flow/IngameManager.h"},
+    {"core/GameManager", "profile/"},
+    {"core/GameManager", "services/"},
+    {"core/GameManager", "ui/menus/main/HUDManager.h"},
+    {"core/GameManager", "ui/menus/widgets/PanelReward.h"},
+    {"core/GameManager", "ui/popups/boxes/PopupBox.h"},
+    {"core/GameManager", "ui/popups/rewards/Flyer.h"},
+    {"core/GUIManager", "config/GameData.h"},
+    {"core/GUIManager", "services/VideoCard.h"},
+    {"core/GUIManager", "ui/menus/hud/PanelIngame.h"},
+    {"core/GUIManager", "ui/menus/widgets/UIToolTip.h"},
+    {"core/IngameEntityManager.cpp", "match/items/"},
+    {"core/PrefabManager.cpp", "match/effects/"},
+    {"core/UtilssWorld.cpp", "match/flow/IngameManager.h"},
+    {"core/SpriteManager.cpp", "config/"},
+    {"core/SpriteManager.cpp", "profile/"},
+    {"core/UIGameText.cpp", "config/GameData.h"},
+    {"core/PopupLoading.cpp", "config/GameData.h"},
+    {"core/PopupMessage.cpp", "config/GameData.h"},
+    {"core/PopupTutorial.cpp", "profile/"},
+    {"core/UIIngameNotification.cpp", "profile/Achievement.h"},
+    {"core/UIIngameNotification.cpp", "ui/menus/widgets/UIItemReward.h"},
+    {"config/GameData", "profile/"},
+    {"config/RewardRecords.cpp", "profile/"},
+    {"profile/PlayerProfile", "services/AnalysticManager.h"},
+    {"profile/PlayerProfile", "services/FirebaseManager.h"},
+    {"profile/ProfileManager", "services/"},
+    {"match/flow/IngameManager", "enemies/framework/"},
+    {"match/flow/IngameManager", "ui/menus/hud/"},
+    {"match/flow/IngameManager", "ui/popups/match/"},
+    {"match/hero/Character", "enemies/framework/"},
+    {"match/hero/Character", "ui/menus/hud/"},
+    {"match/hero/Player.cpp", "ui/menus/hud/"},
+    {"match/rooms/SpawnPoint", "enemies/framework/"},
+    {"match/bullets/BulletDroneChain.cpp", "enemies/framework/"},
+    {"match/items/Loot.cpp", "ui/menus/hud/"},
+    {"match/items/Pickup.cpp", "ui/menus/hud/"},
+    {"enemies/framework/EnemyDamage.cpp", "ui/menus/hud/InGameHealthBar.h"},
+    {"enemies/minibosses/MiniBoss", "ui/menus/hud/InGameHealthBarManager.h"},
 };
 
 int LayerOf(std::string_view folder) {
@@ -38,9 +70,9 @@ int LayerOf(std::string_view folder) {
     return found == std::end(kLayers) ? -1 : static_cast<int>(found - std::begin(kLayers));
 }
 
-bool MayReachUp(std::string_view from, std::string_view included) {
-    return std::ranges::any_of(kReachesUp,
-                               [&](const auto& way) { return way.from == from && included.starts_with(way.to); });
+bool MayReachUp(std::string_view file, std::string_view included) {
+    return std::ranges::any_of(
+        kReachesUp, [&](const auto& way) { return file.starts_with(way.from) && included.starts_with(way.to); });
 }
 
 /// "core/GUIManager.cpp: ui/menus/main/HUDManager.h" for each include that breaks the rule.
@@ -57,7 +89,7 @@ std::vector<std::string> WrongIncludes(const fs::path& sources) {
             std::smatch match;
             if (!std::regex_search(line, match, include)) continue;
             const int target = LayerOf(match[2].str());
-            if (target <= layer || (!isHeader && MayReachUp(kLayers[layer], match[1].str()))) continue;
+            if (target <= layer || (!isHeader && MayReachUp(file.generic_string(), match[1].str()))) continue;
             wrong.push_back(fmt::format("{}: {}", file.string(), match[1].str()));
         }
     }
@@ -65,7 +97,7 @@ std::vector<std::string> WrongIncludes(const fs::path& sources) {
     return wrong;
 }
 
-TEST(IncludesTest, EachFolderIncludesOnlyFromThoseBelowItSaveTheWaysThatTheManagersReachUp) {
+TEST(IncludesTest, EachFolderIncludesOnlyFromThoseBelowItSaveTheFilesNamedToReachUp) {
     const fs::path sources = fs::path(engine::Content::Root()) / "../src";
     ASSERT_TRUE(fs::is_directory(sources / "core"));
     EXPECT_EQ(WrongIncludes(sources), std::vector<std::string>{});

@@ -31,13 +31,14 @@ job_count() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((processors < affordable ? processors : affordable))}"
 }
 
-# build PRESET ON|OFF [TARGET...], where ON lets a warning stop the build. It configures every time, so that the setting
-# holds whatever an earlier command left in the folder. It reports on standard error, which leaves standard output to
-# the game.
+# build PRESET [TARGET...]. The preset decides whether a warning stops the build, and each preset builds in a folder of
+# its own, so that ./play and ./check never undo each other's work. It configures every time, so that the folder holds
+# the preset's settings whatever an earlier command left in it. It reports on standard error, which leaves standard
+# output to the game.
 build() (
     cd "$ROOT"
-    local preset=$1 warnings_as_errors=$2
-    shift 2
-    cmake --preset "$preset" -DWARNINGS_AS_ERRORS="$warnings_as_errors" >&2
+    local preset=$1
+    shift
+    cmake --preset "$preset" >&2
     cmake --build --preset "$preset" --parallel "$(job_count)" ${1:+--target "$@"} >&2
 )

@@ -1,6 +1,7 @@
 #include "config/EquipmentConfigData.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/StatType.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/StatConfig.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
@@ -39,9 +39,9 @@ struct EquipmentConfigData {
     int GetMaxGearSlot() const { return GetMaxAbilitySlot(); }
 
     int id = 0;
-    CharacterType characterType = CharacterType::NONE;
-    EquipmentType equipmentType = EquipmentType::NONE;
-    Rarity rarity = Rarity::COMMON;
+    CharacterType characterType{};    ///< NONE.
+    EquipmentType equipmentType{-1};  ///< NONE.
+    Rarity rarity{1};                 ///< COMMON.
     std::string name;
     int specialAbilityID = 0;
     std::vector<StatConfig> stats;  ///< One line per rank; empty for weapons.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "config/KeyedTable.h"
+#include "core/GameTypes.h"
 #include "engine/base/Random.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/EquipmentConfigData.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 

@@ -22,8 +22,7 @@
 #include "config/VipRecords.h"
 #include "core/ChanceTable.h"
 #include "core/Engine.h"
-#include "core/GameModes.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 #include "core/TutorialType.h"
 
@@ -134,26 +133,26 @@ public:
     static Color GetRarityColor(Rarity rarity);
     static std::string GetEquipmentItemSpriteName(int id, EquipmentType type);
 
-    auto GetActiveLarz_WeaponDataConfig() const { return m_Weapons.ActiveOfHero(CharacterType::LARZ); }
-    auto GetLarz_WeaponDataConfig() const { return m_Weapons.OfHero(CharacterType::LARZ); }
-    auto GetLarz_HelmetDataConfig() const { return m_Helmets.OfHero(CharacterType::LARZ); }
-    auto GetLarz_ArmorDataConfig() const { return m_Armors.OfHero(CharacterType::LARZ); }
-    auto GetLarz_AccessoryDataConfig() const { return m_Wings.OfHero(CharacterType::LARZ); }
-    auto GetActiveHank_WeaponDataConfig() const { return m_Weapons.ActiveOfHero(CharacterType::HANK); }
-    auto GetHank_WeaponDataConfig() const { return m_Weapons.OfHero(CharacterType::HANK); }
-    auto GetHank_HelmetDataConfig() const { return m_Helmets.OfHero(CharacterType::HANK); }
-    auto GetHank_ArmorDataConfig() const { return m_Armors.OfHero(CharacterType::HANK); }
-    auto GetHank_AccessoryDataConfig() const { return m_Wings.OfHero(CharacterType::HANK); }
-    auto GetActiveFenrir_WeaponDataConfig() const { return m_Weapons.ActiveOfHero(CharacterType::FENRIR); }
-    auto GetFenrir_WeaponDataConfig() const { return m_Weapons.OfHero(CharacterType::FENRIR); }
-    auto GetFenrir_HelmetDataConfig() const { return m_Helmets.OfHero(CharacterType::FENRIR); }
-    auto GetFenrir_ArmorDataConfig() const { return m_Armors.OfHero(CharacterType::FENRIR); }
-    auto GetFenrir_AccessoryDataConfig() const { return m_Wings.OfHero(CharacterType::FENRIR); }
-    auto GetActiveAda_WeaponDataConfig() const { return m_Weapons.ActiveOfHero(CharacterType::ADA); }
-    auto GetAda_WeaponDataConfig() const { return m_Weapons.OfHero(CharacterType::ADA); }
-    auto GetAda_HelmetDataConfig() const { return m_Helmets.OfHero(CharacterType::ADA); }
-    auto GetAda_ArmorDataConfig() const { return m_Armors.OfHero(CharacterType::ADA); }
-    auto GetAda_AccessoryDataConfig() const { return m_Wings.OfHero(CharacterType::ADA); }
+    std::vector<const WeaponConfigData*> GetActiveLarz_WeaponDataConfig() const;
+    std::vector<const WeaponConfigData*> GetLarz_WeaponDataConfig() const;
+    std::vector<const HelmetConfigData*> GetLarz_HelmetDataConfig() const;
+    std::vector<const ArmorConfigData*> GetLarz_ArmorDataConfig() const;
+    std::vector<const WingConfigData*> GetLarz_AccessoryDataConfig() const;
+    std::vector<const WeaponConfigData*> GetActiveHank_WeaponDataConfig() const;
+    std::vector<const WeaponConfigData*> GetHank_WeaponDataConfig() const;
+    std::vector<const HelmetConfigData*> GetHank_HelmetDataConfig() const;
+    std::vector<const ArmorConfigData*> GetHank_ArmorDataConfig() const;
+    std::vector<const WingConfigData*> GetHank_AccessoryDataConfig() const;
+    std::vector<const WeaponConfigData*> GetActiveFenrir_WeaponDataConfig() const;
+    std::vector<const WeaponConfigData*> GetFenrir_WeaponDataConfig() const;
+    std::vector<const HelmetConfigData*> GetFenrir_HelmetDataConfig() const;
+    std::vector<const ArmorConfigData*> GetFenrir_ArmorDataConfig() const;
+    std::vector<const WingConfigData*> GetFenrir_AccessoryDataConfig() const;
+    std::vector<const WeaponConfigData*> GetActiveAda_WeaponDataConfig() const;
+    std::vector<const WeaponConfigData*> GetAda_WeaponDataConfig() const;
+    std::vector<const HelmetConfigData*> GetAda_HelmetDataConfig() const;
+    std::vector<const ArmorConfigData*> GetAda_ArmorDataConfig() const;
+    std::vector<const WingConfigData*> GetAda_AccessoryDataConfig() const;
 
     // Upgrades, fusing, gears and crafting (GameDataUpgrades.cpp, GameDataCrafting.cpp).
 

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "config/TableFile.h"
+#include "core/GameTypes.h"
 #include "profile/EquipmentItemData.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "config/TableFile.h"
+#include "core/GameTypes.h"
 #include "core/Utilss.h"
 #include "engine/base/Text.h"
 
@@ -168,6 +169,67 @@ Color GameData::GetRarityColor(Rarity rarity) {
 
 std::string GameData::GetEquipmentItemSpriteName(int id, EquipmentType type) {
     return engine::ToLower(engine::Format("ico-{0}-{1:00}", engine::EnumName(type), id));
+}
+
+std::vector<const WeaponConfigData*> GameData::GetActiveLarz_WeaponDataConfig() const {
+    return m_Weapons.ActiveOfHero(CharacterType::LARZ);
+}
+std::vector<const WeaponConfigData*> GameData::GetLarz_WeaponDataConfig() const {
+    return m_Weapons.OfHero(CharacterType::LARZ);
+}
+std::vector<const HelmetConfigData*> GameData::GetLarz_HelmetDataConfig() const {
+    return m_Helmets.OfHero(CharacterType::LARZ);
+}
+std::vector<const ArmorConfigData*> GameData::GetLarz_ArmorDataConfig() const {
+    return m_Armors.OfHero(CharacterType::LARZ);
+}
+std::vector<const WingConfigData*> GameData::GetLarz_AccessoryDataConfig() const {
+    return m_Wings.OfHero(CharacterType::LARZ);
+}
+std::vector<const WeaponConfigData*> GameData::GetActiveHank_WeaponDataConfig() const {
+    return m_Weapons.ActiveOfHero(CharacterType::HANK);
+}
+std::vector<const WeaponConfigData*> GameData::GetHank_WeaponDataConfig() const {
+    return m_Weapons.OfHero(CharacterType::HANK);
+}
+std::vector<const HelmetConfigData*> GameData::GetHank_HelmetDataConfig() const {
+    return m_Helmets.OfHero(CharacterType::HANK);
+}
+std::vector<const ArmorConfigData*> GameData::GetHank_ArmorDataConfig() const {
+    return m_Armors.OfHero(CharacterType::HANK);
+}
+std::vector<const WingConfigData*> GameData::GetHank_AccessoryDataConfig() const {
+    return m_Wings.OfHero(CharacterType::HANK);
+}
+std::vector<const WeaponConfigData*> GameData::GetActiveFenrir_WeaponDataConfig() const {
+    return m_Weapons.ActiveOfHero(CharacterType::FENRIR);
+}
+std::vector<const WeaponConfigData*> GameData::GetFenrir_WeaponDataConfig() const {
+    return m_Weapons.OfHero(CharacterType::FENRIR);
+}
+std::vector<const HelmetConfigData*> GameData::GetFenrir_HelmetDataConfig() const {
+    return m_Helmets.OfHero(CharacterType::FENRIR);
+}
+std::vector<const ArmorConfigData*> GameData::GetFenrir_ArmorDataConfig() const {
+    return m_Armors.OfHero(CharacterType::FENRIR);
+}
+std::vector<const WingConfigData*> GameData::GetFenrir_AccessoryDataConfig() const {
+    return m_Wings.OfHero(CharacterType::FENRIR);
+}
+std::vector<const WeaponConfigData*> GameData::GetActiveAda_WeaponDataConfig() const {
+    return m_Weapons.ActiveOfHero(CharacterType::ADA);
+}
+std::vector<const WeaponConfigData*> GameData::GetAda_WeaponDataConfig() const {
+    return m_Weapons.OfHero(CharacterType::ADA);
+}
+std::vector<const HelmetConfigData*> GameData::GetAda_HelmetDataConfig() const {
+    return m_Helmets.OfHero(CharacterType::ADA);
+}
+std::vector<const ArmorConfigData*> GameData::GetAda_ArmorDataConfig() const {
+    return m_Armors.OfHero(CharacterType::ADA);
+}
+std::vector<const WingConfigData*> GameData::GetAda_AccessoryDataConfig() const {
+    return m_Wings.OfHero(CharacterType::ADA);
 }
 
 }  // namespace game

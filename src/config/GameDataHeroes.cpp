@@ -1,6 +1,7 @@
 #include "config/FindFirst.h"
 #include "config/GameData.h"
 #include "config/TableFile.h"
+#include "core/GameTypes.h"
 #include "core/StatType.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "config/TableFile.h"
+#include "core/GameTypes.h"
 
 namespace game {
 namespace {

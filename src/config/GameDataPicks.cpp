@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 

@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "config/TableFile.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/TutorialType.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BigNumber.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 
 namespace game {

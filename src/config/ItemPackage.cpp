@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "core/GameTypes.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
 #include "engine/base/Random.h"
@@ -121,5 +122,7 @@ void ItemPackage::DescribeSaved(SavedFields& fields) {
     fields("iR", iR);
     fields("iK", iK);
 }
+
+CharacterType ItemPackage::GetRecipeCharacterType() const { return rc ? rc->ct : CharacterType::ALL; }
 
 }  // namespace game

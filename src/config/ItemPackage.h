@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/Recipe.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ public:
 
     ItemType GetItemType() const { return it; }
     const std::shared_ptr<Recipe>& GetRecipe() const { return rc; }
-    CharacterType GetRecipeCharacterType() const { return rc ? rc->ct : CharacterType::ALL; }
+    CharacterType GetRecipeCharacterType() const;
     bool IsUsingK() const { return iK == 1; }
     bool IsRandomAmount() const { return iR == 1; }
     float ModifiedRatio() const { return modifiedRatio; }
@@ -44,7 +44,7 @@ public:
     void DescribeSaved(SavedFields& fields);
 
     std::optional<std::string> itc;
-    ItemType it = ItemType::GOLD;
+    ItemType it{};       ///< GOLD.
     mutable int am = 0;  ///< The base amount; read `GetAmount` instead.
     std::shared_ptr<Recipe> rc;
     int k = 1;   ///< Multiplier.

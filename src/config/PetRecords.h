@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ struct CourierDataConfig {
     bool IsUnlocked = false;
     int m_MaxLevel = kMaxLevel;
     CourierForm m_Form = CourierForm::Walk;
-    Rarity m_Rarity = Rarity::COMMON;
+    Rarity m_Rarity{1};  ///< COMMON.
 
     /// The food for the next level.
     int GetCost() const { return lv < kMaxLevel ? m_Foods.at(lv - 1) : 0; }

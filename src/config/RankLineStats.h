@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
@@ -8,8 +8,8 @@ class SavedFields;
 
 /// A stack of crafting recipes of one kind, for one hero or for `ALL`.
 struct Recipe {
-    RecipeType tp = RecipeType::Weapon;
-    CharacterType ct = CharacterType::NONE;
+    RecipeType tp{};     ///< Weapon.
+    CharacterType ct{};  ///< NONE.
     int am = 0;
 
     void DescribeSaved(SavedFields& fields);

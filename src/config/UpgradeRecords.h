@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 
 namespace game {

@@ -21,7 +21,8 @@ class PopupTutorial;
 enum class PopupMessageType { OK, YES_NO };
 
 /// Owns the screens of the current scene: it makes each from its template when it is first asked for, keeps the stack
-/// of open popups, and gives the back key to the one on top. Whatever is handed no screen does nothing.
+/// of open popups, and gives the back key to the one on top. Whatever is handed no screen does nothing. To open a
+/// popup, call `OpenPopup` or `OpenPrepared` (core/OpenPopup.h).
 class GUIManager : public Component {
 public:
     using Action = std::function<void()>;
@@ -59,7 +60,8 @@ public:
     // Popups and panels (GUIManagerPopups.cpp). With `isClosePrevious` the popup on top fades out, and comes back when
     // the new one closes unless it `IsAutoRemove`.
 
-    /// The usual way to open a popup, and the only one that fires "HasAPopupOpen".
+    /// What `OpenPopup` and `OpenPrepared` (core/OpenPopup.h) call, which are the way to open a popup: they find or
+    /// make it and set it up before it shows. This is the only call that fires "HasAPopupOpen".
     void ShowUIPopup(Ref<UICanvas> popup, bool isClosePrevious);
     void ShowUIPopup(Ref<UICanvas> popup, Vec3 position, bool isClosePrevious);
     void ShowUIPopup(UIID id, bool isClosePrevious) { ShowUIPopup2(GetUICanvasByID(id), isClosePrevious); }

@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/OpenPopup.h"
 #include "core/PopupLoading.h"
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/menus/widgets/UIToolTip.h"
-#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/GameModes.h"
 #include "core/IngameEntityManager.h"
 #include "core/MissionTargets.h"
+#include "core/OpenPopup.h"
 #include "core/PopupLoading.h"
 #include "core/SimplePool.h"
 #include "core/Singleton.h"
@@ -21,7 +22,6 @@
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
 #include "services/FirebaseManager.h"
-#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameModes.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/IngameTypes.h"
 
 namespace game {
@@ -124,9 +123,9 @@ private:
     std::string m_NextScene;
     std::function<void()> m_ChangeSceneCallback;
 
-    GameMode gameMode = GameMode::CAMPAIGN;
-    LevelDifficulty m_Diff = LevelDifficulty::NORMAL;
-    EndlessDifficulty m_EndlessDiff = EndlessDifficulty::NORMAL;
+    GameMode gameMode{};                ///< CAMPAIGN.
+    LevelDifficulty m_Diff{};           ///< NORMAL.
+    EndlessDifficulty m_EndlessDiff{};  ///< NORMAL.
     BloodLifeType m_BloodType = BloodLifeType::NONE;
     bool IsTutorialMode = false;
     double m_KNumberIapConfig = 0;

@@ -2,11 +2,12 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/PrefabManager.h"
 #include "core/SpriteManager.h"
 #include "ui/menus/main/HUDManager.h"
 #include "ui/menus/widgets/PanelReward.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/boxes/PopupBox.h"
 #include "ui/popups/rewards/Flyer.h"
 

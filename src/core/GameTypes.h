@@ -4,7 +4,8 @@
 
 /// What a player can own, which nearly every file names. Their numbers are written in saves and tables: never renumber
 /// them. The enumerations that fewer files need have headers of their own: `StatType.h`, `GameModes.h`,
-/// `MissionTargets.h` and `TutorialType.h`.
+/// `MissionTargets.h` and `TutorialType.h`. A header that only passes these on includes `GameEnums.h`, which declares
+/// them without their values, so that a change here rebuilds only the files that name a value.
 namespace game {
 
 /// A hero. `ALL` marks a recipe that suits every hero, `NONE` an item that belongs to none.

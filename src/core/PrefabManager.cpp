@@ -1,6 +1,7 @@
 #include "core/PrefabManager.h"
 
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/Lookup.h"
 #include "core/SimplePool.h"
 #include "core/Singleton.h"
@@ -181,6 +182,11 @@ void PrefabManager::DespawnPool(Object* object, float delay) {
 
 void PrefabManager::DespawnBlood() {
     for (; !m_BloodSprite.empty(); m_BloodSprite.pop_back()) DespawnPool(m_BloodSprite.back());
+}
+
+void CharacterPrefab::Describe(Fields<CharacterPrefab>& fields) {
+    fields("id", &CharacterPrefab::id);
+    fields("prefab", &CharacterPrefab::prefab);
 }
 
 }  // namespace game

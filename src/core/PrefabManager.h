@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
 struct CharacterPrefab {
-    static void Describe(Fields<CharacterPrefab>& fields) {
-        fields("id", &CharacterPrefab::id);
-        fields("prefab", &CharacterPrefab::prefab);
-    }
+    static void Describe(Fields<CharacterPrefab>& fields);
 
-    CharacterType id = CharacterType::NONE;
+    CharacterType id{};  ///< NONE.
     Template prefab;
 };
 

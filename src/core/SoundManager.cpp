@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/Singleton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"

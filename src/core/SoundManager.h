@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/IngameTypes.h"
 #include "engine/audio/Sound.h"
 

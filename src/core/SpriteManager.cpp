@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "config/ItemPackage.h"
+#include "core/GameTypes.h"
 #include "core/Lookup.h"
 #include "core/Singleton.h"
 #include "core/StatType.h"
@@ -110,6 +111,11 @@ Sprite SpriteManager::GetVIPSprite(int vip) const { return lookup::ByPosition(m_
 
 Sprite SpriteManager::GetWorldSprite() const {
     return lookup::ByPosition(m_WorldSprite, ProfileManager::MyProfile().GetSelectedWorld() - 1);
+}
+
+void ItemSprite::Describe(Fields<ItemSprite>& fields) {
+    fields("itemType", &ItemSprite::itemType);
+    fields("sprite", &ItemSprite::sprite);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 #include "engine/render/Sprite.h"
 
@@ -15,12 +15,9 @@ namespace game {
 using engine::Sprite;
 
 struct ItemSprite {
-    static void Describe(Fields<ItemSprite>& fields) {
-        fields("itemType", &ItemSprite::itemType);
-        fields("sprite", &ItemSprite::sprite);
-    }
+    static void Describe(Fields<ItemSprite>& fields);
 
-    ItemType itemType = ItemType::GOLD;
+    ItemType itemType{};  ///< GOLD.
     Sprite sprite;
 };
 

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "engine/base/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

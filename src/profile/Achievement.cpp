@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "core/MissionTargets.h"
 #include "core/Saturate.h"

@@ -5,7 +5,7 @@
 
 #include "config/DescriptionInfo.h"
 #include "config/ItemPackage.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/MissionTargets.h"
 #include "core/Subject.h"
 

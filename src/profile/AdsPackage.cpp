@@ -17,6 +17,8 @@ void AdsSalePackage::DescribeSaved(SavedFields& fields) {
 
 void AdsPackage::Init(std::string key, std::vector<AdsSalePackage> offers) {
     r = TimeRefillUnit(kSecondsBetweenOffers, 1, 1, std::move(key), "", "");
+    // The stored count is the wait of the ladder that this one replaces.
+    r.Save();
     sps = std::move(offers);
     ci = 0;
 }

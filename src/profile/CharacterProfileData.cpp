@@ -4,6 +4,7 @@
 
 #include "config/GameData.h"
 #include "config/RankLineStats.h"
+#include "core/GameTypes.h"
 #include "core/StatType.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
@@ -211,5 +212,14 @@ float CharacterProfileData::BonusWithRanks(StatType statType) const {
     }
     return sum;
 }
+
+void CharacterProfileData::EquipWeapon(int inventoryID) { Equip(EquipmentType::WEAPON, wp, inventoryID); }
+void CharacterProfileData::EquipHelmet(int inventoryID) { Equip(EquipmentType::HELMET, hlm, inventoryID); }
+void CharacterProfileData::EquipArmor(int inventoryID) { Equip(EquipmentType::ARMOR, arm, inventoryID); }
+void CharacterProfileData::EquipWing(int inventoryID) { Equip(EquipmentType::WING, wg, inventoryID); }
+int CharacterProfileData::GetEquippedWeaponID() const { return EquippedConfigID(EquipmentType::WEAPON); }
+int CharacterProfileData::GetEquippedHelmetID() const { return EquippedConfigID(EquipmentType::HELMET); }
+int CharacterProfileData::GetEquippedArmorID() const { return EquippedConfigID(EquipmentType::ARMOR); }
+int CharacterProfileData::GetEquippedWingID() const { return EquippedConfigID(EquipmentType::WING); }
 
 }  // namespace game

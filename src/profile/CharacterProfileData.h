@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BigNumber.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 
 namespace game {
@@ -24,7 +24,7 @@ class CharacterProfileData {
 public:
     static constexpr int kNoItem = -1;
 
-    CharacterType cid = CharacterType::LARZ;
+    CharacterType cid{1};  ///< LARZ.
     int lv = 1;
     int exp = 0;  ///< Gathered towards the next level.
     // The inventory ids of the worn weapon, armor, helmet and wing.
@@ -62,10 +62,10 @@ public:
     bool IsGoodToUnlockWingSlot() const;
 
     // Slots. `PlayerProfile::EquipItem` also marks the new item as worn.
-    void EquipWeapon(int inventoryID) { Equip(EquipmentType::WEAPON, wp, inventoryID); }
-    void EquipHelmet(int inventoryID) { Equip(EquipmentType::HELMET, hlm, inventoryID); }
-    void EquipArmor(int inventoryID) { Equip(EquipmentType::ARMOR, arm, inventoryID); }
-    void EquipWing(int inventoryID) { Equip(EquipmentType::WING, wg, inventoryID); }
+    void EquipWeapon(int inventoryID);
+    void EquipHelmet(int inventoryID);
+    void EquipArmor(int inventoryID);
+    void EquipWing(int inventoryID);
     /// Marks the slot's item as not worn; the slot keeps its id.
     void UnEquip(EquipmentType et);
     int GetEquippedWeaponInventoryID() const { return wp; }
@@ -78,10 +78,10 @@ public:
     std::shared_ptr<ArmorData> GetEquippedArmorData() const;
     std::shared_ptr<WingData> GetEquippedWingData() const;
     // Configuration ids, or `kNoItem`.
-    int GetEquippedWeaponID() const { return EquippedConfigID(EquipmentType::WEAPON); }
-    int GetEquippedHelmetID() const { return EquippedConfigID(EquipmentType::HELMET); }
-    int GetEquippedArmorID() const { return EquippedConfigID(EquipmentType::ARMOR); }
-    int GetEquippedWingID() const { return EquippedConfigID(EquipmentType::WING); }
+    int GetEquippedWeaponID() const;
+    int GetEquippedHelmetID() const;
+    int GetEquippedArmorID() const;
+    int GetEquippedWingID() const;
 
     // Gears. One that is put into a worn item counts only after `UpdateGearData`.
     void UpdateGearData() { m_GearDatas = GetGearDatas(); }

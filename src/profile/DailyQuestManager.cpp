@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "core/Saturate.h"
 #include "engine/base/Log.h"

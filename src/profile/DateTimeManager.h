@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Engine.h"
 #include "engine/base/Clock.h"
 
@@ -9,29 +11,53 @@ struct HttpReply;
 
 namespace game {
 
-/// The clock of the refill timers and the sales. It is set once, from a time server or else from the device, and then
-/// runs on game time, so that winding the device's clock forward during play refills nothing.
+/// The game's clock. Every rule that compares times reads it: the refill timers, the day change, the weekly keys, the
+/// sales and their quiet hours, the dates of mail. It runs on game time from the time server's answer; before and
+/// without one it follows the device's clock whenever that is ahead. It never runs backwards, across runs too: the
+/// latest time that it has answered is saved, and a clock behind it is not followed.
 class DateTimeManager : public Component {
 public:
+    /// The preference key of the latest time answered and of the device's time then.
+    static constexpr const char* kKey = "GameClock";
+
     /// Makes one when there is none.
     static Ref<DateTimeManager> Instance();
     /// In the device's time zone.
-    static engine::DateTime Now() { return Instance()->GetDateTimeNow(); }
+    static engine::DateTime Now() { return engine::Clock::ToLocal(UtcNow()); }
+    static engine::DateTime UtcNow() { return Instance()->GetUniversalNow(); }
 
-    engine::DateTime GetDateTimeNow() const { return m_GoogleDateTime; }
+    engine::DateTime GetDateTimeNow() { return engine::Clock::ToLocal(GetUniversalNow()); }
+    engine::DateTime GetUniversalNow();
     /// Asks the time server again.
     void LoadTimeCurrent();
+    /// Keeps the latest time answered with the player's data. Every save of the profile calls it.
+    void Save();
 
     bool IsConnectedTimeToNetwork = false;
 
 private:
+    struct ServerTime {
+        engine::DateTime universal;
+        double gameTime;  ///< Scaled, when it answered.
+    };
+
     void WhenCreated() override;
-    void EachFrame() override;
+    void WhenAppPaused(bool isPaused) override;
+    void WhenAppQuits() override { Save(); }
     void OnTimeReply(const engine::HttpReply& reply);
+
+    /// What the clock follows: the time server's answer moved on by game time, or else the device's clock.
+    engine::DateTime Followed() const;
+    /// After time away: the device's clock if it is past the latest time answered, or else that time moved on by
+    /// as much as the device's clock has moved since it was answered.
+    void ComeBack(engine::DateTime latest, engine::DateTime deviceThen);
 
     static inline Ref<DateTimeManager> m_Instance;
 
-    engine::DateTime m_GoogleDateTime = engine::Clock::Now();
+    engine::DateTime m_Universal;   ///< The latest time answered.
+    engine::DateTime m_DeviceSeen;  ///< The device's clock at the last reading.
+    double m_GameTimeSeen = 0;      ///< `Time::Now()` at the last reading.
+    std::optional<ServerTime> m_Server;
 };
 
 }  // namespace game

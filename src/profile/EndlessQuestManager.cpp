@@ -1,5 +1,6 @@
 #include "profile/EndlessQuestManager.h"
 
+#include "core/GameTypes.h"
 #include "profile/EndlessQuest.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"

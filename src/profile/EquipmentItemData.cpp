@@ -1,6 +1,7 @@
 #include "profile/EquipmentItemData.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/Saturate.h"
 #include "core/SavedFields.h"
 #include "core/StatType.h"
@@ -176,5 +177,14 @@ const WingConfigData* WingData::GetWingDataConfig() const { return &GameData::In
 BigNumber WingData::GetShieldPoint() const { return Config().GetShield(lv, rk); }
 
 BigNumber PlusPercent(BigNumber amount, float percent) { return amount + amount * (percent / 100); }
+
+int EquipmentItemData::GetCharacterID() const { return static_cast<int>(CharacterType::ALL); }
+CharacterType EquipmentItemData::GetCharacterType() const { return CharacterType::NONE; }
+Rarity EquipmentItemData::GetRarity() const { return Rarity::COMMON; }
+
+HelmetData::HelmetData() : OutfitData(EquipmentType::HELMET) {}
+ArmorData::ArmorData() : OutfitData(EquipmentType::ARMOR) {}
+WingData::WingData() : OutfitData(EquipmentType::WING) {}
+CharacterType WingData::GetCharacterType() const { return CharacterType::ALL; }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BigNumber.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 #include "profile/GearData.h"
 
@@ -32,7 +32,7 @@ class EquipmentItemData : public InventoryItemData {
 public:
     static constexpr int kMaxRank = 5;
 
-    EquipmentType dvt = EquipmentType::WEAPON;
+    EquipmentType dvt{};                        ///< WEAPON.
     int did = 0;                                ///< Configuration id.
     int lv = 0;                                 ///< Level.
     int rk = 0;                                 ///< Rank.
@@ -45,9 +45,9 @@ public:
 
     virtual void init(int configID, int level, int rank);
     virtual void LoadConfigData() {}
-    virtual int GetCharacterID() const { return static_cast<int>(CharacterType::ALL); }
-    virtual CharacterType GetCharacterType() const { return CharacterType::NONE; }
-    virtual Rarity GetRarity() const { return Rarity::COMMON; }
+    virtual int GetCharacterID() const;
+    virtual CharacterType GetCharacterType() const;
+    virtual Rarity GetRarity() const;
     virtual BigNumber GetShieldPoint() const { return 0; }
     virtual BigNumber GetHP() const { return 0; }
     virtual int GetMaxLevel() const;
@@ -135,7 +135,7 @@ protected:
 /// An owned helmet.
 class HelmetData : public OutfitData {
 public:
-    HelmetData() : OutfitData(EquipmentType::HELMET) {}
+    HelmetData();
     virtual void initHelmet(int configID, int level, int rank, const HelmetConfigData* config);
     void LoadConfigData() override;
     const HelmetConfigData* GetHelmetDataConfig() const;
@@ -144,7 +144,7 @@ public:
 /// An owned armor.
 class ArmorData : public OutfitData {
 public:
-    ArmorData() : OutfitData(EquipmentType::ARMOR) {}
+    ArmorData();
     virtual void initArmor(int configID, int level, int rank, const ArmorConfigData* config);
     void LoadConfigData() override;
     const ArmorConfigData* GetArmorDataConfig() const;
@@ -153,10 +153,10 @@ public:
 /// An owned wing. Any hero may wear it, and gears add nothing to its shield.
 class WingData : public OutfitData {
 public:
-    WingData() : OutfitData(EquipmentType::WING) {}
+    WingData();
     virtual void initWing(int configID, int level, int rank, const WingConfigData* config);
     void LoadConfigData() override;
-    CharacterType GetCharacterType() const override { return CharacterType::ALL; }
+    CharacterType GetCharacterType() const override;
     BigNumber GetShieldPoint() const override;
     const WingConfigData* GetWingDataConfig() const;
 };

@@ -112,4 +112,8 @@ std::shared_ptr<ItemPackage> MatchData::GetItemPackage(ItemType itemType) const 
     return FindRecord(its, itemType, &ItemPackage::it);
 }
 
+LevelDifficulty MatchData::GetLevelDifficulty() const {
+    return gm == GameMode::CAMPAIGN ? df : LevelDifficulty::NORMAL;
+}
+
 }  // namespace game

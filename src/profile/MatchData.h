@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameModes.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
@@ -16,27 +15,27 @@ class MatchData {
 public:
     using Packages = std::vector<std::shared_ptr<ItemPackage>>;
 
-    GameMode gm = GameMode::CAMPAIGN;
-    int w = 0;    ///< World.
-    int lv = 0;   ///< Level, counted across worlds.
-    int st = 0;   ///< Room, from 0.
-    int ste = 0;  ///< Endless stage, from 1.
-    LevelDifficulty df = LevelDifficulty::NORMAL;
-    EndlessDifficulty edf = EndlessDifficulty::NORMAL;
-    int e = 0;            ///< EXP earned.
-    int isN = 0;          ///< 1 until the match has been started.
-    int rv = 0;           ///< Revives used.
-    int plt = 0;          ///< Seconds played in the match.
-    int stt = 0;          ///< Seconds played in this room.
-    int inl = 0;          ///< The hero's level inside the match.
-    int isd = 0;          ///< 1 once won, lost or left.
-    int hp = 100;         ///< Percent.
-    int shd = 100;        ///< Shield, percent.
-    int dg = 0;           ///< Room changes until a gear may drop.
-    int cb = 0;           ///< Boss id.
-    Packages its;         ///< Items earned, one bundle per kind.
-    Packages eqs;         ///< Equipment earned, one bundle per item.
-    std::vector<int> gs;  ///< Ids of the gears collected.
+    GameMode gm{};            ///< CAMPAIGN.
+    int w = 0;                ///< World.
+    int lv = 0;               ///< Level, counted across worlds.
+    int st = 0;               ///< Room, from 0.
+    int ste = 0;              ///< Endless stage, from 1.
+    LevelDifficulty df{};     ///< NORMAL.
+    EndlessDifficulty edf{};  ///< NORMAL.
+    int e = 0;                ///< EXP earned.
+    int isN = 0;              ///< 1 until the match has been started.
+    int rv = 0;               ///< Revives used.
+    int plt = 0;              ///< Seconds played in the match.
+    int stt = 0;              ///< Seconds played in this room.
+    int inl = 0;              ///< The hero's level inside the match.
+    int isd = 0;              ///< 1 once won, lost or left.
+    int hp = 100;             ///< Percent.
+    int shd = 100;            ///< Shield, percent.
+    int dg = 0;               ///< Room changes until a gear may drop.
+    int cb = 0;               ///< Boss id.
+    Packages its;             ///< Items earned, one bundle per kind.
+    Packages eqs;             ///< Equipment earned, one bundle per item.
+    std::vector<int> gs;      ///< Ids of the gears collected.
 
     void DescribeSaved(SavedFields& fields);
 
@@ -63,7 +62,7 @@ public:
     void SetDifficultyType(LevelDifficulty difficulty) { df = difficulty; }
     /// What the rooms and enemies play on. Only the campaign has difficulties; a record of another mode saved by
     /// an older build may still hold the campaign's last one.
-    LevelDifficulty GetLevelDifficulty() const { return gm == GameMode::CAMPAIGN ? df : LevelDifficulty::NORMAL; }
+    LevelDifficulty GetLevelDifficulty() const;
     void SetPlayTime(float time);
     void SetStageTime(float time);
 

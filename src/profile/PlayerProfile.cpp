@@ -1,5 +1,6 @@
 #include "profile/PlayerProfile.h"
 
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "core/TutorialType.h"
 #include "engine/storage/Prefs.h"
@@ -8,6 +9,7 @@
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuest.h"
 #include "profile/DailyQuestManager.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EndlessQuest.h"
 #include "profile/EndlessQuestManager.h"
 #include "profile/EquipmentItemData.h"
@@ -23,9 +25,14 @@ constexpr float kSaveCooldown = 5;  ///< Seconds.
 }  // namespace
 
 PlayerProfile::PlayerProfile()
-    : m_DailyQuestManager(std::make_unique<DailyQuestManager>()),
+    : sldc(CharacterType::HANK),
+      m_DailyQuestManager(std::make_unique<DailyQuestManager>()),
       m_EndlessQuestManager(std::make_unique<EndlessQuestManager>()),
-      m_AchievementManager(std::make_unique<AchievementManager>()) {
+      m_AchievementManager(std::make_unique<AchievementManager>()),
+      m_Larz_EquipmentItems{static_cast<int>(CharacterType::LARZ)},
+      m_Hank_EquipmentItems{static_cast<int>(CharacterType::HANK)},
+      m_Fenrir_EquipmentItems{static_cast<int>(CharacterType::FENRIR)},
+      m_Ada_EquipmentItems{static_cast<int>(CharacterType::ADA)} {
     ResetTimers();
 }
 
@@ -139,6 +146,8 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
     m_SaveCooldownTime = kSaveCooldown;
     PrepareDataToSave();
     ProfileManager::SaveDataText(ToJsonString());
+    // In the same tick, and so in the same transaction: the clock's saved time is never behind a time in the text.
+    DateTimeManager::Instance()->Save();
 }
 
 void PlayerProfile::PrepareDataToSave() {

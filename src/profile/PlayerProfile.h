@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "core/BigNumber.h"
-#include "core/GameModes.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/MissionTargets.h"
 #include "core/Saturate.h"
 #include "core/StatType.h"
@@ -77,16 +76,16 @@ public:
     int vp = 0;            ///< VIP points.
 
     // Heroes, equipment and pets.
-    CharacterType sldc = CharacterType::HANK;  ///< The selected hero.
-    List<CharacterProfileData> ucpd;           ///< Heroes, in the order unlocked.
-    List<EquipmentItemData> eqi;               ///< Items, in the order obtained.
-    int nivt = 0;                              ///< The last inventory id handed out.
-    List<Recipe> rcp;                          ///< One stack per kind and hero.
-    std::vector<CourierData> cu;               ///< Couriers.
-    int cce = kNoCourier;                      ///< The equipped courier.
-    int sp = 0;                                ///< Unspent skill points.
-    List<SkillData> sds;                       ///< Opened skills.
-    int rf = 0;                                ///< 1 once the skill points of past hero levels have been given.
+    CharacterType sldc;               ///< The selected hero: Hank at first.
+    List<CharacterProfileData> ucpd;  ///< Heroes, in the order unlocked.
+    List<EquipmentItemData> eqi;      ///< Items, in the order obtained.
+    int nivt = 0;                     ///< The last inventory id handed out.
+    List<Recipe> rcp;                 ///< One stack per kind and hero.
+    std::vector<CourierData> cu;      ///< Couriers.
+    int cce = kNoCourier;             ///< The equipped courier.
+    int sp = 0;                       ///< Unspent skill points.
+    List<SkillData> sds;              ///< Opened skills.
+    int rf = 0;                       ///< 1 once the skill points of past hero levels have been given.
 
     // Progress.
     int lv = 0;                     ///< Campaign levels passed.
@@ -412,26 +411,26 @@ public:
     /// A new item of a random rarity, for that hero or, with `ALL`, from what the player's progress allows.
     int Craft(EquipmentType kind, CharacterType hero, Rates rates);
     static Rarity RandomRarity(Rates rates);
-    int AddRandomWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::ALL, rates); }
-    int AddRandomLarzWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::LARZ, rates); }
-    int AddRandomHankWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::HANK, rates); }
-    int AddRandomFenrirWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::FENRIR, rates); }
-    int AddRandomAdaWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::ADA, rates); }
-    int AddRandomHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::ALL, rates); }
-    int AddRandomLarzHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::LARZ, rates); }
-    int AddRandomHankHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::HANK, rates); }
-    int AddRandomFenrirHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::FENRIR, rates); }
-    int AddRandomAdaHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::ADA, rates); }
-    int AddRandomArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::ALL, rates); }
-    int AddRandomLarzArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::LARZ, rates); }
-    int AddRandomHankArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::HANK, rates); }
-    int AddRandomFenrirArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::FENRIR, rates); }
-    int AddRandomAdaArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::ADA, rates); }
-    int AddRandomWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::ALL, rates); }
-    int AddRandomLarzWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::LARZ, rates); }
-    int AddRandomHankWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::HANK, rates); }
-    int AddRandomFenrirWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::FENRIR, rates); }
-    int AddRandomAdaWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::ADA, rates); }
+    int AddRandomWeapon(Rates rates);
+    int AddRandomLarzWeapon(Rates rates);
+    int AddRandomHankWeapon(Rates rates);
+    int AddRandomFenrirWeapon(Rates rates);
+    int AddRandomAdaWeapon(Rates rates);
+    int AddRandomHelmet(Rates rates);
+    int AddRandomLarzHelmet(Rates rates);
+    int AddRandomHankHelmet(Rates rates);
+    int AddRandomFenrirHelmet(Rates rates);
+    int AddRandomAdaHelmet(Rates rates);
+    int AddRandomArmor(Rates rates);
+    int AddRandomLarzArmor(Rates rates);
+    int AddRandomHankArmor(Rates rates);
+    int AddRandomFenrirArmor(Rates rates);
+    int AddRandomAdaArmor(Rates rates);
+    int AddRandomWing(Rates rates);
+    int AddRandomLarzWing(Rates rates);
+    int AddRandomHankWing(Rates rates);
+    int AddRandomFenrirWing(Rates rates);
+    int AddRandomAdaWing(Rates rates);
 
     std::shared_ptr<EquipmentItemData> GetEquipmentItemByInventoryID(int iID) const;
     /// Null also when the item is of another kind.
@@ -491,10 +490,10 @@ public:
 
     /// Saves at once. A wing goes to the selected hero, here and in the `CharacterType` form of `EquipWing`.
     void EquipItem(EquipmentType equipmentType, CharacterType characterType, int inventoryID);
-    void EquipWeapon(int cid, int inventoryID) { Equip(EquipmentType::WEAPON, cid, inventoryID); }
-    void EquipHelmet(int cid, int inventoryID) { Equip(EquipmentType::HELMET, cid, inventoryID); }
-    void EquipArmor(int cid, int inventoryID) { Equip(EquipmentType::ARMOR, cid, inventoryID); }
-    void EquipWing(int cid, int inventoryID) { Equip(EquipmentType::WING, cid, inventoryID); }
+    void EquipWeapon(int cid, int inventoryID);
+    void EquipHelmet(int cid, int inventoryID);
+    void EquipArmor(int cid, int inventoryID);
+    void EquipWing(int cid, int inventoryID);
     void EquipWeapon(CharacterType ctp, int inventoryID) { EquipWeapon(static_cast<int>(ctp), inventoryID); }
     void EquipHelmet(CharacterType ctp, int inventoryID) { EquipHelmet(static_cast<int>(ctp), inventoryID); }
     void EquipArmor(CharacterType ctp, int inventoryID) { EquipArmor(static_cast<int>(ctp), inventoryID); }
@@ -512,25 +511,25 @@ public:
     // ---- Improving items; each counts the deed and reports its mission (PlayerProfileUpgrades.cpp) ----
 
     void LevelUpItem(int inventoryID, EquipmentType et);
-    void LevelUpWeapon(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::WEAPON); }
-    void LevelUpHelmet(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::HELMET); }
-    void LevelUpArmor(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::ARMOR); }
-    void LevelUpWing(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::WING); }
-    void MarkLevelUpWeapon() { MarkLevelUp(EquipmentType::WEAPON); }
-    void MarkLevelUpHelmet() { MarkLevelUp(EquipmentType::HELMET); }
-    void MarkLevelUpArmor() { MarkLevelUp(EquipmentType::ARMOR); }
-    void MarkLevelUpWing() { MarkLevelUp(EquipmentType::WING); }
+    void LevelUpWeapon(int inventoryID);
+    void LevelUpHelmet(int inventoryID);
+    void LevelUpArmor(int inventoryID);
+    void LevelUpWing(int inventoryID);
+    void MarkLevelUpWeapon();
+    void MarkLevelUpHelmet();
+    void MarkLevelUpArmor();
+    void MarkLevelUpWing();
     /// Saves at once, which the four after it do not.
     void RankUpItem(int inventoryID, EquipmentType equipmentType);
-    void RankUpWeapon(int inventoryID) { RankUp(inventoryID, EquipmentType::WEAPON); }
-    void RankUpHelmet(int inventoryID) { RankUp(inventoryID, EquipmentType::HELMET); }
-    void RankUpArmor(int inventoryID) { RankUp(inventoryID, EquipmentType::ARMOR); }
-    void RankUpWing(int inventoryID) { RankUp(inventoryID, EquipmentType::WING); }
+    void RankUpWeapon(int inventoryID);
+    void RankUpHelmet(int inventoryID);
+    void RankUpArmor(int inventoryID);
+    void RankUpWing(int inventoryID);
     void MarkCraft(EquipmentType kind);
-    void MarkCraftWeapon() { MarkCraft(EquipmentType::WEAPON); }
-    void MarkCraftHelmet() { MarkCraft(EquipmentType::HELMET); }
-    void MarkCraftArmor() { MarkCraft(EquipmentType::ARMOR); }
-    void MarkCraftWing() { MarkCraft(EquipmentType::WING); }
+    void MarkCraftWeapon();
+    void MarkCraftHelmet();
+    void MarkCraftArmor();
+    void MarkCraftWing();
 
     void IncreaseUpgradeTime() { SaturatingAdd(ugrd, 1); }
     int GetUpgradeTime() const { return ugrd; }
@@ -742,13 +741,12 @@ private:
     List<HelmetData> m_HelmetData;
     List<ArmorData> m_ArmorData;
     List<WingData> m_WingData;
-    CharacterEquipmentGroup m_Larz_EquipmentItems{static_cast<int>(CharacterType::LARZ)};
-    CharacterEquipmentGroup m_Hank_EquipmentItems{static_cast<int>(CharacterType::HANK)};
-    CharacterEquipmentGroup m_Fenrir_EquipmentItems{static_cast<int>(CharacterType::FENRIR)};
-    CharacterEquipmentGroup m_Ada_EquipmentItems{static_cast<int>(CharacterType::ADA)};
-    std::vector<double> m_OnlineTimeGoals;              ///< Seconds.
-    engine::DateTime m_LastDateTime;                    ///< Of the last day change.
-    engine::DateTime m_DaySeen = engine::Clock::Now();  ///< The latest device time seen in this run; never saved.
+    CharacterEquipmentGroup m_Larz_EquipmentItems;
+    CharacterEquipmentGroup m_Hank_EquipmentItems;
+    CharacterEquipmentGroup m_Fenrir_EquipmentItems;
+    CharacterEquipmentGroup m_Ada_EquipmentItems;
+    std::vector<double> m_OnlineTimeGoals;  ///< Seconds.
+    engine::DateTime m_LastDateTime;        ///< Of the last day change.
     MatchData m_MatchData;
 
     // Percent: in general, and for the first, second and third five levels of the campaign.
@@ -758,9 +756,7 @@ private:
     int m_DifficultyPoint3 = 100;
 
     float m_SaveCooldownTime = 0;  ///< Seconds.
-    /// While the network clock is behind `TSS`: where the quiet time after a sale purchase began on that clock.
-    std::optional<engine::DateTime> m_SaleQuietFrom;
-    bool m_IsComplete = false;  ///< Only a record that has been created or loaded to the end is saved.
+    bool m_IsComplete = false;     ///< Only a record that has been created or loaded to the end is saved.
 };
 
 }  // namespace game

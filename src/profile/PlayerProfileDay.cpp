@@ -4,13 +4,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "profile/AdsPackage.h"
+#include "profile/DateTimeManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/RecordLists.h"
 
 namespace game {
 namespace {
-
-using engine::Clock;
 
 constexpr int kDeveloperEXP = 1000;
 
@@ -38,12 +37,8 @@ void PlayerProfile::UpdateOnlineTime() {
     const double previous = cot;
     cot += Time::Delta();
 
-    // A date after the last day change's is a new day. A clock behind it changes the day at each midnight it passes
-    // for the first time in this run: setting it back and letting it pass the same midnight again gives nothing.
-    const auto now = Clock::Now();
-    const bool newDate = now.Date() > m_DaySeen.Date();
-    m_DaySeen = std::max(m_DaySeen, now);
-    if (now.Date() > m_LastDateTime.Date() || newDate) NewDay();
+    // The game's clock never runs backwards, so each midnight begins one day, however the device's clock is set.
+    if (DateTimeManager::Now().Date() > m_LastDateTime.Date()) NewDay();
 
     for (const double goal : m_OnlineTimeGoals) {
         if (previous < goal && goal <= cot) EventManager::TriggerEvent(Keys::OnlineTimeGoal);
@@ -52,11 +47,7 @@ void PlayerProfile::UpdateOnlineTime() {
 
 void PlayerProfile::NewDay() {
     Log::Info("New Day");
-    // Never back: with the clock behind the last day change, the saved day moves on by a day, so that what a day pays
-    // once is not paid twice on the same day.
-    const auto now = Clock::Now();
-    m_LastDateTime = now.Date() > m_LastDateTime.Date() ? now : m_LastDateTime.AddDays(1);
-    m_DaySeen = std::max(m_DaySeen, now);
+    m_LastDateTime = DateTimeManager::Now();
     cod = m_LastDateTime.ToString();
     ResetOnlineTime();
     SaturatingAdd(td, 1);
@@ -87,7 +78,7 @@ void PlayerProfile::ResetDailyGift() {
 }
 
 std::string PlayerProfile::GetDayResetTime() {
-    const auto now = Clock::Now();
+    const auto now = DateTimeManager::Now();
     return Utilss::GetTimeStringFromSecond((now.Date().AddDays(1) - now).TotalSeconds());
 }
 

@@ -1,5 +1,6 @@
 #include "config/GameData.h"
 #include "core/ChanceTable.h"
+#include "core/GameTypes.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"
@@ -287,5 +288,36 @@ void PlayerProfile::ConsumeRecipe(const Recipe& recipe, int amount) {
         if (stack->tp == recipe.tp && stack->ct == recipe.ct) Spend(stack->am, amount);
     }
 }
+
+int PlayerProfile::AddRandomWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::ALL, rates); }
+int PlayerProfile::AddRandomLarzWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::LARZ, rates); }
+int PlayerProfile::AddRandomHankWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::HANK, rates); }
+int PlayerProfile::AddRandomFenrirWeapon(Rates rates) {
+    return Craft(EquipmentType::WEAPON, CharacterType::FENRIR, rates);
+}
+int PlayerProfile::AddRandomAdaWeapon(Rates rates) { return Craft(EquipmentType::WEAPON, CharacterType::ADA, rates); }
+int PlayerProfile::AddRandomHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::ALL, rates); }
+int PlayerProfile::AddRandomLarzHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::LARZ, rates); }
+int PlayerProfile::AddRandomHankHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::HANK, rates); }
+int PlayerProfile::AddRandomFenrirHelmet(Rates rates) {
+    return Craft(EquipmentType::HELMET, CharacterType::FENRIR, rates);
+}
+int PlayerProfile::AddRandomAdaHelmet(Rates rates) { return Craft(EquipmentType::HELMET, CharacterType::ADA, rates); }
+int PlayerProfile::AddRandomArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::ALL, rates); }
+int PlayerProfile::AddRandomLarzArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::LARZ, rates); }
+int PlayerProfile::AddRandomHankArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::HANK, rates); }
+int PlayerProfile::AddRandomFenrirArmor(Rates rates) {
+    return Craft(EquipmentType::ARMOR, CharacterType::FENRIR, rates);
+}
+int PlayerProfile::AddRandomAdaArmor(Rates rates) { return Craft(EquipmentType::ARMOR, CharacterType::ADA, rates); }
+int PlayerProfile::AddRandomWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::ALL, rates); }
+int PlayerProfile::AddRandomLarzWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::LARZ, rates); }
+int PlayerProfile::AddRandomHankWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::HANK, rates); }
+int PlayerProfile::AddRandomFenrirWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::FENRIR, rates); }
+int PlayerProfile::AddRandomAdaWing(Rates rates) { return Craft(EquipmentType::WING, CharacterType::ADA, rates); }
+void PlayerProfile::EquipWeapon(int cid, int inventoryID) { Equip(EquipmentType::WEAPON, cid, inventoryID); }
+void PlayerProfile::EquipHelmet(int cid, int inventoryID) { Equip(EquipmentType::HELMET, cid, inventoryID); }
+void PlayerProfile::EquipArmor(int cid, int inventoryID) { Equip(EquipmentType::ARMOR, cid, inventoryID); }
+void PlayerProfile::EquipWing(int cid, int inventoryID) { Equip(EquipmentType::WING, cid, inventoryID); }
 
 }  // namespace game

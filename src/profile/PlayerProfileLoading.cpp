@@ -1,10 +1,12 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
 #include "engine/storage/Prefs.h"
 #include "profile/AchievementManager.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuestManager.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EndlessQuestManager.h"
 #include "profile/EnergyLimit.h"
 #include "profile/EquipmentItemData.h"
@@ -13,7 +15,6 @@
 namespace game {
 namespace {
 
-using engine::Clock;
 using engine::DateTime;
 using engine::Prefs;
 
@@ -169,9 +170,11 @@ void PlayerProfile::Reinstate() {
 
 void PlayerProfile::LoadLastDayChange() {
     const auto saved = DateTime::Parse(cod.value_or(""));
-    m_LastDateTime = saved.value_or(Clock::Now());
-    m_DaySeen = Clock::Now();
-    if (!saved) cod = m_LastDateTime.ToString();
+    const DateTime now = DateTimeManager::Now();
+    // A day change ahead of the game's clock comes from a store of a build that did not keep the clock's time, or
+    // a damaged one: the day is taken as begun now.
+    m_LastDateTime = std::min(saved.value_or(now), now);
+    if (!saved || *saved > now) cod = m_LastDateTime.ToString();
 }
 
 std::vector<RefillCounter*> PlayerProfile::Timers() { return {&SSTRU, &JSTRU, &LBT, &WBT, &ET, &AG, &ER, &EL}; }
@@ -256,7 +259,7 @@ void PlayerProfile::GrantPastSkillPoints() {
 }
 
 bool PlayerProfile::IsCompensationStill() {
-    const bool isStill = Clock::UtcNow() < DateTime::Parse(GameData::PAID_MISSING_PRIORITY_CARD_DAY).value();
+    const bool isStill = DateTimeManager::UtcNow() < DateTime::Parse(GameData::PAID_MISSING_PRIORITY_CARD_DAY).value();
     Log::Info("IsCompensationStill======================={}", isStill ? "still" : "ended");
     return isStill;
 }

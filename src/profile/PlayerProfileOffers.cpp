@@ -1,6 +1,8 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "profile/AdsPackage.h"
+#include "profile/DateTimeManager.h"
 #include "profile/MailHandler.h"
 #include "profile/PlayerProfile.h"
 #include "profile/RecordLists.h"
@@ -32,7 +34,7 @@ std::shared_ptr<AdsPackage> MakeLadder(const char* key, ItemType kind, const std
 void SendByMail(const std::shared_ptr<RewardPackage>& reward) {
     if (!reward) return;
     MailHandler::SendMail(
-        std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), reward->m_Name, reward->m_Des, reward));
+        std::make_shared<Mail>(MailType::Client, DateTimeManager::UtcNow(), reward->m_Name, reward->m_Des, reward));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/GameModes.h"
 #include "core/Keys.h"
 #include "engine/storage/Prefs.h"
+#include "profile/DateTimeManager.h"
 #include "profile/PlayerProfile.h"
 #include "profile/RecordLists.h"
 #include "services/FirebaseManager.h"
@@ -126,7 +127,7 @@ int PlayerProfile::GetEndlessHighScore(EndlessDifficulty dif) const {
 }
 
 std::string PlayerProfile::GetWeekFromYearString() {
-    const auto now = engine::Clock::UtcNow();
+    const auto now = DateTimeManager::UtcNow();
     return fmt::format("{}_{}_", now.Year(), now.WeekOfYear(engine::Weekday::Friday));
 }
 

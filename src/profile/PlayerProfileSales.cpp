@@ -105,7 +105,6 @@ std::string PlayerProfile::GetSaleCooldownTime() const {
 
 void PlayerProfile::SaveTimeBuySale() {
     TSS = DateTimeManager::Now().ToString();
-    m_SaleQuietFrom.reset();
     SaveDataToLocal(false);
 }
 
@@ -113,14 +112,10 @@ bool PlayerProfile::IsReadyShowSale() {
     const auto bought = engine::DateTime::Parse(TSS.value_or(""));
     if (!bought) return true;
     const engine::DateTime now = DateTimeManager::Now();
-    // A clock behind the purchase counts the quiet time from the moment it was first seen behind, as the refill
-    // timers do; the purchase time stays, so a clock set right again counts from it.
-    if (now >= *bought) {
-        m_SaleQuietFrom.reset();
-    } else if (!m_SaleQuietFrom) {
-        m_SaleQuietFrom = now;
-    }
-    return (now - m_SaleQuietFrom.value_or(*bought)).TotalHours() >= kQuietHoursAfterPurchase;
+    // Only a store from before the game's clock kept its time, or a damaged one, holds a purchase ahead of it: the
+    // quiet hours begin again now.
+    if (*bought > now) TSS = now.ToString();
+    return (now - std::min(*bought, now)).TotalHours() >= kQuietHoursAfterPurchase;
 }
 
 void PlayerProfile::CheckSaleDoublePack() {

@@ -1,3 +1,4 @@
+#include "core/GameTypes.h"
 #include "core/MissionTargets.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"
@@ -67,5 +68,22 @@ void PlayerProfile::RankUp(int inventoryID, EquipmentType kind) {
 
 void PlayerProfile::MarkLevelUp(EquipmentType kind) { Count(*this, Of(kLevelUps, kind)); }
 void PlayerProfile::MarkCraft(EquipmentType kind) { Count(*this, Of(kCrafts, kind)); }
+
+void PlayerProfile::LevelUpWeapon(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::WEAPON); }
+void PlayerProfile::LevelUpHelmet(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::HELMET); }
+void PlayerProfile::LevelUpArmor(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::ARMOR); }
+void PlayerProfile::LevelUpWing(int inventoryID) { LevelUpItem(inventoryID, EquipmentType::WING); }
+void PlayerProfile::MarkLevelUpWeapon() { MarkLevelUp(EquipmentType::WEAPON); }
+void PlayerProfile::MarkLevelUpHelmet() { MarkLevelUp(EquipmentType::HELMET); }
+void PlayerProfile::MarkLevelUpArmor() { MarkLevelUp(EquipmentType::ARMOR); }
+void PlayerProfile::MarkLevelUpWing() { MarkLevelUp(EquipmentType::WING); }
+void PlayerProfile::RankUpWeapon(int inventoryID) { RankUp(inventoryID, EquipmentType::WEAPON); }
+void PlayerProfile::RankUpHelmet(int inventoryID) { RankUp(inventoryID, EquipmentType::HELMET); }
+void PlayerProfile::RankUpArmor(int inventoryID) { RankUp(inventoryID, EquipmentType::ARMOR); }
+void PlayerProfile::RankUpWing(int inventoryID) { RankUp(inventoryID, EquipmentType::WING); }
+void PlayerProfile::MarkCraftWeapon() { MarkCraft(EquipmentType::WEAPON); }
+void PlayerProfile::MarkCraftHelmet() { MarkCraft(EquipmentType::HELMET); }
+void PlayerProfile::MarkCraftArmor() { MarkCraft(EquipmentType::ARMOR); }
+void PlayerProfile::MarkCraftWing() { MarkCraft(EquipmentType::WING); }
 
 }  // namespace game

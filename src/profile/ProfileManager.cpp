@@ -18,6 +18,9 @@ namespace {
 using engine::Prefs;
 
 constexpr float kSavePeriod = 10;  ///< Seconds.
+/// Beside the store, in a file of its own, so that no fault of the store takes it together with the profile.
+constexpr char kBackupFile[] = "profile.backup";
+/// Where older versions kept the backup, in the store itself.
 constexpr char kBackupKey[] = "SuperFetch.backup";
 constexpr char kUnreadableKey[] = "SuperFetch.unreadable";
 
@@ -32,6 +35,9 @@ constexpr int kStoreDeletedTitle = 335;
 constexpr int kStoreRewrittenText = 336;
 constexpr int kStoreReplacedText = 337;
 constexpr int kNothingSalvagedText = 338;
+constexpr int kProfileKeptText = 339;
+constexpr int kEarlierProfileKeptText = 340;
+constexpr int kForeignStoreText = 341;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -51,6 +57,24 @@ std::string BreakablePath(std::string_view path) {
         if (letter == '/') engine::AppendUtf8(breakable, engine::TextLayout::kBreakHere);
     }
     return breakable;
+}
+
+/// The last profile text that loaded; empty when there is none, or none that is whole.
+std::string ReadBackup() {
+    const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
+    if (copy.state == engine::CheckedText::State::Whole) return copy.text;
+    if (copy.state == engine::CheckedText::State::Damaged) Log::Warning("The backup of the profile is damaged");
+    return Prefs::GetString(kBackupKey);
+}
+
+bool HasBackup() {
+    return Prefs::ReadCopy(kBackupFile).state != engine::CheckedText::State::Missing || Prefs::HasKey(kBackupKey);
+}
+
+void KeepBackup(const std::string& text) {
+    const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
+    if (copy.state == engine::CheckedText::State::Whole && copy.text == text) return;
+    if (Prefs::WriteCopy(kBackupFile, text)) Prefs::DeleteKey(kBackupKey);
 }
 
 }  // namespace
@@ -111,10 +135,12 @@ void ProfileManager::LoadDataFromPref() {
     Log::Info("Load Data");
     m_DamagedStoreFile = Prefs::DamagedStoreFile();
     m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
+    m_AreChangesLost = Prefs::AreLatestChangesLost();
+    m_IsForeignStore = Prefs::IsSetAsideFileForeign();
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
-    if (stored.empty() && (isDamaged || !Prefs::GetString(kBackupKey).empty())) {
+    if (stored.empty() && (isDamaged || HasBackup())) {
         // A value that is not a text, or none beside a backup or in a damaged store, is damage: only a new player has
         // neither.
         Log::Warning("The saved profile is missing or not a text; its backup is tried");
@@ -123,7 +149,7 @@ void ProfileManager::LoadDataFromPref() {
         CreateNewPlayer();
     } else if (TryLoad(stored)) {
         // What a damaged store gave back may hold a changed value that loads: the backup stays the one known good.
-        if (m_DamagedStoreFile.empty()) Prefs::SetString(kBackupKey, stored);
+        if (m_DamagedStoreFile.empty()) KeepBackup(stored);
     } else {
         Recover();
     }
@@ -161,7 +187,7 @@ bool ProfileManager::TryLoad(const std::string& text) {
 }
 
 void ProfileManager::Recover() {
-    const std::string backup = Prefs::GetString(kBackupKey);
+    const std::string backup = ReadBackup();
     if (!backup.empty() && TryLoad(backup)) {
         m_Recovery = Recovery::FromBackup;
     } else {
@@ -174,17 +200,28 @@ void ProfileManager::ReportRecovery() {
     // A message opened any earlier would end with the loading scenes.
     const auto game = GameManager::Instance();
     if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
+    const std::string report = RecoveryReport();
+    m_Recovery = Recovery::None;
+    m_DamagedStoreFile.clear();
+    Prefs::ForgetDamagedStore();
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle), report);
+}
+
+std::string ProfileManager::RecoveryReport() const {
     std::vector<std::string> sentences;
     if (!m_DamagedStoreFile.empty()) {
-        sentences.push_back(engine::Format(GameText(m_IsNothingSalvaged ? kNothingSalvagedText : kDamagedStoreText),
-                                           BreakablePath(m_DamagedStoreFile)));
+        const int text = m_IsForeignStore      ? kForeignStoreText
+                         : m_IsNothingSalvaged ? kNothingSalvagedText
+                                               : kDamagedStoreText;
+        sentences.push_back(engine::Format(GameText(text), BreakablePath(m_DamagedStoreFile)));
     }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
-    m_Recovery = Recovery::None;
-    m_DamagedStoreFile.clear();
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle),
-                                        engine::Join(sentences, " "));
+    // The salvage gave the profile back, whole: its checksum says so.
+    if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) {
+        sentences.push_back(GameText(m_AreChangesLost ? kEarlierProfileKeptText : kProfileKeptText));
+    }
+    return engine::Join(sentences, " ");
 }
 
 bool ProfileManager::IsInQuietMenu() {

@@ -74,6 +74,10 @@ public:
     void GetProfilePictureById(std::string fbid, std::function<void(std::string, engine::Sprite)> callback);
     void GetProfilePictureCore(std::string url, std::function<void(engine::Sprite)> callback);
 
+    /// What the player is yet to be told at the title about the saved data that the start found damaged; empty when
+    /// there is nothing to tell.
+    std::string RecoveryReport() const;
+
 private:
     /// What the player has yet to be told about a stored profile that could not be loaded.
     enum class Recovery { None, FromBackup, NewPlayer };
@@ -112,6 +116,8 @@ private:
     Recovery m_Recovery = Recovery::None;
     std::string m_DamagedStoreFile;           ///< Until the player has been told that it was set aside.
     bool m_IsNothingSalvaged = false;         ///< Nothing could be read from it.
+    bool m_AreChangesLost = false;            ///< What was read from it lacks the last changes.
+    bool m_IsForeignStore = false;            ///< It was not made by the game.
     bool m_HasReportedSavingFailure = false;  ///< Since saving last worked.
     int m_ReportedRewrites = 0;
     std::function<void()> m_OnBuySuccess;

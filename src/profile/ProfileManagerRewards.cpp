@@ -2,6 +2,7 @@
 #include "config/RewardPackage.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
 

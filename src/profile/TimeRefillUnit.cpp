@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/EventManager.h"
 #include "core/Saturate.h"
@@ -36,22 +37,28 @@ void RefillCounter::Save() const {
 }
 
 void RefillCounter::Update() {
-    if (IsMaxValue()) return;
+    if (IsMaxValue()) {
+        CountDownWhileFull();
+        return;
+    }
     TakeDueSteps(StepOrder::AnnounceThenSave);
     if (IsMaxValue()) tta = 0;
 }
 
+void RefillCounter::CountDownWhileFull() {
+    // A full counter takes no step, but its countdown with days is still shown (the endless season's): it goes on to
+    // the end of each period from the last step, rather than standing where the last step left it.
+    if (ta <= 0) return;
+    const double elapsed = std::max(0.0, (DateTimeManager::Now() - ltc).TotalSeconds());
+    tta = Saturate(ta - static_cast<int64_t>(std::fmod(elapsed, ta)));
+}
+
 void RefillCounter::TakeDueSteps(StepOrder order) {
     const engine::DateTime now = DateTimeManager::Now();
-    // A clock behind the last step (set back by hand, or not yet set by the network's time) waits from the moment it
-    // was first seen behind, so that no wait is longer than one period. The last step itself stays: once the clock is
-    // past it again, the count goes on from it, and a clock set right gives no step that did not fall due.
-    if (now >= ltc) {
-        m_WaitFrom.reset();
-    } else if (!m_WaitFrom) {
-        m_WaitFrom = now;
-    }
-    double elapsed = (now - m_WaitFrom.value_or(ltc)).TotalSeconds();
+    // Only a store from before the game's clock kept its time, or a damaged one, holds a last step ahead of it: the
+    // wait starts again from now.
+    ltc = std::min(ltc, now);
+    double elapsed = (now - ltc).TotalSeconds();
     for (int steps = 0; !IsMaxValue() && steps < kMaxStepsAtOnce; ++steps) {
         if (elapsed < ta) {
             tta = Saturate(ta - static_cast<int64_t>(elapsed));
@@ -60,7 +67,6 @@ void RefillCounter::TakeDueSteps(StepOrder order) {
         ++cv;
         // By whole periods, never to now: the remainder counts towards the next step.
         ltc = ltc.AddSeconds(ta);
-        if (m_WaitFrom) m_WaitFrom = m_WaitFrom->AddSeconds(ta);
         if (order == StepOrder::SaveThenAnnounce) Save();
         Announce(etn);
         if (order == StepOrder::AnnounceThenSave) Save();
@@ -92,7 +98,7 @@ void RefillCounter::Consume(int amount) {
 void RefillCounter::Reset() {
     const engine::DateTime now = DateTimeManager::Now();
     cv = dv;
-    RestartWaitFrom({now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()});
+    ltc = {now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second()};
     Save();
 }
 
@@ -108,16 +114,7 @@ void RefillCounter::SetupRefillTime(int refillTime) {
     Save();
 }
 
-void RefillCounter::UpdateLastTimeChanged() { RestartWaitFrom(DateTimeManager::Now()); }
-
-void RefillCounter::RestartWaitFrom(const engine::DateTime& now) {
-    if (now < ltc) {
-        m_WaitFrom = now;
-    } else {
-        ltc = now;
-        m_WaitFrom.reset();
-    }
-}
+void RefillCounter::UpdateLastTimeChanged() { ltc = DateTimeManager::Now(); }
 
 std::string RefillCounter::GetCurrentValueProgress() const { return fmt::format("{}/{}", cv, mv); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/base/Clock.h"
@@ -11,9 +10,9 @@ namespace game {
 class SavedFields;
 
 /// A counter that regains one step per period up to a maximum, also while the game is closed. The count lives in the
-/// preference store; the time of the last step travels in the profile's text. A clock that goes back behind the last
-/// step restarts the wait from now, so no wait is ever longer than one period; the saved last step stays where it was,
-/// so that the clock coming forward again (set right, or by the network's time) gives no step that did not fall due.
+/// preference store; the time of the last step travels in the profile's text. It runs on the game's clock
+/// (`DateTimeManager`), which never runs backwards, so no wait is longer than its period of real time and a clock set
+/// back and forward again gives no step twice.
 class RefillCounter {
 public:
     using RefillCallback = std::function<void()>;
@@ -28,7 +27,7 @@ public:
     void Load();
     void PreloadData();
     void Save() const;
-    /// Its owner calls this once a frame.
+    /// Its owner calls this once a frame. A full counter keeps counting down its periods without taking steps.
     void Update();
 
     /// Neither stores the count. Without `isCapMax` it may pass the maximum.
@@ -43,7 +42,7 @@ public:
 
     void SetupRefillTime(int refillTime);
     void SetMaxValue(int amount) { mv = amount; }
-    /// Restarts the wait from now; a clock behind the last step leaves the last step where it is.
+    /// Restarts the wait from now.
     void UpdateLastTimeChanged();
     void SetRefillCallback(RefillCallback callback) { m_RefillCallback = std::move(callback); }
 
@@ -59,7 +58,7 @@ public:
     int mv = 1;            ///< Maximum.
     int cv = 1;            ///< Current value.
     int dv = 1;            ///< Default value.
-    engine::DateTime ltc;  ///< The last step, on the network clock.
+    engine::DateTime ltc;  ///< The last step, on the game's clock.
     int tta = 0;           ///< Seconds to the next step, as last computed.
     std::string kv;        ///< Preference key of the count.
     std::string kt;        ///< Preference key of the time.
@@ -74,11 +73,9 @@ private:
     enum class StepOrder { SaveThenAnnounce, AnnounceThenSave };
 
     void TakeDueSteps(StepOrder order);
-    void RestartWaitFrom(const engine::DateTime& now);
+    void CountDownWhileFull();
 
     RefillCallback m_RefillCallback;
-    /// While the clock is behind `ltc`: where the current wait began on that clock. Moves with `ltc`; never saved.
-    std::optional<engine::DateTime> m_WaitFrom;
 };
 
 /// The refilling counter behind energy, free boxes, video gems, the endless season and the shop's offers.

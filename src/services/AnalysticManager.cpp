@@ -1,5 +1,6 @@
 #include "services/AnalysticManager.h"
 
+#include "core/GameTypes.h"
 #include "engine/app/Platform.h"
 #include "profile/AdsPackage.h"
 #include "profile/PlayerProfile.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "services/WatchVideoRewardType.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "config/TableFile.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "engine/base/Content.h"
 #include "support/WorldTest.h"
 

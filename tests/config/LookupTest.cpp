@@ -2,6 +2,7 @@
 
 #include "config/ConfigTest.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/SavedFields.h"
 #include "core/StatType.h"
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "config/ConfigTest.h"
+#include "core/GameTypes.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
 

@@ -1,4 +1,5 @@
 #include "config/ConfigTest.h"
+#include "core/GameTypes.h"
 
 namespace game {
 namespace {

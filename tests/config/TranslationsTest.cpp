@@ -63,6 +63,24 @@ TEST_F(TranslationsTest, SpaceTheirMarksOneWayAndNeverTwice) {
     }
 }
 
+/// The buttons that stand side by side on one screen, which a player tells apart by their words.
+TEST_F(TranslationsTest, NameTheButtonsOfOneScreenApart) {
+    const std::vector<std::vector<int>> screens = {
+        {5118, 5419},             // the shop: a video to watch, a perk to view
+        {5118, 5119, 5120},       // the extra reward: watch, skip, claim
+        {5409, 131, 5408, 5411},  // the item popup's actions
+    };
+    for (const char* language : {"EN", "FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {
+        std::map<int, std::string> texts;
+        for (const TableRow& row : ReadTableFile(TextsPath(language))) texts[row.Whole("ID")] = row.Text("Text");
+        for (const std::vector<int>& buttons : screens) {
+            std::set<std::string> words;
+            for (const int id : buttons) words.insert(texts.at(id));
+            EXPECT_EQ(words.size(), buttons.size()) << language << " gives two buttons of one screen one word";
+        }
+    }
+}
+
 /// Rows in id order, and the row of id 0 last, so that git merges rows added by different hands.
 TEST_F(TranslationsTest, ListTheirTextsInIdOrderAboveTheLastRow) {
     for (const char* language : {"EN", "FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {

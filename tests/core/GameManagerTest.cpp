@@ -6,6 +6,7 @@
 #include "config/RewardPackage.h"
 #include "core/EventManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "core/SavedFields.h"
 #include "core/SpriteManager.h"

@@ -1,5 +1,6 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "core/IngameEntityManager.h"
 #include "core/SimplePool.h"
 #include "core/SoundManager.h"

@@ -2,6 +2,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/OpenPopup.h"
 #include "core/PopupLoading.h"
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
@@ -17,7 +18,6 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "support/GameTest.h"
-#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {

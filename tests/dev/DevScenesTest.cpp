@@ -1,3 +1,4 @@
+#include "core/GameTypes.h"
 #include "dev/weapons/CraftInfoPanel.h"
 #include "dev/weapons/CraftingUI.h"
 #include "dev/weapons/EquipmentUI.h"

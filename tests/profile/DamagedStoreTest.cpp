@@ -5,6 +5,7 @@
 #include "core/Keys.h"
 #include "engine/base/File.h"
 #include "engine/base/Text.h"
+#include "engine/storage/CheckedFile.h"
 #include "engine/storage/PrefStore.h"
 #include "playtest/Playtest.h"
 #include "profile/ProfileManager.h"
@@ -52,7 +53,10 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         std::string message;
         int gems;
     } cases[] = {
-        {"a page of other values lost", pageLost, ", and what could still be read from it has been recovered.", 4321},
+        {"a page of other values lost", pageLost,
+         ", and what could still be read from it has been recovered. Your game itself was recovered whole, as you "
+         "last saved it.",
+         4321},
         {"no database", std::string(5000, '?'),
          ", but nothing could be read from it. Your saved game could not be read and there is no usable backup, so a "
          "new game has begun. The damaged save has been kept.",
@@ -86,7 +90,7 @@ TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBacku
         engine::PrefStore store;
         store.Open(m_Folder.Path());
         store.Set(Keys::key_profile, salvaged);
-        store.Set("SuperFetch.backup", backup);
+        store.WriteCopy("profile.backup", backup);
         for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
         store.Commit();
     }
@@ -100,9 +104,72 @@ TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBacku
     }
     engine::PrefStore store;
     store.Open(m_Folder.Path());
-    const auto* kept = store.Find("SuperFetch.backup");
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(std::get<std::string>(*kept) == backup);
+    EXPECT_TRUE(store.ReadCopy("profile.backup").text == backup);
+}
+
+TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerIsTold) {
+    const std::string veteran =
+        R"({"cc":1234,)" +
+        std::string(
+            engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    const std::string notOurs =
+        "A file that this game did not make was in the place of your saved data. It has been left as it was, and "
+        "kept as {}. ";
+    const std::string backupLoaded =
+        "Your saved game could not be read, so the backup from your previous start was loaded. The damaged save has "
+        "been kept.";
+    const std::string newGame =
+        "Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged save "
+        "has been kept.";
+    const struct {
+        const char* what;
+        std::string sql;  ///< Makes the file, or none for an empty one.
+        bool hasBackup;
+        std::string message;
+        int gems;
+    } cases[] = {
+        {"an empty file beside the game's backup", "", true, backupLoaded, 1234},
+        {"an SQLite file with no tables", "PRAGMA user_version = 3", false, notOurs + newGame, 0},
+        {"another program's SQLite file", "CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES('mine')", true,
+         notOurs + backupLoaded, 1234},
+        {"a table of preferences without its primary key",
+         fmt::format("CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('SuperFetch', '{}')", veteran),
+         false, notOurs + newGame, 0},
+        {"the profile and its backup stored as nothing",
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('SuperFetch', NULL), "
+         "('SuperFetch.backup', NULL)",
+         false,
+         "The file that holds your saved data was damaged. It has been kept as {}, but nothing could be read from "
+         "it. " +
+             newGame,
+         0},
+    };
+    for (const auto& [what, sql, hasBackup, message, gems] : cases) {
+        SCOPED_TRACE(what);
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
+        m_Folder.Write("prefs.db", "");
+        if (!sql.empty()) {
+            const std::string command = fmt::format("sqlite3 '{}/prefs.db' \"{}\"", m_Folder.Path(), sql);
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+        if (hasBackup) engine::WriteCheckedFile(m_Folder.Path() + "/profile.backup", veteran);
+        const std::string bytes = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+        const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
+        {
+            playtest::Playtest game(m_Options);
+            game.Run(fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\ntap OK\nwait 1",
+                                 engine::Replace(message, "{}", setAside)));
+            EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
+        }
+        if (!bytes.empty()) {
+            EXPECT_TRUE(engine::ReadFile(setAside) == bytes) << "the file was written into";
+        }
+        // Told once.
+        playtest::Playtest game(m_Options);
+        game.Run("until StartMenu");
+        EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
+        EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
+    }
 }
 
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {

@@ -1,4 +1,5 @@
 #include "config/ConfigTest.h"
+#include "core/GameTypes.h"
 #include "profile/AdsPackage.h"
 #include "profile/MailHandler.h"
 #include "profile/ProfileManager.h"

@@ -71,16 +71,16 @@ TEST_F(SalesTest, APurchaseQuietsThePopupsForEightHours) {
     EXPECT_TRUE(Profile().IsReadyShowSale());
 }
 
-TEST_F(SalesTest, AClockSetBackStartsTheQuietHoursAgainFromNow) {
+TEST_F(SalesTest, AClockSetBackCountsTheQuietHoursOnAcrossRestarts) {
     Profile().SaveTimeBuySale();
     const auto bought = Profile().TSS;
-    Pass(TimeSpan::FromDays(-3));
+    Restart(-3 * 86400.0);
     EXPECT_FALSE(Profile().IsReadyShowSale());
     EXPECT_EQ(Profile().TSS, bought) << "the purchase time stays";
-    Pass(TimeSpan::FromHours(8));
+    Restart(8 * 3600 - 60);
+    EXPECT_FALSE(Profile().IsReadyShowSale());
+    Restart(60);
     EXPECT_TRUE(Profile().IsReadyShowSale()) << "a wait longer than its eight hours";
-    Pass(TimeSpan::FromDays(3) - TimeSpan::FromHours(7));
-    EXPECT_FALSE(Profile().IsReadyShowSale()) << "a clock set right counts from the purchase";
 }
 
 TEST_F(SalesTest, AnOrdinaryJudgeSaleEndsTheDoubleGems) {

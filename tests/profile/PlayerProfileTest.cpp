@@ -1,10 +1,12 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/SavedFields.h"
 #include "core/StatType.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
 #include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/DateTimeManager.h"
@@ -126,7 +128,7 @@ TEST_F(PlayerProfileTest, TheVipLinesGiveTheBonusesThatEachRankApplies) {
     }
 }
 
-TEST_F(PlayerProfileTest, AClockSetBackRestartsEveryRefillWaitFromNow) {
+TEST_F(PlayerProfileTest, AClockSetBackKeepsEveryRefillWaitWithinItsPeriod) {
     using Timer = RefillCounter& (*)();
     const std::pair<const char*, Timer> timers[] = {
         {"energy", []() -> RefillCounter& { return Profile().ET; }},
@@ -184,9 +186,9 @@ TEST_F(PlayerProfileTest, EachLadderKeepsItsOwnWaitAndHighLevelsUseTheLastBand) 
 }
 
 TEST_F(PlayerProfileTest, TheDayChangesOnceAndOnlyForwards) {
+    EXPECT_EQ(Profile().GetDayResetTime(), "14:00:00");
     Tick();
     EXPECT_EQ(Profile().cod, "05/06/2024 10:00:00");
-    EXPECT_EQ(Profile().GetDayResetTime(), "14:00:00");
     PassDays(-1);
     PassDays(1);
     EXPECT_EQ(Profile().td, 1);
@@ -204,22 +206,37 @@ TEST_F(PlayerProfileTest, TheDayChangesOnceAndOnlyForwards) {
     EXPECT_EQ(std::tuple(Profile().CDGI, Profile().cm, Profile().GetTotalDailyClaimed()), std::tuple(1, 2, 0));
 }
 
-TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightItPassesFirst) {
+TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightOfTheGamesClock) {
     Tick();
     Restart(-365 * 86400.0);
     EXPECT_EQ(Profile().td, 1);
-    const auto advance = [this](double hours) {
+    const auto away = [this](double hours) {
+        m_World->NotifyPaused(true);
         Clock::Advance(TimeSpan::FromHours(hours));
+        m_World->NotifyPaused(false);
         Tick();
     };
-    advance(14);
-    EXPECT_EQ(Profile().td, 2);
-    EXPECT_EQ(Profile().cod, "05/07/2024 10:00:00") << "the saved day only moves on";
-    advance(-1);
-    advance(1);
-    EXPECT_EQ(Profile().td, 2) << "the same midnight again";
-    advance(24);
-    EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(3, std::string("05/08/2024 10:00:00")));
+    away(14);
+    EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(2, std::string("05/07/2024 00:00:00")));
+    PassDays(-1);
+    away(23);
+    PassDays(1);
+    EXPECT_EQ(Profile().td, 2) << "the device's clock passes the same midnight again";
+    away(1);
+    EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(3, std::string("05/08/2024 00:00:00")));
+}
+
+TEST_F(PlayerProfileTest, TheSeasonsCountdownGoesOnOnceTheSeasonIsOver) {
+    RunFor(2);
+    // The season's counter fills at the start, and nothing takes its charge.
+    Restart(7 * 86400.0);
+    ASSERT_TRUE(Profile().IsGoodToEndSeason());
+    Tick();
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "07D:00H:00M:00S");
+    RunFor(120);
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "06D:23H:58M:00S");
+    PassDays(7);
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "07D:00H:00M:00S") << "into the next week";
 }
 
 TEST_F(PlayerProfileTest, AnOnlineGoalIsAnnouncedOnce) {
@@ -241,6 +258,9 @@ TEST_F(PlayerProfileTest, ACardSendsThirtyDailyMailsAndOneAtOnce) {
 }
 
 TEST_F(PlayerProfileTest, WeeklyRewardsOpenAgainEveryFriday) {
+    // On a device that has never run the game.
+    DateTimeManager::Instance()->GetObject().DestroyNow();
+    engine::Prefs::DeleteKey(DateTimeManager::kKey);
     Clock::Set({2022, 1, 7});
     Profile().SetEndlessHighScore(35);
     Profile().SetEndlessHighScore(20);
@@ -253,12 +273,13 @@ TEST_F(PlayerProfileTest, WeeklyRewardsOpenAgainEveryFriday) {
     Clock::Set({2022, 1, 14});
     EXPECT_FALSE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
 
-    // A clock set back to an earlier week pays nothing again.
+    // A clock set back to an earlier week pays nothing again, also after a restart.
     Profile().ClaimEndlessReward(EndlessDifficulty::NORMAL, 1);
     for (const engine::DateTime back : {engine::DateTime{2022, 1, 13}, engine::DateTime{2021, 12, 30}}) {
         Clock::Set(back);
+        Restart();
         Profile().ClaimEndlessReward(EndlessDifficulty::NORMAL, 1);
-        EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 2)) << back.ToString();
+        EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 1)) << back.ToString();
     }
     EXPECT_THAT(Profile().elrw, ElementsAre("2022_2_Nm_3", "2022_3_Nm_1"));
 }

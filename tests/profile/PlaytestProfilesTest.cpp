@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/GameTypes.h"
 #include "enemies/framework/Enemy.h"
 #include "engine/base/Content.h"
 #include "engine/base/File.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "profile/DailyQuestManager.h"
 #include "profile/EndlessQuest.h"
 #include "support/ProfileTest.h"

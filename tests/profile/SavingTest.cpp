@@ -1,6 +1,7 @@
 #include "config/RewardRecords.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuest.h"
+#include "profile/DateTimeManager.h"
 #include "profile/EquipmentItemData.h"
 #include "support/ProfileTest.h"
 
@@ -152,7 +154,9 @@ TEST_F(SavingTest, OlderSavesAreMigratedOnce) {
     EXPECT_EQ(Profile().GetHelmets(CharacterType::LARZ).at(0)->GetLevelProgressString(), "120/120");
     EXPECT_EQ(Profile().GetCharacterProfile(1)->GetTotalAttackFromItem().ToDouble(), 0) << "its weapon was dropped";
 
+    // Its own time: a store that kept no time of the game's clock.
     engine::Clock::Set({2020, 9, 14, 23, 59});
+    engine::Prefs::DeleteKey(DateTimeManager::kKey);
     StartFrom(old);
     EXPECT_EQ(std::tuple(Profile().pcrw, Profile().spcrw, Profile().mpc), std::tuple(22, 0, 1));
 }
@@ -194,7 +198,9 @@ TEST_F(SavingTest, AProfileThatIsMissingOrNoTextGivesWayToItsBackup) {
         EXPECT_EQ(Profile().cc, 1250);
         Restart();
         EXPECT_EQ(Profile().cc, 1250);
-        EXPECT_THAT(Prefs::GetString("SuperFetch.backup"), HasSubstr(R"("cc":1250,)")) << "a new player took its place";
+        EXPECT_THAT(Prefs::ReadCopy("profile.backup").text, HasSubstr(R"("cc":1250,)"))
+            << "a new player took its place";
+        EXPECT_FALSE(Prefs::HasKey("SuperFetch.backup")) << "the backup of an older version was left in the store";
     }
 }
 
@@ -266,7 +272,7 @@ TEST_F(SavingTest, NoDamageStopsTheStartOrLosesTheStoredText) {
     for (int seed = 0; seed < 400; ++seed) {
         SCOPED_TRACE(seed);
         const std::string damaged = Damage(sound, seed);
-        Prefs::SetString("SuperFetch.backup", sound);
+        Prefs::WriteCopy("profile.backup", sound);
         Prefs::DeleteKey("SuperFetch.unreadable");
         engine::Clock::Set(kStartTime.AddDays(seed % 3));
         StartFrom(damaged);
@@ -276,7 +282,8 @@ TEST_F(SavingTest, NoDamageStopsTheStartOrLosesTheStoredText) {
         ASSERT_NO_THROW(UseStats(Profile()));
         const bool isSetAside = Prefs::HasKey("SuperFetch.unreadable");
         unreadable += isSetAside;
-        ASSERT_EQ(Prefs::GetString(isSetAside ? "SuperFetch.unreadable" : "SuperFetch.backup"), damaged);
+        ASSERT_EQ(isSetAside ? Prefs::GetString("SuperFetch.unreadable") : Prefs::ReadCopy("profile.backup").text,
+                  damaged);
         ASSERT_NO_THROW(PlayerProfile::FromJsonString(StoredText()));
     }
     EXPECT_THAT(unreadable, testing::AllOf(testing::Gt(100), testing::Lt(300))) << "both outcomes must be tried";

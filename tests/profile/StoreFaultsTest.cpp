@@ -1,3 +1,6 @@
+#include <sqlite3.h>
+
+#include <deque>
 #include <filesystem>
 #include <numeric>
 
@@ -36,40 +39,13 @@ std::ostream& operator<<(std::ostream& out, const Tally& tally) {
                << tally[Outcome::LostUntold] << " lost without";
 }
 
-/// Read, write and sync failures at every place of a start and of a save, and stores cut short or with a bit changed,
-/// against a player whose store holds a recent profile, with an older one as its backup.
-class StoreFaultsTest : public ProfileTest {
+/// A player's store in a folder of its own, with the starts and the judgement that the trials against it share: the
+/// next start on a sound disk decides what the player kept.
+class StoreTrialTest : public ProfileTest {
 protected:
     static constexpr int kOlder = 1111;
     static constexpr int kRecent = 4242;
     static constexpr int kNewest = 5555;
-
-    StoreFaultsTest() {
-        // Killed just after the recent profile was saved, a store has it only in its log of changes.
-        Store().Open(m_Folder.Path());
-        StartFrom(WithGems(kOlder));
-        Store().Flush();
-        Profile().cc = kRecent;
-        Profile().SaveDataToLocal(false);
-        m_KilledText = StoredText();
-        Store().Commit();
-        for (const char* name : {"prefs.db", "prefs.db-wal"}) {
-            m_KilledFiles.emplace_back(name, engine::ReadFile(m_Folder.Path() + "/" + name));
-        }
-        Restore({});
-
-        Store().Open(m_Folder.Path());
-        // Loading the older profile makes it the backup; the recent one is then saved over it.
-        StartFrom(WithGems(kOlder));
-        Profile().cc = kRecent;
-        Profile().SaveDataToLocal(false);
-        m_RecentText = StoredText();
-        Store().Flush();
-        Close();
-        for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
-            m_Files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
-        }
-    }
 
     using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -84,7 +60,6 @@ protected:
     /// As the process ends, or is killed.
     void Close() { Store().Open(m_Elsewhere.Path()); }
 
-    void Restore() { Restore(m_Files); }
     void Restore(const Files& files) {
         Close();
         for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
@@ -110,11 +85,12 @@ protected:
     }
     void Mark() { m_Notices = m_Log.Count("cannot be loaded") + m_Log.Count("its backup is tried"); }
 
-    /// The next start, on a sound disk, decides.
+    /// The next start, on a sound disk, decides. What the title then tells the player is kept in `m_Report`.
     Outcome Judge(int last, bool isTold) {
         Close();
         Mark();
         EXPECT_TRUE(Start());
+        m_Report = ProfileManager::Instance()->RecoveryReport();
         isTold = isTold || IsTold();
         TakeErrors();
         const int gems = Profile().cc;
@@ -123,6 +99,57 @@ protected:
         if (gems == kOlder || gems == kRecent) return isTold ? Outcome::OlderAndTold : Outcome::OlderUntold;
         return isTold ? Outcome::LostAndTold : Outcome::LostUntold;
     }
+
+    /// The files as they are now.
+    Files Snapshot() const {
+        Files files;
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
+            files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    TemporaryFolder m_Folder;
+    TemporaryFolder m_Elsewhere;
+    std::string m_LastSaved;
+    std::string m_Report;
+    int m_Notices = 0;
+};
+
+/// Read, write and sync failures at every place of a start and of a save, and stores cut short or with a bit changed,
+/// against a player whose store holds a recent profile, with an older one as its backup.
+class StoreFaultsTest : public StoreTrialTest {
+protected:
+    StoreFaultsTest() {
+        // Killed just after the recent profile was saved, a store has it only in its log of changes.
+        Store().Open(m_Folder.Path());
+        StartFrom(WithGems(kOlder));
+        Store().Flush();
+        Profile().cc = kRecent;
+        Profile().SaveDataToLocal(false);
+        m_KilledText = StoredText();
+        Store().Commit();
+        for (const char* name : {"prefs.db", "prefs.db-wal", "profile.backup"}) {
+            m_KilledFiles.emplace_back(name, engine::ReadFile(m_Folder.Path() + "/" + name));
+        }
+        Restore({});
+
+        Store().Open(m_Folder.Path());
+        // Loading the older profile makes it the backup; the recent one is then saved over it.
+        StartFrom(WithGems(kOlder));
+        Profile().cc = kRecent;
+        Profile().SaveDataToLocal(false);
+        m_RecentText = StoredText();
+        Store().Flush();
+        Close();
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
+            m_Files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
+        }
+    }
+
+    using StoreTrialTest::Restore;
+    void Restore() { Restore(m_Files); }
 
 public:
     Outcome StartWithFault(DiskCall kind, int place) {
@@ -194,14 +221,10 @@ public:
     }
 
 protected:
-    TemporaryFolder m_Folder;
-    TemporaryFolder m_Elsewhere;
     Files m_Files;        ///< A store closed after the recent profile was saved.
     Files m_KilledFiles;  ///< The same store, had the game been killed just after that save.
     std::string m_RecentText;
     std::string m_KilledText;
-    std::string m_LastSaved;
-    int m_Notices = 0;
     int m_Places = 0;
 };
 
@@ -263,7 +286,7 @@ TEST_F(StoreFaultsTest, ADamagedStoreGivesBackWhatItStillHoldsAndSaysSo) {
 }
 
 TEST_F(StoreFaultsTest, ADamagedLogOfAKilledStoreIsNoticed) {
-    ASSERT_EQ(m_KilledFiles.size(), 2u);
+    ASSERT_EQ(m_KilledFiles.size(), 3u);
     const std::string& database = m_KilledFiles[0].second;
     const std::string& log = m_KilledFiles[1].second;
     ASSERT_GT(log.size(), 4096u) << "the recent profile is not in the log";
@@ -294,6 +317,269 @@ TEST_F(StoreFaultsTest, ADamagedLogOfAKilledStoreIsNoticed) {
     EXPECT_EQ(cuts[Outcome::Changed], 0) << "a cut cannot change a value";
     // A cut log, or one whose last commit is bad, reads as one whose end a power cut tore, and loads the older profile.
     EXPECT_EQ(cuts[Outcome::LostUntold] + flips[Outcome::LostUntold], 0);
+}
+
+/// A rich player's store as a long game leaves it: a level-60 profile, saved after the start that made the older one
+/// its backup, in a store closed since; and the same player's store killed after two more commits, a profile and a
+/// later change, which only its log of changes holds.
+class DamageTableTest : public StoreTrialTest {
+protected:
+    static constexpr size_t kPage = 4096;
+
+    DamageTableTest() {
+        const std::string rich = engine::ReadFile(engine::Content::Root() + "/../tests/play/profiles/rich.json");
+        Store().Open(m_Folder.Path());
+        StartFrom(engine::Replace(rich, R"("cc": 90000,)", fmt::format(R"("cc": {},)", kOlder)));
+        Profile().cc = kRecent;
+        Profile().SaveDataToLocal(false);
+        m_RecentText = StoredText();
+        Store().Commit();
+        // Values saved after the profile lie on pages after its own, as in a long game's store.
+        for (int key = 0; key < 3; ++key) engine::Prefs::SetString(fmt::format("later{}", key), std::string(3000, 'l'));
+        Store().Flush();
+        Close();
+        m_Closed = Snapshot();
+
+        Restore(m_Closed);
+        EXPECT_TRUE(Start());
+        Store().Flush();
+        Profile().cc = kNewest;
+        Profile().SaveDataToLocal(false);
+        m_NewestText = StoredText();
+        Store().Commit();
+        engine::Prefs::SetInt("later", 1);
+        Store().Commit();
+        m_Killed = Snapshot();
+        Close();
+    }
+
+    static std::string& File(Files& files, const std::string& name) {
+        for (auto& [fileName, bytes] : files) {
+            if (fileName == name) return bytes;
+        }
+        throw std::logic_error(name + " is not among the files");
+    }
+    std::string Database() { return File(m_Closed, "prefs.db"); }
+
+    /// The profile's row as SQLite itself reads it from these bytes of a closed store, or nothing.
+    static std::optional<std::pair<std::string, sqlite3_int64>> ProfileRow(std::string bytes) {
+        // In memory there is no log of changes.
+        bytes[18] = bytes[19] = 1;
+        sqlite3* connection = nullptr;
+        sqlite3_open(":memory:", &connection);
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        std::memcpy(copy, bytes.data(), bytes.size());
+        sqlite3_deserialize(connection, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                            static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_FREEONCLOSE);
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::pair<std::string, sqlite3_int64>> row;
+        if (sqlite3_prepare_v2(connection, "SELECT value, checksum FROM prefs WHERE key = 'SuperFetch'", -1, &statement,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            row.emplace(text ? text : "", sqlite3_column_int64(statement, 1));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        return row;
+    }
+
+    /// The pages without which SQLite cannot read the profile whole: the schema's, the table's and the row's own.
+    std::set<size_t> ProfilePages() {
+        const std::string database = Database();
+        const auto whole = ProfileRow(database);
+        EXPECT_TRUE(whole && whole->first == m_RecentText);
+        std::set<size_t> pages;
+        for (size_t page = 0; page * kPage < database.size(); ++page) {
+            std::string bytes = database;
+            bytes.replace(page * kPage, kPage, std::string(kPage, '\0'));
+            if (ProfileRow(bytes) != whole) pages.insert(page);
+        }
+        return pages;
+    }
+
+    struct Row {
+        std::string what;
+        Tally tally;
+    };
+
+    /// One trial: the files as damaged, and what the next start must give. `expected` is the newest whole profile
+    /// that they hold, by the gems that it has, or 0 for none.
+    void Try(Row& row, const Files& files, int last, int expected, const std::string& where) {
+        SCOPED_TRACE(fmt::format("{}, {}", row.what, where));
+        Restore(files);
+        m_LastSaved = last == kNewest ? m_NewestText : m_RecentText;
+        Mark();
+        const Outcome outcome = Judge(last, false);
+        row.tally.Add(outcome);
+        const int gems = Profile().cc;
+        // What the salvage gives back and checks out may be more than SQLite alone reads.
+        if (expected > 0 && outcome != Outcome::Kept) {
+            EXPECT_EQ(gems, expected) << "the newest whole profile that the files hold was not loaded";
+        } else if (expected == 0) {
+            EXPECT_EQ(outcome, Outcome::LostAndTold);
+        }
+        EXPECT_NE(outcome, Outcome::Changed);
+        EXPECT_NE(outcome, Outcome::LostUntold);
+        // The message says what was recovered.
+        if (outcome == Outcome::OlderAndTold && gems == kOlder) {
+            EXPECT_THAT(m_Report, testing::HasSubstr("the backup from your previous start was loaded"));
+        }
+        if (outcome == Outcome::LostAndTold) {
+            EXPECT_THAT(m_Report, testing::HasSubstr("a new game has begun"));
+        }
+        if (!engine::Prefs::DamagedStoreFile().empty()) {
+            EXPECT_THAT(m_Report, testing::HasSubstr(engine::Prefs::DamagedStoreFile()));
+            // Damage in the log loses the commits after it, the profile's or others.
+            const bool isLost = gems != last || engine::Prefs::AreLatestChangesLost();
+            if (gems == last || gems == kRecent) {
+                EXPECT_THAT(m_Report, testing::HasSubstr(isLost ? "recovered whole, but as it was a little earlier"
+                                                                : "recovered whole, as you last saved it"));
+            }
+        }
+        if (outcome == Outcome::OlderUntold) {
+            EXPECT_EQ(expected, gems) << "an older profile loaded in silence";
+        }
+    }
+
+    static void Print(const std::deque<Row>& rows) {
+        for (const auto& [what, tally] : rows) std::cout << what << ": " << tally << "\n";
+    }
+
+    Files m_Closed;
+    Files m_Killed;
+    std::string m_RecentText;
+    std::string m_NewestText;
+};
+
+TEST_F(DamageTableTest, EachDamageGivesBackTheNewestWholeProfileThatTheFilesHoldAndSaysWhatWasRecovered) {
+    const std::string database = Database();
+    ASSERT_GE(database.size(), 5 * kPage) << "the store is not a rich one";
+    const std::set<size_t> profilePages = ProfilePages();
+    ASSERT_FALSE(profilePages.empty());
+    std::deque<Row> rows;  // Which keeps each row where it is.
+
+    // Cut at every 512 bytes, and a byte to either side of every page's end.
+    Row& cuts = rows.emplace_back(
+        Row{fmt::format("the store ({} bytes) cut at every 512 bytes and page end", database.size()), {}});
+    std::set<size_t> places;
+    for (size_t place = 0; place < database.size(); place += 512) places.insert(place);
+    for (size_t end = kPage; end < database.size(); end += kPage) places.insert({end - 1, end + 1});
+    for (const size_t place : places) {
+        Files files = m_Closed;
+        File(files, "prefs.db").resize(place);
+        const bool isWhole = *profilePages.rbegin() < (place / kPage);
+        Try(cuts, files, kRecent, isWhole ? kRecent : kOlder, fmt::format("cut at {}", place));
+    }
+
+    // A bit flipped, at every 127th byte of the store and every 61st of the backup.
+    Row& storeFlips = rows.emplace_back(Row{"a bit of the store flipped", {}});
+    for (size_t place = 7; place < database.size(); place += 127) {
+        Files files = m_Closed;
+        std::string& bytes = File(files, "prefs.db");
+        bytes[place] = static_cast<char>(bytes[place] ^ (1 << place % 8));
+        // A bit of some other value changed is damage too, which gives the profile back as it was.
+        const bool isWhole = ProfileRow(bytes) == ProfileRow(database);
+        Try(storeFlips, files, kRecent, isWhole ? kRecent : kOlder, fmt::format("flip at {}", place));
+    }
+    Row& backupFlips = rows.emplace_back(Row{"a bit of the backup flipped", {}});
+    const size_t backupSize = File(m_Closed, "profile.backup").size();
+    for (size_t place = 3; place < backupSize; place += 61) {
+        Files files = m_Closed;
+        std::string& bytes = File(files, "profile.backup");
+        bytes[place] = static_cast<char>(bytes[place] ^ (1 << place % 8));
+        Try(backupFlips, files, kRecent, kRecent, fmt::format("flip at {}", place));
+        EXPECT_EQ(engine::Prefs::ReadCopy("profile.backup").state, engine::CheckedText::State::Whole)
+            << "the backup was not written anew";
+    }
+    Row& both = rows.emplace_back(Row{"the backup flipped and the store cut before the profile", {}});
+    {
+        Files files = m_Closed;
+        std::string& backup = File(files, "profile.backup");
+        backup[backup.size() / 2] = static_cast<char>(backup[backup.size() / 2] ^ 1);
+        File(files, "prefs.db").resize(*profilePages.rbegin() * kPage);
+        Try(both, files, kRecent, 0, "both");
+    }
+
+    // A bit flipped in every frame of the log, and in its header: any but the last commit's frames is damage that
+    // loses the commits after it, and a bad last commit reads as the torn end of a killed game.
+    const std::string& log = File(m_Killed, "prefs.db-wal");
+    constexpr size_t kFrame = 24 + kPage;
+    ASSERT_GT(log.size(), 3 * kFrame);
+    std::vector<size_t> commits;
+    for (size_t frame = 32; frame + kFrame <= log.size(); frame += kFrame) {
+        if (log.compare(frame + 4, 4, std::string(4, '\0')) != 0) commits.push_back(frame);
+    }
+    ASSERT_GE(commits.size(), 2u);
+
+    // The first two frames, as two changed bits do: the commits after them are lost unless it is seen as damage.
+    Row& twoFrames = rows.emplace_back(Row{"a bit flipped in each of the log's first two frames", {}});
+    {
+        Files files = m_Killed;
+        std::string& bytes = File(files, "prefs.db-wal");
+        for (const size_t frame : {size_t{32}, 32 + kFrame}) bytes[frame + 24 + 100] ^= 4;
+        Try(twoFrames, files, kNewest, kRecent, "the first two frames");
+    }
+    Row& logFlips =
+        rows.emplace_back(Row{fmt::format("a bit of the log ({} frames) flipped", (log.size() - 32) / kFrame), {}});
+    std::vector<size_t> logPlaces = {20};
+    for (size_t frame = 32; frame + kFrame <= log.size(); frame += kFrame) logPlaces.push_back(frame + 24 + kPage / 2);
+    for (const size_t place : logPlaces) {
+        Files files = m_Killed;
+        std::string& bytes = File(files, "prefs.db-wal");
+        bytes[place] = static_cast<char>(bytes[place] ^ 4);
+        const bool isLastCommit = place >= commits[commits.size() - 2] + kFrame;
+        Try(logFlips, files, kNewest, isLastCommit ? kNewest : kRecent, fmt::format("flip at {}", place));
+    }
+    Print(rows);
+}
+
+TEST_F(DamageTableTest, AFailureOfTheDiskAtAnyCallOfARecoveryIsToldAndTheNextStartFinishesIt) {
+    const std::set<size_t> profilePages = ProfilePages();
+    const struct {
+        const char* what;
+        size_t cut;
+        int gems;
+    } stores[] = {
+        {"a store cut after the profile", (*profilePages.rbegin() + 1) * kPage + 100, kRecent},
+        {"a store cut before the profile", *profilePages.rbegin() * kPage, kOlder},
+    };
+    const std::pair<const char*, DiskCall> kinds[] = {{"read", DiskCall::Read},
+                                                      {"write", DiskCall::Write},
+                                                      {"sync", DiskCall::Sync},
+                                                      {"truncate", DiskCall::Truncate}};
+    for (const auto& [what, cut, gems] : stores) {
+        Files files = m_Closed;
+        File(files, "prefs.db").resize(cut);
+        for (const auto& [kind, call] : kinds) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, kind));
+            int places = 0;
+            Tally tally;
+            for (int place = 0; place <= places; ++place) {
+                Restore(files);
+                m_LastSaved = m_RecentText;
+                Mark();
+                bool isTold = false;
+                {
+                    const DiskFaults fault(m_Folder.Path(), call, place);
+                    isTold = !Start();
+                    isTold = isTold || IsTold();
+                    Close();
+                    if (place == 0) places = DiskFaults::Count(call);
+                }
+                TakeErrors();
+                // The start after it, on a sound disk, and the next: the player is told until the title has said it.
+                const Outcome outcome = Judge(kRecent, isTold);
+                if (place > 0) tally.Add(outcome);
+                EXPECT_EQ(Profile().cc, gems) << "at the " << place << "th call";
+                EXPECT_FALSE(m_Report.empty()) << "at the " << place << "th call";
+                EXPECT_TRUE(outcome == Outcome::Kept || outcome == Outcome::OlderAndTold)
+                    << "at the " << place << "th call";
+            }
+            std::cout << "A " << kind << " failure in the start that recovers " << what << ", at each of its " << places
+                      << " places: " << tally << "\n";
+        }
+    }
 }
 
 }  // namespace

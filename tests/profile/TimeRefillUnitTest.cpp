@@ -32,10 +32,18 @@ protected:
         return unit;
     }
 
-    /// The network clock takes the device's time only when it is made.
+    /// Quits, which saves the game's clock, and moves the device's clock on. The next reading starts the game's clock
+    /// again.
     static void StayAway(double seconds) {
-        DateTimeManager::Instance()->GetObject().DestroyNow();
+        const auto clock = DateTimeManager::Instance();
+        clock->Save();
+        clock->GetObject().DestroyNow();
         Clock::Advance(TimeSpan::FromSeconds(seconds));
+    }
+    /// As on a device that has never run the game.
+    static void ForgetTheClock() {
+        DateTimeManager::Instance()->GetObject().DestroyNow();
+        engine::Prefs::DeleteKey(DateTimeManager::kKey);
     }
 
     std::vector<std::string> m_Events;
@@ -61,7 +69,7 @@ TEST_F(RefillTest, CatchesUpOnWholePeriodsAcrossARestart) {
     EXPECT_EQ(engine::Prefs::GetString("LastTimeAddket"), "05/06/2024 12:15:00");
 }
 
-TEST_F(RefillTest, AClockSetBackRestartsTheWaitFromNow) {
+TEST_F(RefillTest, AClockSetBackLosesNoTimeAndKeepsTheLastStep) {
     TimeRefillUnit unit = Energy(5);
     const DateTime lastStep = unit.ltc;
     StayAway(-1000);
@@ -89,7 +97,7 @@ TEST_F(RefillTest, AClockSetRightAgainCountsOnlyTheTimeThatPassed) {
     for (const bool byServer : {true, false}) {
         SCOPED_TRACE(byServer ? "the time server's answer" : "set right by hand before the next start");
         Clock::Set({2024, 5, 6, 10}, TimeSpan::FromHours(2));
-        StayAway(0);
+        ForgetTheClock();
         TimeRefillUnit unit = Energy(90);
         unit.Save();
         engine::Use<engine::HttpClient>().AnswerWith([byServer](const engine::HttpRequest&) {
@@ -175,7 +183,11 @@ TEST_F(RefillTest, WritesItsCountdowns) {
     }
 }
 
-TEST_F(RefillTest, TheSingleChargeComesBackOnGameTimeAlone) {
+TEST_F(RefillTest, TheSingleChargeComesBackOnTheTimeServersGameTime) {
+    engine::Use<engine::Settings>().timeServer = "http://time.test/";
+    engine::Use<engine::HttpClient>().AnswerWith([](const engine::HttpRequest&) {
+        return engine::HttpReply{.status = 200, .headers = {{"Date", "Mon, 06 May 2024 10:00:00 GMT"}}};
+    });
     MiniTimeRefill charge(2, 1, "er");
     Tick();
     charge.Consume(1);
@@ -194,24 +206,47 @@ TEST_F(RefillTest, TheSingleChargeComesBackOnGameTimeAlone) {
     EXPECT_EQ(charge.tta, 0);
 }
 
-TEST_F(RefillTest, TheClockTakesAnyReplysDateOrElseTheDevices) {
+TEST_F(RefillTest, TheClockStartsFromItsSavedTimeOrElseFromTheDevices) {
+    // 10:00 universal time; the device's clock stands at 12:00 local, 10:00 universal.
+    const int64_t tenOClock = (DateTime{2024, 5, 6, 10} - DateTime::UnixEpoch()).TotalMicroseconds();
+    const int64_t hour = 3'600'000'000;
+    const struct {
+        std::string saved;
+        const char* local;
+    } cases[] = {{fmt::format("{} {}", tenOClock + hour, tenOClock), "05/06/2024 13:00:00"},
+                 {fmt::format("{} {}", tenOClock + hour, tenOClock - hour), "05/06/2024 14:00:00"},
+                 {fmt::format("{} {}", tenOClock - hour, tenOClock - hour), "05/06/2024 12:00:00"},
+                 {"damaged", "05/06/2024 12:00:00"},
+                 {"-9223372036854775808 9223372036854775807", "05/06/2024 12:00:00"},
+                 {fmt::format("{}", tenOClock + hour), "05/06/2024 12:00:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        ForgetTheClock();
+        engine::Prefs::SetString(DateTimeManager::kKey, c.saved);
+        EXPECT_EQ(DateTimeManager::Now().ToString(), c.local);
+    }
+}
+
+TEST_F(RefillTest, TheClockTakesAnyReplysDateAheadOfItAndNeverGoesBack) {
     engine::Use<engine::Settings>().timeServer = "http://time.test/";
     const struct {
         int status;
         const char* date;
         const char* local;
-    } cases[] = {{200, "Sun, 06 Nov 2022 08:49:37 GMT", "11/06/2022 10:49:37"},
-                 {503, "Sun, 06 Nov 2022 08:49:37 GMT", "11/06/2022 10:49:37"},
+    } cases[] = {{200, "Tue, 07 May 2024 08:49:37 GMT", "05/07/2024 10:49:37"},
+                 {503, "Tue, 07 May 2024 08:49:37 GMT", "05/07/2024 10:49:37"},
+                 {200, "Sun, 06 Nov 2022 08:49:37 GMT", "05/06/2024 12:00:00"},
                  {200, "yesterday", "05/06/2024 12:00:00"},
                  {0, "", "05/06/2024 12:00:00"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        ForgetTheClock();
         engine::Use<engine::HttpClient>().AnswerWith([c](const engine::HttpRequest&) {
             return engine::HttpReply{.status = c.status, .headers = {{"Date", c.date}}};
         });
         EXPECT_EQ(DateTimeManager::Now(), Clock::Now());
         Tick();
         EXPECT_EQ(DateTimeManager::Now().ToString(), c.local);
-        StayAway(0);
     }
 }
 

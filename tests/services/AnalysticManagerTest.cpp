@@ -1,5 +1,6 @@
 #include "services/AnalysticManager.h"
 
+#include "core/GameTypes.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include "core/GameModes.h"
 #include "engine/app/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Prefs.h"
@@ -58,6 +59,8 @@ protected:
         m_Game.NextStart().app.localServer = m_Server.Address();
         Play("restart; until StartMenu");
     }
+    // Its quit saves, and would make the devices' folders anew once the folder that holds them is gone.
+    void TearDown() override { m_Game.Quit(); }
     void MoveToAnotherDevice(std::string name) {
         m_Game.Quit();
         m_Game.NextStart().app.dataDirectory = m_Folder.Path() + "/" + name;

@@ -19,7 +19,7 @@ struct Fault {
 };
 
 Fault g_Fault;
-std::array<int, 5> g_Counts{};
+std::array<int, 6> g_Counts{};
 std::vector<std::string> g_Flushed;
 int g_Failed = 0;
 std::string g_Files;  ///< The start of their paths; empty while no `DiskFaults` lives.
@@ -86,7 +86,8 @@ int DiskFaults::Failed() { return g_Failed; }
 
 std::vector<std::string> DiskFaults::Flushed() { return g_Flushed; }
 
-// SQLite reaches the disk through these (it syncs with `fdatasync` alone), and the store's own check through `pread`.
+// SQLite reaches the disk through these (it syncs with `fdatasync` alone, and shortens files with `ftruncate`), and
+// the store's own check through `pread`.
 extern "C" {
 
 ssize_t pread64(int handle, void* buffer, size_t size, off64_t offset) {
@@ -107,6 +108,16 @@ ssize_t pwrite64(int handle, const void* buffer, size_t size, off64_t offset) {
 int fdatasync(int handle) {
     static auto* const real = Real<int(int)>("fdatasync");
     return Fails(DiskCall::Sync, handle) ? -1 : real(handle);
+}
+
+int ftruncate(int handle, off_t size) {
+    static auto* const real = Real<int(int, off_t)>("ftruncate");
+    return Fails(DiskCall::Truncate, handle) ? -1 : real(handle, size);
+}
+
+int ftruncate64(int handle, off64_t size) {
+    static auto* const real = Real<int(int, off64_t)>("ftruncate64");
+    return Fails(DiskCall::Truncate, handle) ? -1 : real(handle, size);
 }
 
 int fsync(int handle) {

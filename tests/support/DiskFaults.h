@@ -4,7 +4,7 @@
 #include <vector>
 
 /// Which of the disk's answers a `DiskFaults` turns into failures.
-enum class DiskCall { Read, Write, Sync, Link, Lock };
+enum class DiskCall { Read, Write, Sync, Truncate, Link, Lock };
 
 /// While it lives, makes the disk fail calls of one kind on the preference store's files in one folder (those whose
 /// name begins "prefs.db") with EIO, as a failing disk does (hard links with EPERM and locks with ENOLCK, as a disk

@@ -1,4 +1,5 @@
 #include "config/ItemPackage.h"
+#include "core/GameTypes.h"
 #include "match/flow/IngameManager.h"
 #include "playtest/Autopilot.h"
 #include "support/MenuTest.h"

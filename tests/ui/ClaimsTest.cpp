@@ -2,14 +2,16 @@
 #include <ostream>
 
 #include "config/ItemPackage.h"
+#include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/MissionTargets.h"
+#include "core/OpenPopup.h"
 #include "engine/ui/Button.h"
 #include "playtest/Nodes.h"
 #include "profile/AdsPackage.h"
 #include "profile/DailyQuest.h"
 #include "profile/MailHandler.h"
 #include "support/MenuTest.h"
-#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "engine/storage/Prefs.h"
 #include "match/flow/IngameManager.h"

@@ -2,6 +2,8 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "core/TutorialType.h"
 #include "engine/base/Content.h"
@@ -10,7 +12,6 @@
 #include "match/hero/Character.h"
 #include "match/weapons/Weapon.h"
 #include "profile/CharacterProfileData.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/heroes/PopupStats.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "core/GUIManager.h"
+#include "core/OpenPopup.h"
 #include "engine/ui/Image.h"
 #include "playtest/Nodes.h"
 #include "services/FlagManager.h"
 #include "support/MenuTest.h"
 #include "support/TemporaryFolder.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/ranking/RankingPopups.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/TutorialType.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/Nodes.h"

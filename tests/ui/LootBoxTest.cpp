@@ -1,5 +1,6 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "profile/EquipmentItemData.h"
 #include "support/MenuTest.h"
 #include "ui/popups/boxes/BoxButtons.h"

@@ -1,7 +1,9 @@
 #include "config/StatConfig.h"
+#include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/PopupTutorial.h"
 #include "core/SimplePool.h"
 #include "core/TutorialType.h"
@@ -102,6 +104,24 @@ TEST_F(MatchScreensTest, TheCountdownLosesTheMatchAndNeitherPopupHeedsTheBackKey
     EXPECT_TRUE(IsShown("PopupLoseLevel"));
     EXPECT_FALSE(IsShown("PopupRevive"));
     EXPECT_FALSE(IsShown("PopupPause"));
+}
+
+TEST_F(MatchScreensTest, AWinAndALossAreStoredBeforeTheirPopupOpens) {
+    for (const bool isWin : {true, false}) {
+        Start();
+        if (!isWin) Fall();
+        // What the match changed since the last save, which only the end's own save stores.
+        Profile().SaveDataToLocal(false);
+        Profile().cc += 5;
+        std::vector<std::string> atOpening;
+        const engine::Tracked listener;
+        EventManager::StartListening(Keys::HasAPopupOpen, &listener, [&] { atOpening.push_back(UnstoredChange()); });
+        if (isWin) Match().WinLevel();
+        if (!isWin) Match().LoseLevel();
+        EXPECT_EQ(atOpening, std::vector<std::string>{""}) << (isWin ? "won" : "lost");
+        EventManager::StopListening(Keys::HasAPopupOpen, &listener);
+        Play("menu");
+    }
 }
 
 TEST_F(MatchScreensTest, ReplayStartsTheSameModeFromItsFirstRoom) {

@@ -1,3 +1,4 @@
+#include "core/GameTypes.h"
 #include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
 #include "support/InventoryTest.h"

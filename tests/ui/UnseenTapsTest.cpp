@@ -5,6 +5,8 @@
 
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "match/flow/IngameManager.h"
@@ -12,7 +14,6 @@
 #include "profile/EndlessQuest.h"
 #include "profile/MailHandler.h"
 #include "support/InventoryTest.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupWinLevel.h"
 
 namespace game {

@@ -57,6 +57,7 @@ Playtest::Playtest(Options options) : m_Options(std::move(options)) {
     if (m_Options.app.dataDirectory.empty()) m_Options.app.dataDirectory = m_TemporaryData = MakeTemporaryFolder();
     // A Monday morning: far from a change of day or of week.
     Clock::Set({2025, 6, 2, 10});
+    KeepTheTimeForTheServer();
 }
 
 Playtest::~Playtest() {
@@ -129,8 +130,12 @@ void Playtest::UseServer(const std::string& file) {
     const auto copy = std::filesystem::path(m_Options.app.dataDirectory) / "server.json";
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
-    m_Server = std::make_unique<server::StandIn>(copy);
+    m_Server = std::make_unique<server::StandIn>(copy, [this] { return m_UnixSeconds.load(); });
     m_Options.app.localServer = m_Server->Address();
+}
+
+void Playtest::KeepTheTimeForTheServer() {
+    m_UnixSeconds = static_cast<int64_t>((Clock::UtcNow() - engine::DateTime::UnixEpoch()).TotalSeconds());
 }
 
 void Playtest::Tick() {
@@ -140,6 +145,7 @@ void Playtest::Tick() {
     m_TickSeconds += ThreadSeconds() - start;
     ++m_Ticks;
     Clock::Advance(engine::TimeSpan::FromSeconds(Time::kTick));
+    KeepTheTimeForTheServer();
     CheckLog();
     if (engine::Use<engine::HttpClient>().IsBusy())
         std::this_thread::sleep_for(std::chrono::duration<float>(Time::kTick));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -67,16 +68,22 @@ private:
     void RunLine(const Line& line);
     void Start();
     void CheckLog();
+    void KeepTheTimeForTheServer();
 
     Options m_Options;
     std::string m_TemporaryData;
     engine::LogCapture m_Errors{engine::LogLevel::Error};
     std::vector<std::string> m_Allowed;
     std::vector<std::string>* m_Answers = nullptr;
+    /// The wall clock, for the stand-in's thread: it tells this time as the time server.
+    std::atomic<int64_t> m_UnixSeconds = 0;
     std::unique_ptr<server::StandIn> m_Server;
     std::unique_ptr<engine::Application> m_Game;
     double m_TickSeconds = 0;
     int64_t m_Ticks = 0;
 };
+
+/// FNV-1a of every active object's name and place in the current world, as the "hash" line prints it.
+uint64_t HashOfWorld();
 
 }  // namespace playtest

@@ -1,3 +1,13 @@
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "config/GameData.h"
+#include "config/TableFile.h"
+#include "core/GameTypes.h"
+#include "engine/base/Content.h"
+#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -6,6 +16,8 @@
 #include "playtest/Commands.h"
 #include "playtest/Nodes.h"
 #include "playtest/Playtest.h"
+#include "profile/Mail.h"
+#include "profile/ProfileManager.h"
 
 namespace playtest {
 namespace {
@@ -58,8 +70,79 @@ void Tree(Playtest& test, const Line& line) {
     for (const Object* root : line.Count() > 0 ? FindNodes(line.Word(0)) : ScreenRoots()) PrintNode(test, *root, 0);
 }
 
+/// The English texts that every language shows as they are.
+constexpr std::string_view kSharedTexts[] = {
+    // The quit prompt writes its own texts, and they are English in every language.
+    "QUIT GAME",
+    "Do You Want To Quit Game ?",
+    "Cancle",
+    "Yes",
+    // An item's details name its rarity by the rarity's own name.
+    "COMMON",
+    "RARE",
+    "EPIC",
+    "LEGEND",
+};
+
+std::string InCapitals(std::string_view text) {
+    std::string capitals(text);
+    for (char& letter : capitals) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return capitals;
+}
+
+/// The strings that a template writes out as they are: its texts, and what it lets into the texts of those it builds
+/// on.
+void AddWrittenTexts(const Json& json, bool isText, std::set<std::string>& texts) {
+    if (json.is_string() && isText) texts.insert(InCapitals(json.get<std::string>()));
+    if (json.is_array()) {
+        for (const Json& element : json) AddWrittenTexts(element, false, texts);
+    }
+    if (!json.is_object()) return;
+    for (const auto& [key, value] : json.items()) {
+        AddWrittenTexts(value, isText || key == "text" || key == "let", texts);
+    }
+}
+
+void AddTemplateTexts(const std::string& folder, std::set<std::string>& texts) {
+    for (const std::string& file : Content::List(folder)) {
+        if (!file.ends_with(".json")) continue;
+        if (const auto json = Content::Read(folder + "/" + file)) AddWrittenTexts(ParseJson(*json), false, texts);
+    }
+    for (const std::string& subfolder : Content::ListFolders(folder)) AddTemplateTexts(folder + "/" + subfolder, texts);
+}
+
+/// The texts, in capitals, that show English in another language: those of the English table, and those that a
+/// template writes out in place of naming a text of the table, unless the language's own table has them too.
+const std::set<std::string>& EnglishTexts(game::LANGUAGE_ID language) {
+    static std::map<game::LANGUAGE_ID, std::set<std::string>> known;
+    const auto [found, isNew] = known.try_emplace(language);
+    std::set<std::string>& texts = found->second;
+    if (!isNew) return texts;
+    AddTemplateTexts("templates", texts);
+    const auto english = game::ReadTableFile(game::TextsPath("EN"));
+    for (const game::TableRow& row : english) texts.insert(InCapitals(row.Text("Text")));
+    // What the language's own table says, whether or not English says the same.
+    for (const game::TableRow& row : english) texts.erase(InCapitals(game::GameText(row.Whole("ID"))));
+    for (const std::string_view shared : kSharedTexts) texts.erase(InCapitals(shared));
+    // A name, and a number with or without its unit, are the same in every language.
+    using enum game::CharacterType;
+    for (const auto hero : {LARZ, HANK, FENRIR, ADA}) texts.erase(InCapitals(game::GameData::GetCharacterName(hero)));
+    std::erase_if(texts, [](const std::string& text) {
+        return std::ranges::count_if(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) < 2;
+    });
+    return texts;
+}
+
 void Legible(Playtest&, const Line& line) {
     const double share = line.Number(0, kLegibleShare);
+    const auto language = game::GameData::Instance()->GetCurrentLanguage();
+    std::set<std::string> english;
+    if (language != game::LANGUAGE_ID::EN) english = EnglishTexts(language);
+    // A letter shows the words that its sender wrote, in whatever language he wrote them.
+    for (const auto& mail : game::ProfileManager::MyProfile().GetMails()) {
+        english.erase(InCapitals(mail->title));
+        english.erase(InCapitals(mail->description));
+    }
     std::vector<std::string> faults;
     for (const Object* root : ScreenRoots()) {
         for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
@@ -70,6 +153,8 @@ void Legible(Playtest&, const Line& line) {
             } else if (shown < share) {
                 faults.push_back(fmt::format("{} shows \"{}\" at {:.0f}% of its size", text->GetObject().Path(),
                                              OnOneLine(*text), 100 * shown));
+            } else if (english.contains(InCapitals(text->GetText()))) {
+                faults.push_back(fmt::format("{} shows \"{}\" in English", text->GetObject().Path(), OnOneLine(*text)));
             }
         }
     }
@@ -91,7 +176,9 @@ Commands ScreenCommands() {
     return {
         {"expect NODE TEXT", "fails unless that node, or one below it, shows exactly that text", Expect},
         {"tree [NODE]", "prints the interface's shown nodes and texts, or those of one node", Tree},
-        {"legible [SHARE]", "fails if a shown text breaks a word, or has shrunk below that share of its size (0.6)",
+        {"legible [SHARE]",
+         "fails if a shown text breaks a word, has shrunk below that share of its size (0.6), or, in another language, "
+         "is the English one",
          Legible},
         {"show TEMPLATE", "puts an interface template on top of the screen, for a shot", Show},
     };

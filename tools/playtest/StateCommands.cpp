@@ -28,11 +28,7 @@ private:
     uint64_t m_Value = 0xCBF29CE484222325;
 };
 
-void PrintHash(Playtest& test, const Line&) {
-    Hasher hasher;
-    hasher.Add(engine::World::Current().Roots());
-    test.Print(fmt::format("{:016x}", hasher.Value()));
-}
+void PrintHash(Playtest& test, const Line&) { test.Print(fmt::format("{:016x}", HashOfWorld())); }
 
 void PrintProfile(Playtest& test, const Line&) {
     auto& profile = game::ProfileManager::MyProfile();
@@ -53,6 +49,12 @@ void GoToMenu(Playtest& test, const Line&) {
 }
 
 }  // namespace
+
+uint64_t HashOfWorld() {
+    Hasher hasher;
+    hasher.Add(engine::World::Current().Roots());
+    return hasher.Value();
+}
 
 Commands StateCommands() {
     return {

@@ -41,7 +41,8 @@ private:
 
 }  // namespace
 
-StandIn::StandIn(std::string file) : m_File(std::move(file)), m_Http(std::make_unique<httplib::Server>()) {
+StandIn::StandIn(std::string file, UnixTime unixTime)
+    : m_File(std::move(file)), m_UnixTime(std::move(unixTime)), m_Http(std::make_unique<httplib::Server>()) {
     Load();
 
     // Whatever a handler throws becomes status 500.
@@ -51,8 +52,9 @@ StandIn::StandIn(std::string file) : m_File(std::move(file)), m_Http(std::make_u
         Load();
         Json::to_msgpack(Answer(engine::ParseMessagePack(request.body)), response.body);
     });
-    m_Http->Get("/time", [](const httplib::Request&, httplib::Response& response) {
-        response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(std::time(nullptr))));
+    m_Http->Get("/time", [this](const httplib::Request&, httplib::Response& response) {
+        const std::time_t now = m_UnixTime ? static_cast<std::time_t>(m_UnixTime()) : std::time(nullptr);
+        response.set_header("Date", fmt::format("{:%a, %d %b %Y %H:%M:%S} GMT", fmt::gmtime(now)));
     });
     m_Http->Get("/country", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(Json{{"country", Country()}}.dump(), "application/json");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "dev/weapons/CraftingUI.h"
 #include "dev/weapons/FusingUI.h"
 #include "dev/weapons/InventoryUI.h"

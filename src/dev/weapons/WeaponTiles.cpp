@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameTypes.h"
 #include "dev/weapons/CraftingUI.h"
 #include "dev/weapons/EquipmentUI.h"
 #include "profile/EquipmentItemData.h"

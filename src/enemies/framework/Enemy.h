@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameModes.h"
+#include "core/GameEnums.h"
 #include "core/StateMachine.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Tween.h"

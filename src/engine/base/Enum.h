@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -23,8 +24,15 @@ struct EnumEntry {
 namespace detail {
 
 template <auto... Values>
-const char* SpellValues() {
+constexpr std::string_view SpellValues() {
     return __PRETTY_FUNCTION__;
+}
+
+/// The compiler spells a value that has no name as a cast, "(E)5", and the values of an enumeration that it has seen
+/// only declared all so.
+constexpr bool NamesAny(std::string_view spelling, int values) {
+    // The function's own "()" closes one more.
+    return std::ranges::count(spelling, ')') < values + 1;
 }
 
 std::vector<EnumEntry> ReadEnumEntries(std::string_view spelling);
@@ -32,7 +40,7 @@ std::string_view FindEnumName(std::span<const EnumEntry> entries, int value);
 std::optional<int> FindEnumValue(std::span<const EnumEntry> entries, std::string_view name);
 
 template <class E, int... Index>
-const char* SpellEnum(std::integer_sequence<int, Index...>) {
+constexpr std::string_view SpellEnum(std::integer_sequence<int, Index...>) {
     return SpellValues<static_cast<E>(Index - 1)...>();
 }
 
@@ -42,8 +50,10 @@ const char* SpellEnum(std::integer_sequence<int, Index...>) {
 template <class E>
 std::span<const EnumEntry> EnumEntries() {
     static_assert(std::is_same_v<std::underlying_type_t<E>, int>);
-    static const auto entries =
-        detail::ReadEnumEntries(detail::SpellEnum<E>(std::make_integer_sequence<int, kEnumBound<E> + 2>()));
+    constexpr int kValues = kEnumBound<E> + 2;
+    constexpr std::string_view spelling = detail::SpellEnum<E>(std::make_integer_sequence<int, kValues>());
+    static_assert(detail::NamesAny(spelling, kValues), "only a declaration of the enumeration is seen here");
+    static const auto entries = detail::ReadEnumEntries(spelling);
     return entries;
 }
 

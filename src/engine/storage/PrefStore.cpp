@@ -27,6 +27,34 @@ void PrefStore::Open(const std::string& directory) {
 std::string PrefStore::SetAsidePath() const { return m_Database ? m_Database->SetAsidePath() : std::string(); }
 int PrefStore::SalvagedCount() const { return m_Database ? m_Database->SalvagedCount() : 0; }
 
+bool PrefStore::IsSetAsideForeign() const { return m_Database && m_Database->IsSetAsideForeign(); }
+bool PrefStore::AreChangesLost() const { return m_Database && m_Database->AreChangesLost(); }
+
+void PrefStore::ForgetSetAside() {
+    if (!m_Database || m_Database->SetAsidePath().empty()) return;
+    m_Database->ForgetSetAside();
+    m_Changed.emplace(PrefDatabase::kSetAsideKey);
+    m_Changed.emplace(PrefDatabase::kSalvagedKey);
+    m_Changed.emplace(PrefDatabase::kChangesLostKey);
+    m_Changed.emplace(PrefDatabase::kForeignKey);
+}
+
+CheckedText PrefStore::ReadCopy(std::string_view name) const {
+    if (m_Directory.empty()) {
+        const auto found = m_Copies.find(name);
+        return found == m_Copies.end() ? CheckedText{} : CheckedText{CheckedText::State::Whole, found->second};
+    }
+    return ReadCheckedFile(fmt::format("{}/{}", m_Directory, name));
+}
+
+void PrefStore::WriteCopy(std::string_view name, std::string_view text) {
+    if (m_Directory.empty()) {
+        m_Copies.insert_or_assign(std::string(name), std::string(text));
+    } else {
+        WriteCheckedFile(fmt::format("{}/{}", m_Directory, name), text);
+    }
+}
+
 const PrefValue* PrefStore::Find(std::string_view key) const {
     const auto found = m_Values.find(key);
     return found == m_Values.end() ? nullptr : &found->second;
@@ -60,6 +88,14 @@ void PrefStore::NoticeDeletion() {
             Log::Warning("The saved data in {} has been deleted while the game runs; it is written anew", m_Directory);
             m_IsRewriting = true;
             return;
+        case PrefDatabase::Presence::LogGone:
+            // The file itself would come back without every change since the last checkpoint.
+            Log::Warning(
+                "The log of changes of the saved data in {} has been deleted while the game runs; the data "
+                "is written anew",
+                m_Directory);
+            m_IsRewriting = true;
+            return;
         case PrefDatabase::Presence::Replaced:
             // Most likely another copy of the game, which holds its lock; in any case not ours to overwrite.
             Log::Warning(
@@ -68,6 +104,7 @@ void PrefStore::NoticeDeletion() {
                 m_Directory);
             m_IsReplaced = true;
             m_IsFailing = true;
+            m_Database->Abandon();
             m_Database.reset();
             return;
     }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/CheckedFile.h"
+
 namespace engine {
 
 class PrefDatabase;
@@ -47,6 +49,17 @@ public:
     std::string SetAsidePath() const;
     /// How many values `Open` could still read from that damaged database.
     int SalvagedCount() const;
+    /// The file set aside was not one that the game made, and nothing was read from it.
+    bool IsSetAsideForeign() const;
+    /// What was read from that damaged database lacks its last commits.
+    bool AreChangesLost() const;
+    /// The player has been told of that damaged database; until then every start tells of it.
+    void ForgetSetAside();
+    /// A text kept in the file `name` beside the database, where no fault of the database can take it too; in memory
+    /// until `Open` is called.
+    CheckedText ReadCopy(std::string_view name) const;
+    /// Throws `StorageError` when the disk refuses it.
+    void WriteCopy(std::string_view name, std::string_view text);
     /// How often the database has been written anew since `Open`, because something deleted it.
     int RewriteCount() const { return m_RewriteCount; }
 
@@ -58,6 +71,7 @@ private:
     std::string m_Directory;
     PrefValues m_Values;
     std::set<std::string, std::less<>> m_Changed;
+    std::map<std::string, std::string, std::less<>> m_Copies;  ///< Until `Open` is called.
     std::unique_ptr<PrefDatabase> m_Database;
     bool m_IsFailing = false;
     bool m_IsRewriting = false;  ///< Until the values are all on disk again.

@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
 
@@ -25,11 +26,25 @@ bool Prefs::IsFailingToSave() { return Use<PrefStore>().IsFailing(); }
 bool Prefs::IsStoreReplaced() { return Use<PrefStore>().IsReplaced(); }
 std::string Prefs::DamagedStoreFile() { return Use<PrefStore>().SetAsidePath(); }
 int Prefs::SalvagedValueCount() { return Use<PrefStore>().SalvagedCount(); }
+bool Prefs::IsSetAsideFileForeign() { return Use<PrefStore>().IsSetAsideForeign(); }
+bool Prefs::AreLatestChangesLost() { return Use<PrefStore>().AreChangesLost(); }
+void Prefs::ForgetDamagedStore() { Use<PrefStore>().ForgetSetAside(); }
 int Prefs::TimesRewritten() { return Use<PrefStore>().RewriteCount(); }
 
 void Prefs::SetInt(std::string_view key, int value) { Use<PrefStore>().Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Use<PrefStore>().Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Use<PrefStore>().Set(key, std::string(value)); }
+CheckedText Prefs::ReadCopy(std::string_view name) { return Use<PrefStore>().ReadCopy(name); }
+bool Prefs::WriteCopy(std::string_view name, std::string_view text) {
+    try {
+        Use<PrefStore>().WriteCopy(name, text);
+        return true;
+    } catch (const StorageError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
 void Prefs::DeleteKey(std::string_view key) { Use<PrefStore>().Delete(key); }
 
 }  // namespace engine

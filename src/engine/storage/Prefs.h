@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/CheckedFile.h"
+
 namespace engine {
 
 /// The player's key-value store. What one tick writes reaches the disk together at its end, or not at all.
@@ -19,6 +21,11 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
 
+    /// A text kept whole in a file of its own beside the store, where no fault of the store can take it too.
+    static CheckedText ReadCopy(std::string_view name);
+    /// False, with the reason logged, when the disk refuses it.
+    static bool WriteCopy(std::string_view name, std::string_view text);
+
     /// While the disk refuses the changes, which are kept and tried again.
     static bool IsFailingToSave();
     /// Another file has taken the store's place while the game ran: it is left alone, and nothing is saved any more.
@@ -28,6 +35,12 @@ public:
     static std::string DamagedStoreFile();
     /// How many values could still be read from that damaged store.
     static int SalvagedValueCount();
+    /// That file was not one that the game made: it was left as it was, and nothing was read from it.
+    static bool IsSetAsideFileForeign();
+    /// What could be read from that damaged store lacks the last changes that were saved.
+    static bool AreLatestChangesLost();
+    /// The player has been told of that damaged store; until then every start tells of it again.
+    static void ForgetDamagedStore();
     /// How often the store has been written anew because something deleted it while the game ran.
     static int TimesRewritten();
 };

@@ -8,6 +8,7 @@
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/PrefabManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"

@@ -7,8 +7,7 @@
 
 #include "core/BigNumber.h"
 #include "core/Engine.h"
-#include "core/GameModes.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/IngameTypes.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "core/GameModes.h"
 #include "core/Keys.h"
 #include "core/MissionTargets.h"
+#include "core/OpenPopup.h"
 #include "engine/storage/Prefs.h"
 #include "match/effects/BattleCamera.h"
 #include "match/flow/IngameManager.h"
@@ -14,7 +15,6 @@
 #include "profile/EquipmentItemData.h"
 #include "profile/ProfileManager.h"
 #include "services/AnalysticManager.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupLoseLevel.h"
 #include "ui/popups/match/PopupRevive.h"
 #include "ui/popups/match/PopupWinLevel.h"
@@ -123,12 +123,12 @@ void IngameManager::PendingLose() {
 
 void IngameManager::LoseLevel() {
     if (!Conclude(Outcome::Lost)) return;
+    LogLoss();
+    ProfileManager::MyProfile().SaveDataToLocal(false);
     OpenPopup<PopupLoseLevel>(UIID::POPUP_LOSE_LEVEL, Previous::Hides, [this](PopupLoseLevel& popup) {
         popup.Setup();
         popup.SetupRewards(GetInstageRewards());
     });
-    LogLoss();
-    ProfileManager::MyProfile().SaveDataToLocal(false);
 }
 
 void IngameManager::LogLoss() const {

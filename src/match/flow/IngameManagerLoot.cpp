@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/IngameEntityManager.h"
 #include "core/Keys.h"
 #include "core/PrefabManager.h"

@@ -1,12 +1,12 @@
 #include "config/GameData.h"
 #include "core/GUIManager.h"
+#include "core/OpenPopup.h"
 #include "core/PrefabManager.h"
 #include "engine/base/Random.h"
 #include "match/effects/EffectTextDamaged.h"
 #include "match/flow/IngameManager.h"
 #include "match/pets/Courier.h"
 #include "match/pets/Drone.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupSelectDrone.h"
 
 namespace game {

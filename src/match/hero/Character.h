@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/StatType.h"
 #include "core/StateMachine.h"
 #include "match/combat/Creature.h"
@@ -204,7 +204,7 @@ private:
     Ref<Object> m_DirectionIcon;
 
     const CharacterDataConfig* m_CharacterDataConfig = nullptr;
-    CharacterType m_CharacterType = CharacterType::NONE;
+    CharacterType m_CharacterType{};  ///< NONE.
     std::shared_ptr<WeaponData> m_WeaponData;
     std::shared_ptr<HelmetData> m_HelmetData;
     std::shared_ptr<ArmorData> m_ArmorData;

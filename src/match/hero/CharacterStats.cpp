@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/PrefabManager.h"
 #include "core/StatType.h"
 #include "match/combat/Buff.h"

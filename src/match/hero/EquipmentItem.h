@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 
@@ -13,11 +13,7 @@ class EquipmentItemData;
 /// A weapon, helmet, armour or wing as it is worn in a level.
 class EquipmentItem : public Component {
 public:
-    static void Describe(Fields<EquipmentItem>& fields) {
-        fields("m_DeviceID", &EquipmentItem::m_DeviceID);
-        fields("m_EquipmentType", &EquipmentItem::m_EquipmentType);
-        fields("m_CharacterType", &EquipmentItem::m_CharacterType);
-    }
+    static void Describe(Fields<EquipmentItem>& fields);
 
     /// Sub-weapons and the drones' weapons stand for no owned item.
     virtual void Init(int id, int level, int rank, Ref<Creature> owner,

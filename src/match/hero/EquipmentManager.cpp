@@ -1,5 +1,6 @@
 #include "match/hero/EquipmentManager.h"
 
+#include "core/GameTypes.h"
 #include "core/Lookup.h"
 #include "core/Singleton.h"
 #include "match/hero/EquipmentItem.h"

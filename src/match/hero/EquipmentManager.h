@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 

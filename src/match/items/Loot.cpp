@@ -1,6 +1,7 @@
 #include "match/items/Loot.h"
 
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "match/effects/Effect.h"
 #include "match/flow/IngameManager.h"
 #include "profile/ProfileManager.h"

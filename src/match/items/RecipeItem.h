@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/items/IngameItem.h"
 

@@ -271,7 +271,12 @@ TEST_F(PrefStoreTest, WhatADamagedStoreStillHoldsIsKept) {
     EXPECT_EQ(store->SetAsidePath(), m_Folder.Path() + "/prefs.db.damaged-1");
     store.reset();
     store = Open();
-    EXPECT_EQ(store->SetAsidePath(), "") << "the salvage was stored whole";
+    EXPECT_EQ(store->SetAsidePath(), m_Folder.Path() + "/prefs.db.damaged-1") << "the player has not been told yet";
+    store->ForgetSetAside();
+    store->Commit();
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->SetAsidePath(), "") << "the player was told";
     int kept = 0;
     for (int key = 0; key < 60; ++key) kept += store->Find(fmt::format("key{:02}", key)) != nullptr;
     EXPECT_THAT(store->Find("key00"), Pointee(PrefValue(value(0))));
@@ -341,6 +346,7 @@ TEST_F(PrefStoreTest, ARecoveryCutShortIsFinishedAtTheNextStart) {
         EXPECT_EQ(store->SetAsidePath(), folder + "/prefs.db.damaged-1");
         EXPECT_THAT(store->Find("key00"), Pointee(PrefValue(Numbered(0))));
         EXPECT_THAT(store->Find("key59"), Pointee(PrefValue(Numbered(59))));
+        store->ForgetSetAside();
         store->Set("gold", 5);
         store->Commit();
         store.reset();
@@ -378,23 +384,23 @@ TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndO
     const std::string log = Bytes("prefs.db-wal");
     ASSERT_GT(log.size(), 3 * 4096u);
     store.reset();
+    constexpr size_t kFrame = 24 + 4096;
     const struct {
         const char* what;
-        size_t place;
+        std::vector<size_t> places;
         bool isDamage;
     } cases[] = {
-        {"the first frame", 32 + 24 + 100, true},
-        {"the header", 20, true},
-        {"the last frame, the commit itself", log.size() - 100, false},
-        // A kill between the header and the page of a frame in a reused log leaves a header that belongs to other
-        // bytes, before older frames of the same log with a commit among them.
-        {"the checksum of the first frame, as a torn write leaves it", 32 + 16, false},
+        {"the first frame", {32 + 24 + 100}, true},
+        {"the first two frames", {32 + 24 + 100, 32 + kFrame + 24 + 100}, true},
+        {"the header", {20}, true},
+        {"the last frame, the commit itself", {log.size() - 100}, false},
+        {"the checksum of the first frame", {32 + 16}, true},
     };
-    for (const auto& [what, place, isDamage] : cases) {
+    for (const auto& [what, places, isDamage] : cases) {
         SCOPED_TRACE(what);
         for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
         std::string flipped = log;
-        flipped[place] = static_cast<char>(flipped[place] ^ 4);
+        for (const size_t place : places) flipped[place] = static_cast<char>(flipped[place] ^ 4);
         m_Folder.Write("prefs.db", database);
         m_Folder.Write("prefs.db-wal", flipped);
         store = Open();
@@ -408,14 +414,15 @@ TEST_F(PrefStoreTest, ABadFrameOfTheLogBeforeItsLastCommitIsDamageAndTheTornEndO
 TEST_F(PrefStoreTest, ValuesOfOtherKindsAndWidthsAreReadInRange) {
     Open().reset();
     RunSql(
-        "INSERT INTO prefs VALUES('huge', 9000000000), ('tiny', -9000000000), ('none', NULL), ('blob', x'6869'), "
+        "INSERT INTO prefs(key, value) VALUES('huge', 9000000000), ('tiny', -9000000000), ('blob', x'6869'), "
         "('far', 1e300), ('farBelow', -1e300)");
     const auto store = Open();
-    EXPECT_THAT(store->Find("huge"), Pointee(PrefValue(INT_MAX)));
-    EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue(INT_MIN)));
+    EXPECT_EQ(store->SetAsidePath(), "");
+    // No count that the game writes, which then reads as its fallback.
+    EXPECT_THAT(store->Find("huge"), Pointee(PrefValue("9000000000")));
+    EXPECT_THAT(store->Find("tiny"), Pointee(PrefValue("-9000000000")));
     EXPECT_THAT(store->Find("far"), Pointee(PrefValue(FLT_MAX)));
     EXPECT_THAT(store->Find("farBelow"), Pointee(PrefValue(-FLT_MAX)));
-    EXPECT_FALSE(store->Find("none"));
     EXPECT_THAT(store->Find("blob"), Pointee(PrefValue("hi")));
 }
 
@@ -466,9 +473,6 @@ TEST_F(PrefStoreTest, TheLockHoldsForEveryKindOfLinkToTheStore) {
 }
 
 TEST_F(PrefStoreTest, AStoreMadeAnewByAnotherProgramIsNeitherOverwrittenNorTakenForOurs) {
-    auto store = Open();
-    store->Set("gold", 1);
-    store->Commit();
     // Another program puts a store of its own in its place.
     const TemporaryFolder elsewhere;
     {
@@ -477,19 +481,53 @@ TEST_F(PrefStoreTest, AStoreMadeAnewByAnotherProgramIsNeitherOverwrittenNorTaken
         other.Set("gold", 7);
         other.Flush();
     }
-    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"})
-        std::filesystem::remove(m_Folder.Path() + "/" + name);
-    std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
-    const std::string theirs = Bytes("prefs.db");
+    for (const bool isOurLogLeft : {false, true}) {
+        SCOPED_TRACE(isOurLogLeft);
+        for (const auto& file : std::filesystem::directory_iterator(m_Folder.Path())) std::filesystem::remove(file);
+        auto store = Open();
+        store->Set("gold", 1);
+        store->Commit();
+        store->Set("gold", 3);
+        store->Commit();
+        std::filesystem::remove(m_Folder.Path() + "/prefs.db");
+        if (!isOurLogLeft) {
+            for (const char* name : {"prefs.db-wal", "prefs.db-shm"})
+                std::filesystem::remove(m_Folder.Path() + "/" + name);
+        }
+        std::filesystem::copy_file(elsewhere.Path() + "/prefs.db", m_Folder.Path() + "/prefs.db");
+        const std::string theirs = Bytes("prefs.db");
 
-    store->Set("gold", 2);
-    store->Commit();
+        store->Set("gold", 2);
+        store->Commit();
+        store->Flush();
+        EXPECT_TRUE(store->IsFailing()) << "the player must be told that nothing is saved";
+        EXPECT_EQ(store->RewriteCount(), 0);
+        store.reset();
+        EXPECT_TRUE(Bytes("prefs.db") == theirs);
+        // Our log of changes, beside their file, would overwrite it at the next start.
+        EXPECT_FALSE(std::filesystem::exists(m_Folder.Path() + "/prefs.db-wal"));
+        EXPECT_THAT(Open()->Find("gold"), Pointee(PrefValue(7)));
+    }
+    EXPECT_EQ(m_Log.Count("replaced"), 2);
+}
+
+TEST_F(PrefStoreTest, ALogOfChangesDeletedWhileTheGameRunsIsNoticedAndTheStoreWrittenAnew) {
+    auto store = Open();
+    store->Set("gold", 1);
     store->Flush();
-    EXPECT_TRUE(store->IsFailing()) << "the player must be told that nothing is saved";
-    EXPECT_EQ(store->RewriteCount(), 0);
-    store.reset();
-    EXPECT_TRUE(Bytes("prefs.db") == theirs);
-    EXPECT_EQ(m_Log.Count("replaced"), 1);
+    // Only in the log of changes, until the next checkpoint.
+    store->Set("gems", 2);
+    store->Commit();
+    std::filesystem::remove(m_Folder.Path() + "/prefs.db-wal");
+    store->Set("keys", 3);
+    store->Commit();
+    EXPECT_EQ(store->RewriteCount(), 1);
+    EXPECT_FALSE(store->IsFailing());
+    // Killed now.
+    EXPECT_EQ(OnDisk("gold"), PrefValue(1));
+    EXPECT_EQ(OnDisk("gems"), PrefValue(2));
+    EXPECT_EQ(OnDisk("keys"), PrefValue(3));
+    EXPECT_EQ(m_Log.Count("has been deleted while the game runs"), 1);
 }
 
 TEST_F(PrefStoreTest, ASaveWaitsAMomentForAnotherWriter) {

@@ -1,4 +1,5 @@
 #include "config/ItemPackage.h"
+#include "core/GameTypes.h"
 #include "core/IngameEntityManager.h"
 #include "match/items/GearItem.h"
 #include "profile/GearData.h"

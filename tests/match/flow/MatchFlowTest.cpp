@@ -7,6 +7,7 @@
 #include "config/GameData.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/Keys.h"
 #include "core/MissionTargets.h"
 #include "engine/base/Json.h"

@@ -1,6 +1,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GameModes.h"
+#include "core/GameTypes.h"
 #include "core/StatType.h"
 #include "enemies/framework/Enemy.h"
 #include "engine/render/Tint.h"

@@ -1,5 +1,6 @@
 #include "config/ItemPackage.h"
 #include "config/PetRecords.h"
+#include "core/GameTypes.h"
 #include "core/PrefabManager.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"

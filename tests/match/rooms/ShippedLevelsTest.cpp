@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <typeinfo>
 
@@ -286,6 +287,30 @@ TEST_F(ShippedLevelsTest, EachRoomOfTheCampaignBringsInAtMostOneNewEnemy) {
             met.insert(cast.begin(), cast.end());
         }
     }
+}
+
+/// A shorter twin is its level with rooms taken out by name, so a level that is rewritten with fewer rooms must not
+/// leave its twin naming one that is gone.
+TEST_F(ShippedLevelsTest, EachShorterTwinTakesOutOnlyRoomsThatItsLevelHas) {
+    const std::regex twinName(R"(World_\d+_Level_\d+_1)");
+    int twins = 0;
+    for (int world = 1; world <= kWorlds; ++world) {
+        const engine::Json set = engine::ReadJsonFile(fmt::format("templates/WorldConfig/World{}.set.json", world));
+        for (const auto& [name, twin] : set.items()) {
+            if (!std::regex_match(name, twinName)) continue;
+            SCOPED_TRACE(name);
+            ++twins;
+            const std::string level = name.substr(0, name.size() - 2);
+            ASSERT_TRUE(set.contains(level));
+            EXPECT_EQ(twin.value("base", ""), "WorldConfig/" + level);
+            ASSERT_TRUE(twin.contains("children"));
+            const engine::Json& rooms = set.at(level).at("children");
+            for (const auto& [room, change] : twin.at("children").items()) {
+                EXPECT_TRUE(rooms.contains(room)) << "room " << room << " is not in " << level;
+            }
+        }
+    }
+    EXPECT_EQ(twins, kLastLevelWithVariant);
 }
 
 TEST_F(ShippedLevelsTest, TheDroneStationOffersEveryDroneButTheFirst) {

@@ -2,6 +2,7 @@
 #include "match/weapons/Weapon.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/PrefabManager.h"
 #include "engine/base/Random.h"
 #include "match/bullets/Bullet.h"

@@ -1,5 +1,6 @@
 #include "ui/menus/crafting/CraftingSlots.h"
 
+#include "core/GameTypes.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 #include "profile/EquipmentItemData.h"

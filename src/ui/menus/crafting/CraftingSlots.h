@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/GameTypes.h"
 #include "engine/scene/Ease.h"
 #include "ui/menus/widgets/UIItem.h"
 

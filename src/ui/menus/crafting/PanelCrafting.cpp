@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"

@@ -7,6 +7,7 @@
 #include "config/Recipe.h"
 #include "config/StatConfig.h"
 #include "core/BigNumber.h"
+#include "core/GameTypes.h"
 #include "core/UITab.h"
 #include "engine/scene/Ease.h"
 

@@ -1,4 +1,5 @@
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/SpriteManager.h"
 #include "core/StatType.h"
 #include "engine/scene/Animator.h"

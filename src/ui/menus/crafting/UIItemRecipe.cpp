@@ -1,6 +1,7 @@
 #include "ui/menus/crafting/UIItemRecipe.h"
 
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "core/SpriteManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "ui/menus/heroes/UICharacter.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "core/SimplePool.h"
 #include "engine/scene/Animator.h"
 #include "match/hero/EquipmentManager.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "engine/base/Random.h"
 #include "profile/EquipmentItemData.h"
 

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "core/SpriteManager.h"
 #include "core/UIProgressBar.h"
 #include "engine/scene/Tween.h"

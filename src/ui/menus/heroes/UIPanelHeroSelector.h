@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameTypes.h"
 #include "core/MiniPool.h"
 #include "ui/menus/heroes/HeroIcons.h"
 

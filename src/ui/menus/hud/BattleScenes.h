@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/GameModes.h"
+#include "core/GameEnums.h"
 
 namespace game {
 

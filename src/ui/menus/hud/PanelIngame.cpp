@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/OpenPopup.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "ui/menus/hud/UIIngameReward.h"
 #include "ui/menus/hud/UI_Player.h"
 #include "ui/menus/widgets/UIGear.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/match/PopupPause.h"
 
 namespace game {

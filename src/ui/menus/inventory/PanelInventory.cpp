@@ -2,6 +2,8 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
@@ -15,7 +17,6 @@
 #include "ui/menus/heroes/UIPanelHeroSelector.h"
 #include "ui/menus/inventory/UIEquipSlot.h"
 #include "ui/menus/widgets/UIPanelItemList.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/PopupAllItem.h"
 #include "ui/popups/equipment/PopupItemDetails.h"
 #include "ui/popups/heroes/PopupCharacter.h"

@@ -1,6 +1,7 @@
 #include "ui/menus/inventory/UIEquipSlot.h"
 
 #include "config/PetRecords.h"
+#include "core/GameTypes.h"
 #include "profile/EquipmentItemData.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"

@@ -2,6 +2,8 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,7 +11,6 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "ui/menus/widgets/UIGear.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/ItemTexts.h"
 #include "ui/popups/equipment/PopupConvertGear.h"
 #include "ui/popups/equipment/PopupUpgradeGear.h"

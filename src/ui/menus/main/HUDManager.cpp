@@ -1,13 +1,13 @@
 #include "ui/menus/main/HUDManager.h"
 
 #include "core/EventManager.h"
+#include "core/OpenPopup.h"
 #include "core/RectTransformExtensions.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
-#include "ui/popups/OpenPopup.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/OpenPopup.h"
 #include "core/TutorialType.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
@@ -17,7 +18,6 @@
 #include "ui/menus/heroes/MiniCharacterStudio.h"
 #include "ui/menus/heroes/UICharacterProfile.h"
 #include "ui/menus/main/ButtonVIP.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/endless/PopupEndlessQuest.h"
 #include "ui/popups/levels/PopupSelectLevel.h"
 #include "ui/popups/levels/PopupSelectWorld.h"

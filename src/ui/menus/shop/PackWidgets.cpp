@@ -5,6 +5,7 @@
 #include "core/BigNumber.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "engine/base/Text.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"

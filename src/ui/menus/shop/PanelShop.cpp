@@ -7,6 +7,8 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "core/UIID.h"
 #include "engine/base/Enum.h"
@@ -16,7 +18,6 @@
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"
 #include "services/WatchVideoRewardType.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/offers/MemberPopups.h"
 #include "ui/popups/offers/PopupVipBenefit.h"
 

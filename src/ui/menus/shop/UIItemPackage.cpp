@@ -1,5 +1,6 @@
 #include "ui/menus/shop/UIItemPackage.h"
 
+#include "core/GameTypes.h"
 #include "core/SpriteManager.h"
 #include "engine/scene/Templates.h"
 #include "ui/menus/widgets/UIItemReward.h"

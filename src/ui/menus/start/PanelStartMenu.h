@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/Engine.h"
-#include "core/GameModes.h"
+#include "core/GameEnums.h"
 
 namespace engine {
 class Image;

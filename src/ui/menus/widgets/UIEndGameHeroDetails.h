@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace engine {
 class Image;

@@ -1,5 +1,6 @@
 #include "ui/menus/widgets/UIEndgameRewards.h"
 
+#include "core/GameTypes.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "ui/menus/widgets/UIItemReward.h"

@@ -2,6 +2,7 @@
 
 #include "config/EquipmentConfigData.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "core/SpriteManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

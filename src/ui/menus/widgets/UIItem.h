@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -49,9 +49,9 @@ public:
     int m_DeviceID = 0;
     int m_Rank = 0;
     int m_Level = 0;
-    EquipmentType m_EquipmentType = EquipmentType::WEAPON;
-    Rarity m_Rarity = Rarity::COMMON;
-    CharacterType m_CharacterType = CharacterType::ALL;
+    EquipmentType m_EquipmentType{};    ///< WEAPON.
+    Rarity m_Rarity{1};                 ///< COMMON.
+    CharacterType m_CharacterType{-1};  ///< ALL.
     std::function<void()> m_OnClickCallback;
     bool IsActive = true;
 

@@ -1,11 +1,12 @@
 #include "ui/menus/widgets/UIItemReward.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/offers/MemberPopups.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/GameTypes.h"
 #include "core/TutorialType.h"
 #include "engine/ui/Dropdown.h"
 #include "profile/EquipmentItemData.h"

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "core/MissionTargets.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Random.h"

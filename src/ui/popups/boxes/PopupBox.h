@@ -3,7 +3,7 @@
 #include <array>
 
 #include "config/ItemPackage.h"
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/UICanvas.h"
 
 namespace engine {

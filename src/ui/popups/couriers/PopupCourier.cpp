@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "core/UIProgressBar.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Button.h"

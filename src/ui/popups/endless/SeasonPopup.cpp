@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/OpenPopup.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +13,6 @@
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "ui/menus/widgets/ShownPrice.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/RewardTiles.h"
 #include "ui/popups/endless/PopupEndlessQuest.h"
 

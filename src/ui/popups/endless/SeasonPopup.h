@@ -3,7 +3,7 @@
 #include <array>
 
 #include "config/ItemPackage.h"
-#include "core/GameModes.h"
+#include "core/GameEnums.h"
 #include "core/UICanvas.h"
 #include "engine/render/Sprite.h"
 

@@ -1,6 +1,7 @@
 #include "ui/popups/equipment/ItemTexts.h"
 
 #include "config/GameData.h"
+#include "core/GameTypes.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "ui/CommonTexts.h"

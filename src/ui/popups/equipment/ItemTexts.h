@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 
 namespace engine {
 class Text;

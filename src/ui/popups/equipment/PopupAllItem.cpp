@@ -2,8 +2,9 @@
 
 #include "config/GameData.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "ui/menus/widgets/UIItem.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/PopupItemDetails.h"
 
 namespace game {

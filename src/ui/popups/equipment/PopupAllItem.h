@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "core/GameEnums.h"
 #include "core/MiniPool.h"
 #include "core/UICanvas.h"
 

@@ -5,6 +5,8 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
+#include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "core/StatType.h"
 #include "core/TutorialType.h"
@@ -23,7 +25,6 @@
 #include "ui/menus/inventory/UIPanelGear.h"
 #include "ui/menus/widgets/UIItem.h"
 #include "ui/menus/widgets/UIStat.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/equipment/ItemTexts.h"
 #include "ui/popups/equipment/PopupFuse.h"
 

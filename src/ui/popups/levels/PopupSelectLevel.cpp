@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/GameModes.h"
+#include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "core/TutorialType.h"
 #include "engine/base/Text.h"
@@ -20,7 +21,6 @@
 #include "ui/menus/map/LevelFocus.h"
 #include "ui/menus/map/UIWorldLevel.h"
 #include "ui/menus/widgets/ShownPrice.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/levels/PopupSelectWorld.h"
 
 namespace game {

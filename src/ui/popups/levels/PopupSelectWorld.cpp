@@ -2,13 +2,13 @@
 
 #include "config/GameData.h"
 #include "core/EventManager.h"
+#include "core/OpenPopup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageList.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "ui/menus/map/SelectButtons.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/levels/PopupSelectLevel.h"
 
 namespace game {

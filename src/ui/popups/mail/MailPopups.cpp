@@ -4,12 +4,13 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
+#include "core/OpenPopup.h"
 #include "core/UIID.h"
 #include "engine/app/Platform.h"
 #include "engine/scene/Templates.h"
+#include "profile/DateTimeManager.h"
 #include "profile/MailHandler.h"
 #include "profile/ProfileManager.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/RewardTiles.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void UIMailItem::Describe(Fields<UIMailItem>& fields) {
 }
 
 std::string UIMailItem::CalculateSecond(engine::DateTime date) {
-    const engine::TimeSpan age = engine::Clock::UtcNow() - date;
+    const engine::TimeSpan age = DateTimeManager::UtcNow() - date;
     if (std::abs(age.Days()) >= kDaysPerYear) return std::to_string(age.Days() / kDaysPerYear) + "y ago";
     if (std::abs(age.Days()) >= kDaysPerMonth) return std::to_string(age.Days() / kDaysPerMonth) + "mth ago";
     if (age.Days() != 0) return std::to_string(age.Days()) + "d ago";

@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/ChanceTable.h"
 #include "core/GUIManager.h"
+#include "core/GameTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "profile/PlayerProfile.h"

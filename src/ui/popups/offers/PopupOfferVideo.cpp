@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/GameTypes.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "services/RewardAdsManager.h"

@@ -6,6 +6,7 @@
 #include "config/ItemPackage.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
+#include "core/OpenPopup.h"
 #include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Templates.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
-#include "ui/popups/OpenPopup.h"
 #include "ui/popups/RewardTiles.h"
 #include "ui/popups/offers/MemberPopups.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+
+/// The enumerations of `GameTypes.h` and `GameModes.h`, declared without their values, for the headers that only pass
+/// them on: whoever names a value includes the header that defines it. `EnumEntries` refuses an enumeration that it
+/// sees only declared.
+namespace game {
+
+enum class CharacterType;
+enum class EquipmentType;
+enum class Rarity;
+enum class RecipeType;
+enum class ItemType;
+enum class BoxType;
+
+enum class GameMode;
+enum class LevelDifficulty;
+enum class EndlessDifficulty;
+
+}  // namespace game

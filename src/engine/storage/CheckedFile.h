@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A text kept whole in a file of its own, with its checksum, so that a part of it that changed on the disk shows.
+struct CheckedText {
+    enum class State {
+        Missing,
+        Damaged,  ///< There is a file, but not one whole text that checks out.
+        Whole,
+    };
+    State state = State::Missing;
+    std::string text;  ///< Empty unless it is whole.
+};
+
+/// A file that the disk cannot read reads as damaged.
+CheckedText ReadCheckedFile(const std::string& path);
+/// Written whole beside the old one and flushed, then put in its place, so that a reader finds one or the other.
+/// Throws `StorageError`.
+void WriteCheckedFile(const std::string& path, std::string_view text);
+
+}  // namespace engine
