@@ -9,8 +9,11 @@
 #include "core/TutorialType.h"
 #include "core/Utilss.h"
 #include "enemies/framework/Enemy.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
@@ -67,6 +70,28 @@ TEST_F(MatchScreensTest, TheGemReviveIsPaidFirstAndEndsThePopupOnce) {
     EXPECT_EQ(Profile().GetGem(), 70);
     EXPECT_FALSE(Match().IsPlayerDead());
     EXPECT_FALSE(IsShown("PopupLoseLevel"));
+}
+
+TEST_F(MatchScreensTest, AThumbPutOnTheStickAsThePauseFadesOutSteersOnceItHasGone) {
+    Start();
+    Play("back");
+    m_Game.Run("tap BtnResume");
+    const auto stick = engine::Joystick::Find("Movement");
+    ASSERT_TRUE(stick);
+    const auto& screen = engine::Use<engine::Screen>();
+    const Vec2 thumb = screen.CanvasPlaneToScreen(stick->GetRect().WorldArea().At({0.5f, 0.18f}));
+    const float reach = stick->Radius() * screen.PixelsPerCanvasUnit();
+    auto& input = engine::Use<engine::Input>();
+    input.Post(engine::input::PointerPressed{thumb});
+    // The thumb slides right over half a second, the first fifth of it while the popup still fades.
+    constexpr int kTicks = 30;
+    for (int tick = 1; tick <= kTicks; ++tick) {
+        input.Post(engine::input::PointerMoved{thumb + Vec2(reach * tick / kTicks, 0)});
+        m_Game.Tick();
+    }
+    EXPECT_GT(engine::Joystick::Axes("Movement").x, 0.3f) << "the thumb has to lift before the stick heeds it";
+    input.Post(engine::input::PointerReleased{thumb});
+    m_Game.Tick();
 }
 
 TEST_F(MatchScreensTest, TheCountdownLosesTheMatchAndNeitherPopupHeedsTheBackKey) {

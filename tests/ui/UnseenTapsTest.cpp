@@ -14,6 +14,7 @@
 #include "profile/EndlessQuest.h"
 #include "profile/MailHandler.h"
 #include "support/InventoryTest.h"
+#include "ui/popups/match/PopupWinLevel.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,14 @@ bool EndTheMatch(void (IngameManager::*end)()) {
     return true;
 }
 bool LevelIsWon() { return EndTheMatch(&IngameManager::WinLevel); }
+/// Next, as soon as the win popup is up: its buttons come only after a while of the match's time, which stands still.
+bool NextIsTapped() {
+    LevelIsWon();
+    const auto win = GUIManager::Instance()->GetUICanvasByID<PopupWinLevel>(UIID::POPUP_WIN_LEVEL);
+    if (!win || !win->IsActive()) return false;
+    win->OnNext();
+    return true;
+}
 void FinishAnEndlessQuest() {
     OpenTheModes();
     EndlessQuest& quest = *Player().GetEndlessQuests().at(0);
@@ -138,6 +147,27 @@ const GuardedButton kButtons[] = {
      nullptr,
      [] { return EndTheMatch(&IngameManager::LoseLevel); }},
     {"WinBox", Nothing, "match CAMPAIGN 1 1 NORMAL", nullptr, "BtnBox", {}, nullptr, nullptr, LevelIsWon},
+    {"WinBoxForVideo",
+     [] { Player().fw = 0; },
+     "match CAMPAIGN 1 1 NORMAL",
+     "wait 0.25\ntap BtnBox",
+     "PopupOfferVideo/Frame/Body/BtnWatch",
+     {},
+     nullptr,
+     nullptr,
+     LevelIsWon},
+    {"EndGameReward",
+     [] { Player().lv = 5; },
+     "match CAMPAIGN 1 2 NORMAL",
+     nullptr,
+     "PopupEndGameRewards/Frame/Body/Buttons/BtnWatch",
+     {},
+     nullptr,
+     nullptr,
+     NextIsTapped},
+    {"FreeBox", [] { Player().LBT.cv = 1; }, "wait 0", "tap BtnBox", "BtnFree"},
+    // Shown again over its open inner panel, as when the message about missing gems closes.
+    {"BoxForGems", BeRich, "tap BtnBox; wait 0.25; tap NormalCard", nullptr, "BtnOpenNormal", UIID::POPUP_BOX},
 };
 
 /// The player's text, less the clocks that move on every frame.

@@ -31,6 +31,7 @@ private:
     void WhenDisabled() override;
     void EachFrame() override;
     bool DragsAtOnce() const override { return true; }
+    bool TakesUpARestingFinger() const override { return true; }
     void WhenPointerDown(const PointerEvent& event) override;
     void WhenDragged(const PointerEvent& event) override;
     void WhenPointerUp(const PointerEvent&) override { LetGo(); }

@@ -1,5 +1,7 @@
 #include "engine/ui/Pointer.h"
 
+#include <utility>
+
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 
@@ -34,6 +36,7 @@ Pointer::Pointer() {
         // Asked in every tick, for a finger that rests on a list as a screen opens over it, and again before each
         // event, since the one before may have opened a screen.
         if (LetsGoWhileHeld()) return;
+        if (std::exchange(m_WasHeld, false) && input.IsPointerHeld()) TakeUpStick(input.PointerPosition());
         for (const auto& event : input.Events()) {
             if (LetsGoWhileHeld()) return;
             std::visit([this](const auto& kind) { Handle(kind); }, event);
@@ -93,7 +96,17 @@ void Pointer::Handle(const input::WheelTurned& event) {
 bool Pointer::LetsGoWhileHeld() {
     if (!IsHeld()) return false;
     LetGo();
+    m_WasHeld = true;
     return true;
+}
+
+void Pointer::TakeUpStick(Vec2 position) {
+    const Ref<Object> hit = HitAt(position);
+    Object* const dragged = NearestWith<DragHandler>(hit);
+    if (!dragged || NearestWith<PressHandler>(hit) != dragged) return;
+    bool takesItUp = false;
+    ForEachEnabled<DragHandler>(*dragged, [&](DragHandler& handler) { takesItUp |= handler.TakesUpARestingFinger(); });
+    if (takesItUp) Handle(input::PointerPressed{position});
 }
 
 void Pointer::LetGo() {

@@ -34,6 +34,9 @@ private:
     void Handle(const input::TextTyped&) {}
 
     bool LetsGoWhileHeld();
+    /// A finger that came down while the hold lasted and rests on a stick takes it up as the hold ends, so that the
+    /// thumb need not lift first. A button or a slider under it is not pressed, so a release there does nothing.
+    void TakeUpStick(Vec2 position);
     void LetGo();
     void MoveTo(Vec2 position);
     void Hover(Object* hit);
@@ -50,6 +53,7 @@ private:
     Ref<Object> m_LastPressed;
     double m_LastPressTime = 0;
     std::function<bool()> m_IsHeld;
+    bool m_WasHeld = false;  ///< In the last tick.
 };
 
 }  // namespace engine

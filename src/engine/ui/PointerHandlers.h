@@ -39,6 +39,9 @@ public:
 
     /// Whether a drag begins with the first movement, instead of after the slack that a tap is given.
     virtual bool DragsAtOnce() const { return false; }
+    /// Whether a finger that came down while `Pointer` held the input, and still rests on it as the hold ends, takes it
+    /// up then: only for what shows nothing that the finger could have been meant for, such as a stick.
+    virtual bool TakesUpARestingFinger() const { return false; }
     /// The pointer went down.
     virtual void WhenDragPossible(const PointerEvent&) {}
     virtual void WhenDragBegan(const PointerEvent&) {}

@@ -125,6 +125,28 @@ TEST_F(PointerTest, AHoldLetsGoOfWhatIsUnderWayAndLetsNothingThroughUntilItEnds)
     EXPECT_EQ(m_Clicks, 1);
 }
 
+TEST_F(PointerTest, AFingerThatCameDownDuringAHoldTakesUpAStickAsItEndsButPressesNoButton) {
+    ShowListInStrip();
+    bool isHeld = true;
+    Use<Pointer>().HoldWhile([&] { return isHeld; });
+    Press({0, 0});
+    isHeld = false;
+    Tick();
+    Release();
+    EXPECT_EQ(m_Clicks, 0) << "the button was pressed before the player could see it";
+
+    Show(R"({"base": "UI/Kit/Joystick"})");
+    isHeld = true;
+    Drag({200, 0}, {0, 60});
+    EXPECT_EQ(Joystick::Axes("Movement"), Vec2(0));
+    isHeld = false;
+    Tick();
+    Move({200, 120});
+    EXPECT_NEAR(Distance(Joystick::Axes("Movement"), {0, 0.5f}), 0, 1e-3) << "the thumb had to lift first";
+    Release();
+    EXPECT_EQ(Joystick::Axes("Movement"), Vec2(0));
+}
+
 TEST_F(PointerTest, AListInAStripTakesVerticalDragsAndPassesOnTheOthers) {
     ShowListInStrip();
     Drag({0, 0}, {-60, 500});
