@@ -68,12 +68,11 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         m_Folder.Write(home + "/prefs.db", bytes);
         playtest::Playtest game(m_Options);
         const std::string setAside = fs::canonical(data) / "prefs.db.damaged-1";
-        // It may break after any folder of the path, which is too long for a line.
-        const std::string shown = engine::Replace(setAside, "/", "/\u200B");
+        // The path is too long for a line, so `legible` fails unless it may break after any of its folders.
         game.Run(fmt::format(
             "until StartMenu\nuntil PopupMessage 2\nlegible\nexpect PopupMessage The file that holds your saved data "
             "was damaged. It has been kept as {}{}\ntap OK",
-            shown, message));
+            setAside, message));
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
     }

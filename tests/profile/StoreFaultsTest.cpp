@@ -85,12 +85,13 @@ protected:
     }
     void Mark() { m_Notices = m_Log.Count("cannot be loaded") + m_Log.Count("its backup is tried"); }
 
-    /// The next start, on a sound disk, decides. What the title then tells the player is kept in `m_Report`.
+    /// The next start, on a sound disk, decides. What the title then tells the player is kept in `m_Report`, as he
+    /// reads it: without the marks where a path may break.
     Outcome Judge(int last, bool isTold) {
         Close();
         Mark();
         EXPECT_TRUE(Start());
-        m_Report = ProfileManager::Instance()->RecoveryReport();
+        m_Report = engine::Replace(ProfileManager::Instance()->RecoveryReport(), "\u200B", "");
         isTold = isTold || IsTold();
         TakeErrors();
         const int gems = Profile().cc;

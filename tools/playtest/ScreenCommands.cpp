@@ -28,7 +28,8 @@ constexpr int kShownOrder = 1000;  ///< Above the game's screens, below an open 
 /// Below this share of its size, a text that had to shrink to fit reads as cramped.
 constexpr double kLegibleShare = 0.6;
 
-std::string OnOneLine(const Text& text) { return Replace(text.GetText(), "\n", " "); }
+// As the player reads it: on one line, without the invisible marks where it may break.
+std::string OnOneLine(const Text& text) { return Replace(Replace(text.GetText(), "\n", " "), "\u200B", ""); }
 
 void Expect(Playtest&, const Line& line) {
     const std::string wanted = line.Count() == 2 ? line.Word(1) : line.Rest(1);
