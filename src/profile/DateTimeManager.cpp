@@ -56,7 +56,10 @@ void DateTimeManager::WhenCreated() {
     GetObject().KeepAcrossScenes();
     m_Universal = m_DeviceSeen = engine::Clock::UtcNow();
     m_GameTimeSeen = Time::Now();
-    if (const auto mark = ReadMark()) ComeBack(mark->latest, mark->device);
+    if (const auto mark = ReadMark()) {
+        ComeBack(mark->latest, mark->device);
+        m_HasKeptItsTime = true;
+    }
     LoadTimeCurrent();
 }
 
@@ -97,6 +100,14 @@ DateTime DateTimeManager::Followed() const {
 void DateTimeManager::Save() {
     const DateTime latest = GetUniversalNow();
     engine::Prefs::SetString(kKey, fmt::format("{} {}", ToCount(latest), ToCount(m_DeviceSeen)));
+    m_HasKeptItsTime = true;
+}
+
+void DateTimeManager::GoOnFrom(DateTime saved) {
+    if (m_HasKeptItsTime) return;
+    const DateTime now = GetUniversalNow();
+    const engine::TimeSpan zone = engine::Clock::ToLocal(now) - now;
+    m_Universal = std::max(m_Universal, saved - zone);
 }
 
 void DateTimeManager::LoadTimeCurrent() {
