@@ -67,8 +67,12 @@ void DateTimeManager::WhenAppPaused(bool isPaused) {
     if (isPaused) {
         Save();
     } else {
-        // The pause saved, and no tick has run since.
+        // The time server's answer runs on game time, which stands still in the background: the time away is measured
+        // as before any answer, and the server is asked again. The pause saved, and no tick has run since.
+        const bool hasAnswered = m_Server.has_value();
+        m_Server.reset();
         ComeBack(m_Universal, m_DeviceSeen);
+        if (hasAnswered) LoadTimeCurrent();
     }
 }
 
