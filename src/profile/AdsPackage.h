@@ -46,6 +46,8 @@ public:
     bool IsWaitingTime() const;
     /// Empty when there is no wait.
     std::string GetCurrentReloadTime() const;
+    /// Of the wait's last step.
+    const engine::DateTime& GetLastStep() const { return r.ltc; }
 
     void DescribeSaved(SavedFields& fields);
 

@@ -56,7 +56,10 @@ void DateTimeManager::WhenCreated() {
     GetObject().KeepAcrossScenes();
     m_Universal = m_DeviceSeen = engine::Clock::UtcNow();
     m_GameTimeSeen = Time::Now();
-    if (const auto mark = ReadMark()) ComeBack(mark->latest, mark->device);
+    if (const auto mark = ReadMark()) {
+        ComeBack(mark->latest, mark->device);
+        m_HasKeptItsTime = true;
+    }
     LoadTimeCurrent();
 }
 
@@ -64,8 +67,12 @@ void DateTimeManager::WhenAppPaused(bool isPaused) {
     if (isPaused) {
         Save();
     } else {
-        // The pause saved, and no tick has run since.
+        // The time server's answer runs on game time, which stands still in the background: the time away is measured
+        // as before any answer, and the server is asked again. The pause saved, and no tick has run since.
+        const bool hasAnswered = m_Server.has_value();
+        m_Server.reset();
         ComeBack(m_Universal, m_DeviceSeen);
+        if (hasAnswered) LoadTimeCurrent();
     }
 }
 
@@ -97,6 +104,14 @@ DateTime DateTimeManager::Followed() const {
 void DateTimeManager::Save() {
     const DateTime latest = GetUniversalNow();
     engine::Prefs::SetString(kKey, fmt::format("{} {}", ToCount(latest), ToCount(m_DeviceSeen)));
+    m_HasKeptItsTime = true;
+}
+
+void DateTimeManager::GoOnFrom(DateTime saved) {
+    if (m_HasKeptItsTime) return;
+    const DateTime now = GetUniversalNow();
+    const engine::TimeSpan zone = engine::Clock::ToLocal(now) - now;
+    m_Universal = std::max(m_Universal, saved - zone);
 }
 
 void DateTimeManager::LoadTimeCurrent() {

@@ -32,6 +32,10 @@ public:
     void LoadTimeCurrent();
     /// Keeps the latest time answered with the player's data. Every save of the profile calls it.
     void Save();
+    /// A time (local) saved with the player's data. Before the clock has kept a time of its own, as in a store of an
+    /// older build, those times are the latest that it has answered: it goes on from the latest of them, so that a
+    /// clock set back and then set right pays nothing twice.
+    void GoOnFrom(engine::DateTime saved);
 
     bool IsConnectedTimeToNetwork = false;
 
@@ -58,6 +62,7 @@ private:
     engine::DateTime m_DeviceSeen;  ///< The device's clock at the last reading.
     double m_GameTimeSeen = 0;      ///< `Time::Now()` at the last reading.
     std::optional<ServerTime> m_Server;
+    bool m_HasKeptItsTime = false;  ///< A saved time of its own was read, or it has saved one.
 };
 
 }  // namespace game

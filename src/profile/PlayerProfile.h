@@ -679,6 +679,8 @@ private:
     static bool Spend(int& stock, int amount);
     void SetGold(BigNumber gold);
 
+    /// Before the game's clock compares anything with the times saved here.
+    void GoOnFromSavedTimes();
     void LoadLastDayChange();
     std::vector<RefillCounter*> Timers();
     void SetupTimers();

@@ -4,6 +4,7 @@
 #include "engine/app/Platform.h"
 #include "engine/storage/Prefs.h"
 #include "profile/AchievementManager.h"
+#include "profile/AdsPackage.h"
 #include "profile/CharacterProfileData.h"
 #include "profile/DailyQuestManager.h"
 #include "profile/DateTimeManager.h"
@@ -129,6 +130,7 @@ void PlayerProfile::LoadLocalProfile() {
     UpdateVipRank();
     GameData::Instance()->LoadDailyGiftPack(cm);
     m_Coin = BigNumber(ic);
+    GoOnFromSavedTimes();
     LoadLastDayChange();
 
     BringIntoRange(*this);
@@ -168,11 +170,22 @@ void PlayerProfile::Reinstate() {
     for (const auto* timer : Timers()) timer->Save();
 }
 
+void PlayerProfile::GoOnFromSavedTimes() {
+    DateTimeManager& clock = *DateTimeManager::Instance();
+    for (const auto& text : {cod, TSS}) {
+        if (const auto saved = DateTime::Parse(text.value_or(""))) clock.GoOnFrom(*saved);
+    }
+    for (const auto* timer : Timers()) clock.GoOnFrom(timer->ltc);
+    for (const auto& ladder : {ga, fa, sa}) {
+        if (ladder) clock.GoOnFrom(ladder->GetLastStep());
+    }
+}
+
 void PlayerProfile::LoadLastDayChange() {
     const auto saved = DateTime::Parse(cod.value_or(""));
     const DateTime now = DateTimeManager::Now();
-    // A day change ahead of the game's clock comes from a store of a build that did not keep the clock's time, or
-    // a damaged one: the day is taken as begun now.
+    // The clock has gone on from the saved times (`GoOnFromSavedTimes`), so a day change ahead of it comes from a
+    // damaged store or from another device's copy: the day is taken as begun now.
     m_LastDateTime = std::min(saved.value_or(now), now);
     if (!saved || *saved > now) cod = m_LastDateTime.ToString();
 }

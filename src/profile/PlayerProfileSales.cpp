@@ -112,8 +112,8 @@ bool PlayerProfile::IsReadyShowSale() {
     const auto bought = engine::DateTime::Parse(TSS.value_or(""));
     if (!bought) return true;
     const engine::DateTime now = DateTimeManager::Now();
-    // Only a store from before the game's clock kept its time, or a damaged one, holds a purchase ahead of it: the
-    // quiet hours begin again now.
+    // Only a damaged store, or another device's copy, holds a purchase ahead of the game's clock: the quiet hours
+    // begin again now.
     if (*bought > now) TSS = now.ToString();
     return (now - std::min(*bought, now)).TotalHours() >= kQuietHoursAfterPurchase;
 }

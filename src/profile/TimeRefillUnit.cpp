@@ -55,8 +55,8 @@ void RefillCounter::CountDownWhileFull() {
 
 void RefillCounter::TakeDueSteps(StepOrder order) {
     const engine::DateTime now = DateTimeManager::Now();
-    // Only a store from before the game's clock kept its time, or a damaged one, holds a last step ahead of it: the
-    // wait starts again from now.
+    // Only a damaged store, or another device's copy, holds a last step ahead of the game's clock: the wait starts
+    // again from now.
     ltc = std::min(ltc, now);
     double elapsed = (now - ltc).TotalSeconds();
     for (int steps = 0; !IsMaxValue() && steps < kMaxStepsAtOnce; ++steps) {

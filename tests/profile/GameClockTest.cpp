@@ -3,6 +3,7 @@
 #include <functional>
 #include <variant>
 
+#include "engine/storage/Prefs.h"
 #include "profile/DateTimeManager.h"
 #include "support/ProfileTest.h"
 
@@ -37,7 +38,9 @@ struct Away {
 struct Background {
     double seconds;
 };
-using Step = std::variant<Move, SetTo, Play, Away, Background>;
+/// The game is closed and started again on a store of a build whose clock kept no time of its own.
+struct FromAnOlderBuild {};
+using Step = std::variant<Move, SetTo, Play, Away, Background, FromAnOlderBuild>;
 
 struct Sequence {
     const char* name;
@@ -90,6 +93,9 @@ const Sequence kSequences[] = {
       Move{-6 * kHour}, Background{kHour}, Move{6 * kHour}, Play{5 * kMinute}, Away{kHour}, Move{-6 * kHour}, Away{0},
       Move{6 * kHour}, Away{0}, Play{kMinute}}},
     {"just before a passed midnight, five restarts", FiveRestartsBeforeAPassedMidnight()},
+    {"back two days on an older build's store, then set right",
+     {Move{-2 * kDay}, Play{10 * kMinute}, FromAnOlderBuild{}, Play{10 * kMinute}, Move{2 * kDay}, Play{10 * kMinute},
+      Away{kHour}, Play{kMinute}}},
 };
 
 /// Drives the device's clock and the game through steps, and keeps the real time that passes. The time that the game
@@ -137,8 +143,10 @@ private:
     }
 
     void Take(Move move) {
-        if (move.seconds > 0) ++m_Jumps;
+        // Only a move past every time reached may pay, once: one that sets the clock right again pays nothing.
+        const double reached = m_Reached;
         Pass(0, move.seconds);
+        if (m_Reached > reached + kSlack) ++m_Jumps;
         Frames(Time::kTick);
     }
     void Take(SetTo set) { Take(Move{(set.time - Device()).TotalSeconds()}); }
@@ -148,6 +156,16 @@ private:
         Pass(away.seconds, away.seconds);
         StartProfile();
         Frames(Time::kTick);
+    }
+    void Take(FromAnOlderBuild) {
+        m_World->NotifyQuit();
+        engine::Prefs::DeleteKey(DateTimeManager::kKey);
+        StartProfile();
+        Frames(Time::kTick);
+        // Such a store cannot tell how long ago its latest saved time was, which the clock goes on from: the clock and
+        // the waits are measured from here on.
+        m_Seen = DateTimeManager::Now();
+        for (Payer& payer : m_Payers) Begin(payer, m_Reached);
     }
     void Take(Background background) {
         m_World->NotifyPaused(true);

@@ -1,5 +1,7 @@
 #include "profile/TimeRefillUnit.h"
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "core/SavedFields.h"
 #include "engine/app/Settings.h"
@@ -247,6 +249,31 @@ TEST_F(RefillTest, TheClockTakesAnyReplysDateAheadOfItAndNeverGoesBack) {
         EXPECT_EQ(DateTimeManager::Now(), Clock::Now());
         Tick();
         EXPECT_EQ(DateTimeManager::Now().ToString(), c.local);
+    }
+}
+
+TEST_F(RefillTest, TimeInTheBackgroundCountsAlsoOnTheTimeServersClock) {
+    engine::Use<engine::Settings>().timeServer = "http://time.test/";
+    // The server's answer is a minute ahead of the device's clock, as far as the device's, or a minute behind it.
+    for (const double ahead : {60.0, 0.0, -60.0}) {
+        SCOPED_TRACE(ahead);
+        ForgetTheClock();
+        // As a real server, it tells its time when it is asked.
+        engine::Use<engine::HttpClient>().AnswerWith([ahead](const engine::HttpRequest&) {
+            const std::string date = Clock::UtcNow().AddSeconds(ahead).ToString("ddd, dd MMM yyyy HH:mm:ss 'GMT'");
+            return engine::HttpReply{.status = 200, .headers = {{"Date", date}}};
+        });
+        DateTimeManager::Instance();
+        Tick();
+        ASSERT_TRUE(DateTimeManager::Instance()->IsConnectedTimeToNetwork);
+        const DateTime before = DateTimeManager::UtcNow();
+        m_World->NotifyPaused(true);
+        Clock::Advance(TimeSpan::FromHours(2));
+        m_World->NotifyPaused(false);
+        // Until the server answers again, the time away is measured by the device's clock.
+        EXPECT_NEAR((DateTimeManager::UtcNow() - before).TotalSeconds(), 7200 - std::max(ahead, 0.0), 1);
+        Tick();
+        EXPECT_NEAR((DateTimeManager::UtcNow() - before).TotalSeconds(), 7200, 1);
     }
 }
 

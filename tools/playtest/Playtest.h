@@ -63,12 +63,14 @@ public:
     void Print(std::string_view answer);
     void CaptureAnswers(std::vector<std::string>& answers) { m_Answers = &answers; }
 
+    /// Hands the wall clock to the stand-in's thread; every move of the clock calls it.
+    void KeepTheTimeForTheServer();
+
 private:
     void RunBlock(std::span<const Line> lines);
     void RunLine(const Line& line);
     void Start();
     void CheckLog();
-    void KeepTheTimeForTheServer();
 
     Options m_Options;
     std::string m_TemporaryData;

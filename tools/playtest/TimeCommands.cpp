@@ -11,7 +11,11 @@ constexpr double kDefaultPatience = 30;  ///< Seconds.
 
 void Wait(Playtest& test, const Line& line) { test.Wait(line.Number(0)); }
 
-void MoveClock(Playtest&, const Line& line) { engine::Clock::Advance(engine::TimeSpan::FromHours(line.Number(0))); }
+void MoveClock(Playtest& test, const Line& line) {
+    engine::Clock::Advance(engine::TimeSpan::FromHours(line.Number(0)));
+    // Before a return from the background asks the stand-in for its time.
+    test.KeepTheTimeForTheServer();
+}
 
 void Until(Playtest& test, const Line& line) {
     const std::string& name = line.Word(0);
