@@ -1,4 +1,7 @@
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "Game.h"
@@ -70,6 +73,21 @@ const std::map<std::string, std::string, std::less<>> kNeedsNoTemplate = {
     {"UIItemScrollView", "it only holds tiles fixed on its template, and each of our tile lists is made at run time"},
 };
 
+/// The game's classes that only the developer scenes hold, and why the shipped game has no place for them.
+const std::map<std::string, std::string, std::less<>> kOnlyForDevelopers = {
+    {"CraftRecipe", "the legacy crafting screen holds it, and the older screens stand in the developer scenes"},
+    {"UI_Images", "a holder of the legacy weapon screens, which stand in the developer scenes"},
+    {"WeaponSlot", "a holder of the legacy weapon screens, which stand in the developer scenes"},
+    {"SPDroneLaser",
+     "it aims through the pointer and reads developer keys, which a finger on the joystick cannot serve"},
+    {"SelfDestruct",
+     "nothing that a battle makes takes itself away after a time: effects go back to their pools, and "
+     "the banners and notices are removed by the code that shows them"},
+    {"AutoDestroy",
+     "nothing that a battle makes takes itself away after a time: effects go back to their pools, and "
+     "the banners and notices are removed by the code that shows them"},
+};
+
 /// The folders whose templates the code finds by names that it makes, and how; the last two with their subfolders.
 const std::map<std::string, std::string, std::less<>> kFoundByCode = {
     {"UI", "the screens, by their ids"},
@@ -86,24 +104,70 @@ bool IsFoundByCode(const std::string& path) {
     });
 }
 
-/// Every file under a content folder, at any depth, by its path from the content root.
-void AddFilesUnder(const std::string& folder, std::vector<std::string>& files) {
-    for (const std::string& name : Content::List(folder)) files.push_back(folder + "/" + name);
-    for (const std::string& name : Content::ListFolders(folder)) AddFilesUnder(folder + "/" + name, files);
+/// The text of every template by its path, a set's members each by their own, and of every scene by its file.
+std::map<std::string, std::string, std::less<>> TemplateTexts() {
+    std::map<std::string, std::string, std::less<>> texts;
+    const std::function<void(const std::string&)> addFolder = [&](const std::string& folder) {
+        for (const std::string& file : Content::List("templates/" + folder)) {
+            const std::string text = Content::Read("templates/" + folder + "/" + file).value_or("");
+            if (file.ends_with(".set.json")) {
+                const Json members = ParseJson(text);
+                for (const auto& [name, member] : members.items()) texts[folder + "/" + name] = member.dump();
+            } else if (file.ends_with(".json")) {
+                texts[folder + "/" + file.substr(0, file.size() - 5)] = text;
+            }
+        }
+        for (const std::string& inner : Content::ListFolders("templates/" + folder)) addFolder(folder + "/" + inner);
+    };
+    for (const std::string& folder : Content::ListFolders("templates")) addFolder(folder);
+    for (const std::string& scene : Content::List("scenes"))
+        texts["scenes/" + scene] = *Content::Read("scenes/" + scene);
+    return texts;
 }
+
+/// The templates that a text names, one by one or as the templates of a folder ("Enemies/*").
+std::vector<std::string> NamedIn(const std::string& text, const std::map<std::string, std::string, std::less<>>& all) {
+    static const std::regex quoted(R"re("([^"\\]+)")re");
+    std::vector<std::string> named;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1];
+        if (name.ends_with("/*")) {
+            std::ranges::copy(Templates::List(name.substr(0, name.size() - 2)), std::back_inserter(named));
+        } else if (all.contains(name) && !name.starts_with("scenes/")) {
+            named.push_back(name);
+        }
+    }
+    return named;
+}
+
+/// The templates that the starting texts reach, through those that they and the tables name.
+std::set<std::string, std::less<>> Reached(const std::map<std::string, std::string, std::less<>>& texts,
+                                           const std::function<bool(const std::string&)>& isStart) {
+    std::vector<std::string> waiting;
+    for (const auto& [path, text] : texts) {
+        if (isStart(path)) waiting.push_back(path);
+    }
+    std::set<std::string, std::less<>> reached(waiting.begin(), waiting.end());
+    const auto reach = [&](const std::string& text) {
+        for (const std::string& name : NamedIn(text, texts)) {
+            if (reached.insert(name).second) waiting.push_back(name);
+        }
+    };
+    for (const std::string& table : Content::List("tables")) reach(Content::Read("tables/" + table).value_or(""));
+    while (!waiting.empty()) {
+        const std::string path = std::move(waiting.back());
+        waiting.pop_back();
+        reach(texts.at(path));
+    }
+    return reached;
+}
+
+/// The developer scenes, which the shipped game never enters.
+bool IsDeveloperScene(const std::string& path) { return path.starts_with("scenes/Dev"); }
 
 void AddClassesOf(const Object& object, std::set<std::string, std::less<>>& classes) {
     for (const auto& component : object.Components()) classes.insert(component->Class().name);
     for (const Object* child : object.Children()) AddClassesOf(*child, classes);
-}
-
-/// Whether another file names the template, or takes in its whole folder.
-bool IsUsed(const std::string& path, const std::map<std::string, std::string>& texts) {
-    const std::string named = fmt::format(R"("{}")", path);
-    const std::string folder = fmt::format(R"("{}/*")", path.substr(0, path.rfind('/')));
-    return std::ranges::any_of(texts, [&](const auto& file) {
-        return file.second.find(named) != std::string::npos || file.second.find(folder) != std::string::npos;
-    });
 }
 
 TEST_F(ContentTest, EveryClassOfTheGameServesOnATemplateThatIsUsed) {
@@ -121,35 +185,47 @@ TEST_F(ContentTest, EveryClassOfTheGameServesOnATemplateThatIsUsed) {
     }
     for (const auto& [name, reason] : kNeedsNoTemplate)
         EXPECT_EQ(unplaced.erase(name), 1u) << name << " is no longer the game's";
+    for (const auto& [name, reason] : kOnlyForDevelopers) EXPECT_TRUE(unplaced.contains(name)) << name;
 
-    std::vector<std::string> files;
-    for (const char* folder : {"templates", "scenes", "tables"}) AddFilesUnder(folder, files);
-    std::map<std::string, std::string> texts;
-    for (const std::string& file : files) texts[file] = Content::Read(file).value_or("");
+    const auto texts = TemplateTexts();
+    const auto shipped = Reached(texts, [](const std::string& path) {
+        return path.starts_with("scenes/") ? !IsDeveloperScene(path) : IsFoundByCode(path);
+    });
+    const auto developers = Reached(texts, IsDeveloperScene);
 
-    std::set<std::string, std::less<>> placed;
-    const auto place = [&](const Object& holder, const std::string& path, bool isUsed) {
+    std::set<std::string, std::less<>> placed, placedForDevelopers;
+    // A template serves where the shipped game can reach it; one that only the developer scenes reach serves nobody.
+    const auto place = [&](const Object& holder, const std::string& path) {
+        const bool isShipped = shipped.contains(path);
         std::set<std::string, std::less<>> classes;
         AddClassesOf(holder, classes);
         for (const std::string& name : classes) {
-            if (isUsed && kNeedsNoTemplate.contains(name))
+            if (isShipped && (kNeedsNoTemplate.contains(name) || kOnlyForDevelopers.contains(name)))
                 ADD_FAILURE() << path << " holds " << name << ": take it off the exceptions";
             if (!unplaced.contains(name)) continue;
-            if (!isUsed) ADD_FAILURE() << path << " holds " << name << ", but nothing uses it";
-            placed.insert(name);
+            if (isShipped) {
+                placed.insert(name);
+            } else if (developers.contains(path)) {
+                placedForDevelopers.insert(name);
+            } else {
+                ADD_FAILURE() << path << " holds " << name << ", but nothing uses it";
+            }
         }
     };
     // Bases count where they are taken in.
     for (const std::string& folder : FoldersUnder("templates")) {
         for (const std::string& path : Templates::List(folder)) {
-            if (const Template loaded = Templates::Load(path))
-                place(*loaded, path, IsFoundByCode(path) || IsUsed(path, texts));
+            if (const Template loaded = Templates::Load(path)) place(*loaded, path);
         }
     }
     for (const std::string& scene : Content::List("scenes"))
-        place(*Templates::LoadFile("scenes/" + scene), scene, true);
+        place(*Templates::LoadFile("scenes/" + scene), "scenes/" + scene);
     for (const std::string& name : placed) unplaced.erase(name);
-    for (const std::string& name : unplaced) ADD_FAILURE() << name << " is on no shipped template";
+    for (const auto& [name, reason] : kOnlyForDevelopers) {
+        EXPECT_TRUE(placedForDevelopers.contains(name)) << name << " is in no developer scene";
+        unplaced.erase(name);
+    }
+    for (const std::string& name : unplaced) ADD_FAILURE() << name << " is on no template that the shipped game uses";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/Content.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/TextLayout.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,16 @@ std::string SetAside(const std::string& text) {
     }
     Prefs::SetString(key, text);
     return key;
+}
+
+/// A file's path, which a message may break after any of its folders rather than shrink to fit it on one line.
+std::string BreakablePath(std::string_view path) {
+    std::string breakable;
+    for (const char letter : path) {
+        breakable += letter;
+        if (letter == '/') engine::AppendUtf8(breakable, engine::TextLayout::kBreakHere);
+    }
+    return breakable;
 }
 
 }  // namespace
@@ -166,7 +177,7 @@ void ProfileManager::ReportRecovery() {
     std::vector<std::string> sentences;
     if (!m_DamagedStoreFile.empty()) {
         sentences.push_back(engine::Format(GameText(m_IsNothingSalvaged ? kNothingSalvagedText : kDamagedStoreText),
-                                           m_DamagedStoreFile));
+                                           BreakablePath(m_DamagedStoreFile)));
     }
     if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
     if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));

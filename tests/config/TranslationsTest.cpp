@@ -40,6 +40,29 @@ TEST_F(TranslationsTest, HaveEveryEnglishTextWithItsPlaceholdersAndMarkup) {
     }
 }
 
+/// Whether each of the marks in `text` follows that space.
+bool FollowsSpace(std::string_view text, std::string_view marks, std::string_view space) {
+    for (size_t at = text.find_first_of(marks); at != text.npos; at = text.find_first_of(marks, at + 1)) {
+        if (!text.substr(0, at).ends_with(space)) return false;
+    }
+    return true;
+}
+
+/// French sets a no-break space before ":", ";", "!" and "?", and a narrow one before "%"; no text doubles a space.
+TEST_F(TranslationsTest, SpaceTheirMarksOneWayAndNeverTwice) {
+    const std::regex marks(R"(\{[^}]*\}|<[^>]*>)");
+    const std::regex doubled("( |\u00A0|\u202F)( |\u00A0|\u202F)");
+    for (const char* language : {"EN", "FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {
+        for (const TableRow& row : ReadTableFile(TextsPath(language))) {
+            const std::string text = std::regex_replace(row.Text("Text"), marks, "x");
+            EXPECT_FALSE(std::regex_search(text, doubled)) << language << " doubles a space in " << row.Whole("ID");
+            if (std::string_view(language) != "FR") continue;
+            EXPECT_TRUE(FollowsSpace(text, ":;!?", "\u00A0")) << "French text " << row.Whole("ID");
+            EXPECT_TRUE(FollowsSpace(text, "%", "\u202F")) << "French text " << row.Whole("ID");
+        }
+    }
+}
+
 /// Rows in id order, and the row of id 0 last, so that git merges rows added by different hands.
 TEST_F(TranslationsTest, ListTheirTextsInIdOrderAboveTheLastRow) {
     for (const char* language : {"EN", "FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {

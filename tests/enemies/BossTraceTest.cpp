@@ -1,9 +1,12 @@
+#include "core/Keys.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/framework/Boss.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
+#include "engine/app/Settings.h"
 #include "engine/physics/Collider.h"
 #include "match/bullets/Bullet.h"
 #include "match/patterns/ShootPattern.h"
+#include "services/FirebaseManager.h"
 
 namespace game {
 namespace {
@@ -106,6 +109,15 @@ TEST_F(BossTraceTest, TheRobotWalksUpToAHeroThatItsChargeCannotReach) {
 }
 
 TEST_F(BossTraceTest, TheRobotsChargeAndSlamHurtAHeroThatItsBodyNeverTouches) {
+    // A remote difficulty moves them with his other blows.
+    for (const char* key : {Keys::key_remote_difficulty_point, Keys::key_remote_difficulty_point1,
+                            Keys::key_remote_difficulty_point2, Keys::key_remote_difficulty_point3}) {
+        engine::Use<engine::Settings>().remoteConfig[key] = 170;
+    }
+    FirebaseManager::Instance()->FetchData([] {});
+    RunFor(1);
+    Profile().UpdateDifficultyPoint();
+    ASSERT_EQ(Profile().GetDifficultyPoint(), 170);
     // The second stage opens with a slam, and charges after its shots.
     const auto robot = SpawnWounded("Boss1", 0.4);
     robot->GetObject().SetTag("Untagged");

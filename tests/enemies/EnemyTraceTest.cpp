@@ -191,21 +191,45 @@ TEST_F(EnemyTraceTest, TheSnowmanHurtsWithItsBodyAsItChargesAndFiresNothing) {
     EXPECT_THAT(m_Shots, IsEmpty());
 }
 
-TEST_F(EnemyTraceTest, TheNestSpiderHurtsByTouchAndLeavesItsGumToBeFiredOnceALife) {
+TEST_F(EnemyTraceTest, TheNestSpiderHurtsByTouchAlone) {
     // Near, but out of touch.
     PlaceHero({0, 0, 1});
     const auto spider = Spawn("EnemyW1_Spider");
-    WatchShots(*spider);
     RunFor(10);
-    EXPECT_THAT(m_Shots, IsEmpty());
     EXPECT_FALSE(IsHeroHurt());
+    const auto attacks = AttacksOf(*spider);
+    ASSERT_THAT(attacks, SizeIs(1));
+    EXPECT_FALSE(attacks[0]->Pattern());
     PlaceHero(spider->Position());
     EXPECT_TRUE(RunUntil(IsHeroHurt, 1));
+}
 
-    const Ref<EnemyAttackBehavior> gum = AttacksOf(*spider)[0];
-    gum->Attack();
-    EXPECT_THAT(m_Shots, SizeIs(2));
-    EXPECT_FALSE(RunUntil([&] { return gum->IsReadyToAttack(); }, 5));
+TEST_F(EnemyTraceTest, TheTwinsThrowTheirGumAsTwoRingsAtOnceWheneverTheyDrawItAndFightOn) {
+    const auto twin = Spawn("MiniBoss5");
+    WatchShots(*twin);
+    const auto attacks = AttacksOf(*twin);
+    const auto gum =
+        std::ranges::find_if(attacks, [](const auto& attack) { return !!attack.template As<EAB_SpiderFire>(); });
+    ASSERT_NE(gum, attacks.end());
+    const int index = static_cast<int>(gum - attacks.begin());
+    const auto shotsOf = [&](int attack) { return std::ranges::count(m_Shots, attack, &Shot::attack); };
+    const auto untilGum = [&](int rings) {
+        return RunUntil(
+            [&] {
+                HealHero();
+                return shotsOf(index) >= rings;
+            },
+            300);
+    };
+    ASSERT_TRUE(untilGum(2));
+    ASSERT_EQ(shotsOf(index), 2);
+    const auto first = std::ranges::find(m_Shots, index, &Shot::attack);
+    EXPECT_EQ(first->time, std::next(first)->time);
+    // Spent for this life, the gum does not hold up the others, and comes again when it is drawn again.
+    const auto before = std::ssize(m_Shots);
+    ASSERT_TRUE(untilGum(4));
+    EXPECT_GT(std::ssize(m_Shots) - before, 2);
+    EXPECT_FALSE(gum->Get()->IsReadyToAttack());
 }
 
 TEST_F(EnemyTraceTest, TheHoundSprintsToThreeTimesItsPace) {

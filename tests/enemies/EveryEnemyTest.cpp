@@ -73,15 +73,15 @@ private:
         PlaceHero(engine::MoveTowards(Hero().Position(), target, kHeroSpeed * Time::kTick));
     }
 
-    /// The attacks that have not fired yet. A beam or a breath reports no shots, the amoeba leaves its second attack to
-    /// its halves, and the nest spider never fires its own.
+    /// The attacks that have not fired yet. A beam or a breath reports no shots, and the amoeba leaves its second
+    /// attack to its halves.
     std::vector<std::string> SilentAttacks(const Enemy& enemy) const {
         std::vector<std::string> silent;
         const auto attacks = AttacksOf(enemy);
         for (int i = 0; i < std::ssize(attacks); ++i) {
             const Ref<ShootPattern> pattern = attacks[i]->Pattern();
             const bool reports = pattern && !pattern.As<SPRaycast>() && !pattern.As<Boss3Sp5>() &&
-                                 !(i == 1 && enemy.GetComponent<MiniBoss2>()) && !enemy.GetComponent<EnemyW1_Spider>();
+                                 !(i == 1 && enemy.GetComponent<MiniBoss2>());
             if (reports && !std::ranges::count(m_Shots, i, &Shot::attack))
                 silent.push_back(attacks[i]->GetObject().Name());
         }
@@ -152,6 +152,7 @@ const std::map<std::string, std::string, std::less<>> kStrikesWithItsBody = {
     {"Enemy33", "a boulder that only rolls into the hero"},
     {"Enemy38_SnowBall", "a snowball that only rolls into the hero"},
     {"Enemy39", "its charge hurts by contact; its attack only paces the charge"},
+    {"EnemyW1_Spider", "a nest that never moves or starts an attack, and hurts only by touch"},
     {"MiniBoss12", "its maul and slash stretch its attack box"},
 };
 

@@ -32,14 +32,19 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         std::string(
             engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
     const auto filler = [](int key) { return fmt::format("{}{:02}", std::string(3000, 'f'), key); };
+    // The default folder of a player with a long name: the message must still be legible.
+    const std::string home = "home/alexandrina.kowalska/.local/share/vextors";
+    const std::string data = m_Folder.Path() + "/" + home;
+    fs::create_directories(data);
+    m_Options.app.dataDirectory = data;
     {
         engine::PrefStore store;
-        store.Open(m_Folder.Path());
+        store.Open(data);
         store.Set(Keys::key_profile, veteran);
         for (int key = 0; key < 30; ++key) store.Set(fmt::format("filler{:02}", key), filler(key));
         store.Commit();
     }
-    std::string pageLost = engine::ReadFile(m_Folder.Path() + "/prefs.db");
+    std::string pageLost = engine::ReadFile(data + "/prefs.db");
     pageLost.replace(pageLost.find(filler(15)) / 4096 * 4096, 4096, std::string(4096, '\0'));
     const struct {
         const char* what;
@@ -55,14 +60,16 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
     };
     for (const auto& [what, bytes, message, gems] : cases) {
         SCOPED_TRACE(what);
-        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove(file.path());
-        m_Folder.Write("prefs.db", bytes);
+        for (const auto& file : fs::directory_iterator(data)) fs::remove(file.path());
+        m_Folder.Write(home + "/prefs.db", bytes);
         playtest::Playtest game(m_Options);
-        const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
+        const std::string setAside = fs::canonical(data) / "prefs.db.damaged-1";
+        // It may break after any folder of the path, which is too long for a line.
+        const std::string shown = engine::Replace(setAside, "/", "/\u200B");
         game.Run(fmt::format(
-            "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage The file that holds your saved data was "
-            "damaged. It has been kept as {}{}\ntap OK",
-            setAside, message));
+            "until StartMenu\nuntil PopupMessage 2\nlegible\nexpect PopupMessage The file that holds your saved data "
+            "was damaged. It has been kept as {}{}\ntap OK",
+            shown, message));
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
     }

@@ -37,9 +37,9 @@ TEST(MatchPlaytestTest, APinnedRunPlaysTheSameAsEver) {
         "match CAMPAIGN 2 22 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 3 41 NORMAL\nautopilot 8\nhash\n"
         "match CAMPAIGN 4 61 NORMAL\nautopilot 8\nhash\n");
-    EXPECT_EQ(answers, (std::vector<std::string>{"728c808636922be5", "won", "f7055b45c49b2505", "playing",
-                                                 "3c28a23d006be56d", "playing", "b3f7299ad594aa01", "playing",
-                                                 "8c8fc75a62725a4c", "playing", "2ce20f36c2385dee"}));
+    EXPECT_EQ(answers, (std::vector<std::string>{"f37daed5561dd9c1", "won", "322ad87e70f82c47", "playing",
+                                                 "e000d404bcbc8b0c", "playing", "6a8d2eabb70bacc1", "playing",
+                                                 "2cf983bac7b49310", "fell", "bb10863b0f9b63d3"}));
 }
 
 }  // namespace

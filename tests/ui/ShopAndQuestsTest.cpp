@@ -134,6 +134,31 @@ TEST_F(ShopTest, ASaleBoughtInTheShopIsNotOfferedAgainAtOnce) {
     }
 }
 
+TEST_F(ShopTest, AFrenchLabelThatEndsInASpaceTakesNoSecondBeforeItsCountdown) {
+    Play("menu");
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::FR);
+    std::vector<std::string> lines;
+    m_Game.CaptureAnswers(lines);
+    Play("tap TabShop; tree");
+    // The texts, which the tree quotes.
+    std::string shown;
+    for (const std::string& line : lines) {
+        if (const size_t quote = line.find('"'); quote != std::string::npos) shown += line.substr(quote) + "\n";
+    }
+    ASSERT_TRUE(engine::Contains(shown, GameText(161))) << shown;
+    for (const char* space : {" ", "\u00A0", "\u202F"}) {
+        for (const char* next : {" ", "\u00A0", "\u202F"})
+            EXPECT_FALSE(engine::Contains(shown, std::string(space) + next)) << shown;
+    }
+}
+
+TEST_F(ShopTest, VipPointsReadWithTheirNumberOnAPackAndAloneAsTheRewardPanelsLabel) {
+    Play("menu");
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::RU);
+    Play("tap TabShop; tap ToGems; wait 1; expect Gems1/Points +200 очков VIP; tap Gems1/BtnBuy; wait 2");
+    Play("expect VIP/Label Очки VIP; expect VIP/Value +200");
+}
+
 TEST_F(ShopTest, EachShortcutStaysLitWhereItScrollsTo) {
     for (const char* starterPack : {"", "starterpack1"}) {
         Play("menu");

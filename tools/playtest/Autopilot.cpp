@@ -63,13 +63,14 @@ bool IsTrap(const engine::Collider& collider) {
 
 }  // namespace
 
-Autopilot::Outcome Autopilot::Play(Playtest& test, double seconds) {
+Autopilot::Outcome Autopilot::Play(Playtest& test, double seconds, const std::function<void()>& eachTick) {
     Autopilot pilot;
     Outcome outcome = Outcome::playing;
     test.WaitUntil(
         [&] {
             const Ref<IngameManager> match = IngameManager::Instance();
             if (!match || !match->CurrentCharacter()) return false;
+            if (eachTick) eachTick();
             if (match->IsWon() || match->IsPlayerDead()) {
                 outcome = match->IsWon() ? Outcome::won : Outcome::fell;
                 return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -18,7 +19,8 @@ class Autopilot {
 public:
     enum class Outcome { won, fell, playing };
 
-    static Outcome Play(Playtest& test, double seconds);
+    /// `eachTick` looks on after every tick of the match.
+    static Outcome Play(Playtest& test, double seconds, const std::function<void()>& eachTick = {});
 
 private:
     using Vec3 = engine::Vec3;

@@ -7,6 +7,7 @@
 #include "core/Utilss.h"
 #include "enemies/framework/EnemyAttackBehavior.h"
 #include "engine/physics/Collider.h"
+#include "match/items/Traps.h"
 #include "match/patterns/SpreadPatterns.h"
 
 namespace game {
@@ -109,6 +110,12 @@ void Boss1::SpawnDashEffect() {
     if (!effect) return;
     effect->SetParent(&GetObject());
     effect->SetRotation(Rotation());
+    ArmBlow(*effect);
+}
+
+void Boss1::ArmBlow(const Object& effect) const {
+    if (const auto hit = effect.GetComponentInChildren<TrapSpike>(engine::Include::Inactive))
+        hit->SetDamage(GetDamage());
 }
 
 void Boss1::OnJumpStart() {
@@ -117,7 +124,7 @@ void Boss1::OnJumpStart() {
     m_TargetingPos = HeroPosition();
     StartJump(kSlamJump).OnComplete([this] {
         ShakeCamera();
-        PrefabManager::Instance()->SpawnPool("BossSlam", Position());
+        if (const Ref<Object> slam = PrefabManager::Instance()->SpawnPool("BossSlam", Position())) ArmBlow(*slam);
     });
 }
 

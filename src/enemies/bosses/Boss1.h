@@ -26,6 +26,8 @@ class Boss1 : public Boss {
     void StartSkill();
     bool IsHeroInReach() const;
     void SpawnDashEffect();
+    /// The charge and the slam hit as hard as its first attack.
+    void ArmBlow(const Object& effect) const;
 
     int m_CurrentSkill = 0;        ///< Also the index of its attack.
     int m_CurrentSubState = 0;     ///< The place in the stage's order.

@@ -67,7 +67,8 @@ Routine MiniBoss8Sp3::OnShooting() {
     for (int shot = 0; shot < m_BulletAmount; ++shot) {
         const int x = engine::Random::Range(-kScatterX, kScatterX);
         const int z = engine::Random::Range(-kScatterZ, kScatterZ);
-        if (!TakeBullet(GetTargetPlayer() + Vec3(x, 0, z))) break;
+        // Beside a hero at the wall, none lands in it.
+        if (!TakeBullet(Utilss::ClaimPositionByBorder(GetTargetPlayer() + Vec3(x, 0, z)))) break;
         OnBulletAppear();
         co_await engine::Seconds(m_FireRate);
     }

@@ -16,6 +16,8 @@ public:
     static constexpr float kCellSize = 1.5f;
     /// How many cells deep the surroundings are, the wall included.
     static constexpr int kMargin = 9;
+    /// Before the near wall, where a tall screen held far back sees down to the camera's own feet.
+    static constexpr int kNearMargin = 14;
 
     static constexpr float kGatewayWidth = 3 * kCellSize;
 

@@ -128,7 +128,7 @@ void GridRoom::BuildColliders(const Grid& grid) {
 void GridRoom::LayPieces() const {
     const Grid grid = GetGrid();
     RandomStream random(grid.Columns() * 31 + grid.Rows());
-    for (int row = -Grid::kMargin; row < grid.Rows() + Grid::kMargin; ++row) {
+    for (int row = -Grid::kMargin; row < grid.Rows() + Grid::kNearMargin; ++row) {
         for (int column = -Grid::kMargin; column < grid.Columns() + Grid::kMargin; ++column) {
             const Grid::Cell cell{column, row};
             const char symbol = grid.At(cell);

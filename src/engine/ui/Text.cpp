@@ -103,6 +103,7 @@ void Text::DrawLetters(Painter& painter, bool isOutline) {
         pen.x = block.min.x + (block.Size().x - line.width * em) * m_Align.min.x;
         for (size_t i = line.begin; i < line.end; ++i) {
             const TextLayout::Letter letter = m_Layout.Letters()[i];
+            if (letter.code == TextLayout::kBreakHere) continue;
             const Font::Glyph& glyph = font.GetGlyph(letter.code, rasterSize);
             const auto& [region, area] = isOutline ? glyph.outline : glyph.face;
             if (region.texture) painter.Quad(region, {pen + area.min * em, pen + area.max * em}, color, color);

@@ -24,7 +24,7 @@ void TextLayout::SetText(std::string_view utf8, Font& font) {
         const char32_t code = TakeCodePoint(utf8);
         if (code == U'\r') continue;
         const char32_t letter = code == U'\t' ? U' ' : code;
-        m_Letters.push_back({letter, letter == U'\n' ? 0 : font.Advance(letter)});
+        m_Letters.push_back({letter, letter == U'\n' || letter == kBreakHere ? 0 : font.Advance(letter)});
     }
     Wrap(kEndless);
 }
@@ -39,7 +39,7 @@ size_t TextLayout::AddLine(size_t begin, float maxWidth, bool cutsWords) {
     Line wholeWords = line;
     for (; line.end < m_Letters.size() && m_Letters[line.end].code != U'\n'; ++line.end) {
         const Letter letter = m_Letters[line.end];
-        if (letter.code == U' ') {
+        if (letter.code == U' ' || letter.code == kBreakHere) {
             wholeWords = line;
         } else if (line.width + letter.advance > maxWidth) {
             if (wholeWords.end > begin) return m_Lines.emplace_back(wholeWords).end + 1;
@@ -72,10 +72,14 @@ float TextLayout::Fit(Vec2 box, float size, bool wraps) {
     }
     Wrap(box.x / low, cutsWords);
     // A line that ends on a letter, rather than on a space or a line feed, ends inside a word.
-    m_CutsWords = std::ranges::any_of(m_Lines, [&](const Line& line) {
-        return line.end < m_Letters.size() && m_Letters[line.end].code != U' ' && m_Letters[line.end].code != U'\n';
-    });
+    m_CutsWords = std::ranges::any_of(m_Lines, [&](const Line& line) { return !EndsBetweenWords(line.end); });
     return std::min(size, LargestSizeIn(box));
+}
+
+bool TextLayout::EndsBetweenWords(size_t end) const {
+    if (end >= m_Letters.size()) return true;
+    const char32_t code = m_Letters[end].code;
+    return code == U' ' || code == U'\n' || code == kBreakHere;
 }
 
 float TextLayout::Width() const {

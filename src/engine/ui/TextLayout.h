@@ -15,6 +15,8 @@ public:
     static constexpr float kLineHeight = 1.18f;
     /// From the top of the block to the first baseline; it puts capitals in the middle of a one-line block.
     static constexpr float kFirstBaseline = 0.855f;
+    /// An invisible space: a line may break there, as at a space, where a long word such as a file's path allows it.
+    static constexpr char32_t kBreakHere = U'\u200B';
 
     struct Letter {
         char32_t code;
@@ -27,7 +29,7 @@ public:
 
     /// Leaves the text broken at its line feeds only.
     void SetText(std::string_view utf8, Font& font);
-    /// Breaks between words. A word wider than `maxWidth` sticks out, or is cut when `cutsWords`.
+    /// Breaks between words, and at `kBreakHere`. A word wider than `maxWidth` sticks out, or is cut when `cutsWords`.
     void Wrap(float maxWidth, bool cutsWords = false);
     /// Breaks the text for a box and returns the largest font size, up to `size`, at which it lies inside.
     float Fit(Vec2 box, float size, bool wraps);
@@ -43,6 +45,8 @@ private:
     /// Adds the line that starts at `begin` and returns where the next one does.
     size_t AddLine(size_t begin, float maxWidth, bool cutsWords);
     float LargestSizeIn(Vec2 box) const;
+    /// Whether a line that ends before this letter ends between words.
+    bool EndsBetweenWords(size_t end) const;
 
     std::vector<Letter> m_Letters;
     std::vector<Line> m_Lines{Line{}};

@@ -21,10 +21,24 @@ void CameraFollower::Describe(Fields<CameraFollower>& fields) {
     fields("maxZ", &CameraFollower::maxZ);
 }
 
+void CameraFollower::HoldAt(Ref<Object> stand) {
+    if (stand && !m_Stand) m_FollowingHeight = Position().y;
+    m_Stand = stand;
+    if (m_Stand) SetPosition(m_Stand->Position());
+}
+
 void CameraFollower::EachStep() {
-    if (!target) return;
-    const Vec3 followed = target->Position();
-    const Vec3 wanted{Within(followed.x, minX, maxX), Position().y, Within(followed.z - CamZOffeset, minZ, maxZ)};
+    // Held still, it is still pulled back after a shake.
+    Vec3 wanted;
+    if (m_Stand) {
+        wanted = m_Stand->Position();
+    } else if (target) {
+        const Vec3 followed = target->Position();
+        const float height = m_FollowingHeight.value_or(Position().y);
+        wanted = {Within(followed.x, minX, maxX), height, Within(followed.z - CamZOffeset, minZ, maxZ)};
+    } else {
+        return;
+    }
     SetPosition(engine::Lerp(Position(), wanted, Time::Delta() * helpCameraFollowFaster));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Engine.h"
 
 namespace game {
@@ -8,6 +10,10 @@ namespace game {
 class CameraFollower : public Component {
 public:
     static void Describe(Fields<CameraFollower>& fields);
+
+    /// From now on it stands still there, or follows `target` again when there is no such place. It goes there at
+    /// once, and comes back down to its own height when it is let go.
+    void HoldAt(Ref<Object> stand);
 
     Ref<Object> target;
     // Bounds of the camera's own position.
@@ -21,6 +27,8 @@ private:
     void EachStep() override;
 
     float helpCameraFollowFaster = 4;  ///< The share of the remaining way that it covers in a second.
+    Ref<Object> m_Stand;
+    std::optional<float> m_FollowingHeight;  ///< Its own height, while it holds still elsewhere.
 };
 
 /// Jolts the camera when something heavy lands. The follower pulls it back afterwards.

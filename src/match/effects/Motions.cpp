@@ -76,6 +76,13 @@ void DirectionalLightShader::Describe(Fields<DirectionalLightShader>& fields) {
     fields("dirLight", &DirectionalLightShader::dirLight);
 }
 
+void DirectionalLightShader::Validate() const {
+    if (!dirLight) throw engine::ContentError("dirLight must name the light that it turns");
+    const Object& light = dirLight->GetObject();
+    if (light.IsUnder(GetObject()) || GetObject().IsUnder(light))
+        throw engine::ContentError("dirLight must stand apart from it, neither on its object nor above or below it");
+}
+
 void DirectionalLightShader::EachFrame() { dirLight->SetRotation(Rotation()); }
 
 }  // namespace game

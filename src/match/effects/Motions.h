@@ -94,12 +94,15 @@ private:
     Ref<engine::RibbonRenderer> m_Material;
 };
 
-/// Lights the battle along its own object's z. The shaders take direction and intensity from the light itself.
+/// Turns the battle's light to shine along its own object's z, as a sun that stands apart from the light, which keeps
+/// the colours and intensity.
 class DirectionalLightShader : public Component {
 public:
     static void Describe(Fields<DirectionalLightShader>& fields);
 
 private:
+    /// A light on its own object, or on one above or below it, would not be turned, or would spin.
+    void Validate() const override;
     void EachFrame() override;
 
     Ref<engine::Light> dirLight;

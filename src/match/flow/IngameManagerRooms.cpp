@@ -110,6 +110,7 @@ bool IngameManager::OpenRoom(Template room) {
     m_Enemies += m_CurrentRoom->GetEnemyAmount();
     m_CameraFollower->minX = m_MapMinX + kCameraSideGap;
     m_CameraFollower->maxX = m_MapMaxX - kCameraSideGap;
+    m_CameraFollower->HoldAt(m_CurrentRoom->GetCameraStand());
     return true;
 }
 

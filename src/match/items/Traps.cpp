@@ -78,7 +78,7 @@ void TrapSpike::WhenTriggerEntered(Collider& other) {
     if (!IsHero(other) || m_IsTakeDamage) return;
     const auto victim = other.GetComponent<ITakenDamage>();
     if (!victim) return;
-    victim->OnHit(m_Damage, {}, DamageType2::IMPACT);
+    victim->OnHit(m_BlowDamage.value_or(BigNumber(m_Damage)), {}, DamageType2::IMPACT);
     m_IsTakeDamage = true;
 }
 

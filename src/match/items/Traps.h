@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/IngameObject.h"
 
 namespace engine {
@@ -44,6 +46,9 @@ class TrapSpike : public Component {
 public:
     static void Describe(Fields<TrapSpike>& fields);
 
+    /// From now on it hurts by that, the blow of whoever set it down, in place of its own damage.
+    void SetDamage(BigNumber damage) { m_BlowDamage = damage; }
+
 protected:
     void WhenEnabled() override;
     void EachFrame() override;
@@ -52,6 +57,7 @@ private:
     void WhenTriggerEntered(Collider& other) override;
 
     int m_Damage = 0;
+    std::optional<BigNumber> m_BlowDamage;
     bool m_IsTakeDamage = false;
     float m_CheckingTime = 0;  ///< Seconds since the last hit.
 };

@@ -16,6 +16,7 @@ void BaseMap::Describe(Fields<BaseMap>& fields) {
     fields("m_MapRightTrans", &BaseMap::m_MapRightTrans);
     fields("m_CameraMaxZ", &BaseMap::m_CameraMaxZ);
     fields("m_CameraMinZ", &BaseMap::m_CameraMinZ);
+    fields("m_CameraStand", &BaseMap::m_CameraStand);
     fields("IsUsingMapLight", &BaseMap::IsUsingMapLight);
 }
 

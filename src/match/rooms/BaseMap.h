@@ -24,6 +24,8 @@ public:
     Ref<Object> m_MapRightTrans;
     float m_CameraMaxZ = 0;
     float m_CameraMinZ = 0;
+    /// Where the camera holds still in this room, to show all of it; without one it follows the hero.
+    Ref<Object> m_CameraStand;
     bool IsUsingMapLight = false;
 
 private:

@@ -72,6 +72,8 @@ Template Room::GetBakedLightPrefab() const { return m_BaseMap->m_BakedLightPrefa
 
 bool Room::IsUsingMapLight() const { return m_BaseMap->IsUsingMapLight; }
 
+Ref<Object> Room::GetCameraStand() const { return m_BaseMap->m_CameraStand; }
+
 std::vector<Ref<SpawnPoint>> Room::GetUnSpawnedPoint() const {
     std::vector<Ref<SpawnPoint>> points;
     for (const auto& point : m_SpawnPoints) {

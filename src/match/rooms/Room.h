@@ -36,6 +36,7 @@ public:
     Vec3 GetEndPos() const { return m_EndPoint->Position(); }
     Template GetBakedLightPrefab() const;
     bool IsUsingMapLight() const;
+    Ref<Object> GetCameraStand() const;
 
 protected:
     virtual void OnRunning() { m_Time += Time::Delta(); }

@@ -92,6 +92,8 @@ TEST_F(LayoutTest, ATextTellsHowFarItShrankAndWhetherItBrokeAWord) {
         {"Shots pierce enemies and keep most of their damage", true, false},
         {std::string(40, 'W'), true, true},
         {"A " + std::string(40, 'W'), true, true},
+        // A path breaks where it is allowed to, and nowhere else.
+        {"/WWWW/\u200BWWWW/\u200BWWWW/\u200BWWWW", true, false},
     };
     for (const Case& c : cases) {
         text->SetText(c.words);

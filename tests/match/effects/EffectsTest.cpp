@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/PrefabManager.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -120,6 +121,37 @@ TEST_F(MotionsTest, TweensSwingAndTimersRemove) {
     RunFor(0.6f);
     EXPECT_TRUE(once);
     EXPECT_FALSE(swinging);
+}
+
+TEST_F(MotionsTest, EachRoomKitsSunTurnsItsLight) {
+    for (const std::string& path : engine::Templates::List("Kits")) {
+        SCOPED_TRACE(path);
+        const auto kit = engine::Instantiate(engine::Templates::Load(path));
+        const Ref<Object> sun = kit->Child("Sun");
+        const auto light = kit->GetComponentInChildren<engine::Light>();
+        ASSERT_TRUE(sun && light);
+        Tick();
+        EXPECT_LT(engine::Distance(light->GetLighting().towardsLight, -sun->Forward()), 1e-5f);
+        // Lit from above and in front, as the rooms are seen.
+        EXPECT_GT(light->GetLighting().towardsLight.y, 0.5f);
+        sun->SetEulerAngles({30, 200, 0});
+        Tick();
+        EXPECT_LT(engine::Distance(light->GetLighting().towardsLight, -sun->Forward()), 1e-5f);
+        kit->DestroyNow();
+    }
+}
+
+TEST_F(MotionsTest, ALightCannotBeTurnedByItsOwnObjectOrOneAboveIt) {
+    for (const char* sun : {R"({ "light": {}, "components": { "DirectionalLightShader": { "dirLight": "#" } } })",
+                            R"({ "components": { "DirectionalLightShader": { "dirLight": "#Lamp" } },
+                                 "children": { "Lamp": { "light": {} } } })",
+                            R"({ "light": {}, "children": { "Sun": {
+                                 "components": { "DirectionalLightShader": { "dirLight": "#.." } } } } })"}) {
+        Define("Test/Sun", sun);
+        EXPECT_FALSE(engine::Templates::Load("Test/Sun")) << sun;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("dirLight must stand apart")));
+        m_World.emplace();
+    }
 }
 
 }  // namespace

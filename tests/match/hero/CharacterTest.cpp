@@ -409,5 +409,27 @@ TEST_F(CharacterTest, TheCameraFollowsWithinItsBoundsAndHoldsStillInAPause) {
     EXPECT_LT(engine::Distance(camera->Position(), corner), 0.01f);
 }
 
+TEST_F(CharacterTest, HeldAtAStandTheCameraShowsAShakeAndGoesBackToFollowingAtItsOwnHeight) {
+    StartMatch();
+    const auto camera = Match().m_CameraFollower;
+    RunFor(4);
+    const float height = camera->Position().y;
+    const Ref<Object> stand = Object::Create("Stand");
+    stand->SetPosition({0, 40, -30});
+    camera->HoldAt(stand);
+    EXPECT_EQ(camera->Position(), stand->Position());
+    Hero().SetPosition({3, 0, 5});
+    Object::FindComponent<CameraShaker>()->Shake();
+    Tick(3);
+    EXPECT_GT(engine::Distance(camera->Position(), stand->Position()), 0.01f);
+    RunFor(2);
+    EXPECT_LT(engine::Distance(camera->Position(), stand->Position()), 0.01f);
+
+    camera->HoldAt(nullptr);
+    RunFor(4);
+    EXPECT_NEAR(camera->Position().y, height, 0.01f);
+    EXPECT_NEAR(camera->Position().x, std::clamp(3.0f, camera->minX, camera->maxX), 0.01f);
+}
+
 }  // namespace
 }  // namespace game

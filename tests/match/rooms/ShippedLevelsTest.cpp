@@ -192,6 +192,30 @@ TEST_F(ShippedLevelsTest, EnemiesCannotWalkWhereALaserGateKeepsTheHeroOut) {
     EXPECT_GT(gates, 0);
 }
 
+TEST_F(ShippedLevelsTest, NoTrapStandsInTheWayOutThroughTheGate) {
+    // The gateway is three cells wide in the middle of the top, and the hero comes at it through the two rows below.
+    constexpr float kCell = engine::Grid::kCellSize;
+    ForEachRoomInPlay([&](Template room) {
+        const Ref<Object> object = engine::Instantiate(room, engine::kZero, engine::kNoRotation);
+        object->SetActive(true);
+        const engine::Vec2 half = object->GetComponent<engine::GridRoom>()->GetGrid().HalfSize();
+        const auto expectAside = [&](const Object& trap, float reach) {
+            const Vec3 at = trap.Position();
+            EXPECT_FALSE(std::abs(at.x) < 1.5f * kCell + reach && at.z > half.y - 2 * kCell)
+                << room->Name() << ": " << trap.Name() << " at " << at.x << ", " << at.z;
+        };
+        for (const auto& barrel : object->GetComponentsInChildren<TrapBoom>(engine::Include::Inactive))
+            expectAside(barrel->GetObject(), 0);
+        for (const auto& spikes : object->GetComponentsInChildren<SpikeTrap>(engine::Include::Inactive))
+            expectAside(spikes->GetObject(), 0);
+        for (const auto& spikes : object->GetComponentsInChildren<TrapSpike>(engine::Include::Inactive)) {
+            // A saw runs a cell either way along its track.
+            expectAside(spikes->GetObject(), typeid(*spikes) == typeid(TrapSaw) ? kCell : 0);
+        }
+        object->DestroyNow();
+    });
+}
+
 TEST_F(ShippedLevelsTest, EveryEnemyIsMetInPlay) {
     std::set<std::string> named;
     for (const char* folder : {"templates/WorldConfig", "templates/Endless/World1", "templates/Endless/World2",

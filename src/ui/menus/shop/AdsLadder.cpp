@@ -16,6 +16,14 @@ namespace {
 
 constexpr int kResetsInText = 161;
 
+/// A label and what it names, a space apart. A label that ends in a space of its own, as French ones that are also
+/// set before a colon do, takes no second one.
+std::string LabelFollowedBy(std::string label, std::string_view value) {
+    constexpr std::string_view kSpaces[] = {" ", "\u00A0", "\u202F"};
+    if (std::ranges::none_of(kSpaces, [&](std::string_view space) { return label.ends_with(space); })) label += ' ';
+    return label.append(value);
+}
+
 }  // namespace
 
 void UIAdsPackage::Describe(Fields<UIAdsPackage>& fields) {
@@ -108,7 +116,7 @@ void UIPanelAdsPackage::Setup(const std::shared_ptr<AdsPackage>& ladder) {
 }
 
 void UIPanelAdsPackage::EachFrame() {
-    m_TextTimeToNextDay->SetText(GameText(kResetsInText) + " " + PlayerProfile::GetDayResetTime());
+    m_TextTimeToNextDay->SetText(LabelFollowedBy(GameText(kResetsInText), PlayerProfile::GetDayResetTime()));
 }
 
 }  // namespace game

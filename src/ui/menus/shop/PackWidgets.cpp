@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr int kVipPointsText = 181;
+constexpr int kVipPointsGainText = 183;
 constexpr int kGoldEarns[] = {10000, 150000, 350000, 1000000, 2200000, 7500000};
 constexpr int kGemPrices[] = {100, 1000, 2000, 5000, 10000, 30000};
 
@@ -42,7 +42,7 @@ void UIIAPPackage::WhenCreated() {
 
 void UIIAPPackage::ShowVipPoints() {
     if (!m_IAPPackage || !m_TextVipPoint) return;
-    m_TextVipPoint->SetText(engine::Format("+{0} {1}", m_IAPPackage->vipPoint, GameText(kVipPointsText)));
+    m_TextVipPoint->SetText(engine::Format(GameText(kVipPointsGainText), m_IAPPackage->vipPoint));
 }
 
 void UIIAPPackage::Setup() {
