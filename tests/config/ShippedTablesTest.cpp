@@ -1,3 +1,6 @@
+#include <limits>
+#include <map>
+
 #include "config/ConfigTest.h"
 #include "core/GameTypes.h"
 
@@ -138,6 +141,50 @@ TEST_F(ShippedTablesTest, EnemiesAndDronesNameRowsThatExist) {
         for (const int weapon : data.GetDroneConfigData(id)->weapons)
             EXPECT_TRUE(weapon == 0 || data.GetDroneWeaponConfigData(weapon)) << id;
     }
+}
+
+/// Every enemy whose attack reaches further than the shortest of the heroes' weapons, and why it may. Attack i fires
+/// once the hero is within its range and within that of the enemy's first attack. What homes in on the hero, as the
+/// tank's rockets do, cannot be stepped out of, so it reaches no further than every hero fires back.
+TEST_F(ShippedTablesTest, EnemiesThatOutrangeTheHeroesAreTheOnesThatMay) {
+    enum class Why {
+        Tower,   ///< It never moves: the hero walks up to it.
+        Lobs,    ///< Its shells fall on a mark on the ground, which the hero steps off.
+        Dodged,  ///< Its shots fly straight at the speed of a walk or so, and the hero steps aside as he closes in.
+        Beam,    ///< It aims and stands still before its beam lasts, which the hero steps out of.
+        Minion,  ///< It comes with its mini-boss, in the lair.
+        Boss,    ///< It holds the lair, and the hero fights it at the range it keeps.
+    };
+    using enum Why;
+    const std::map<int, Why> kMay{
+        {3, Dodged},   {4, Dodged},   {5, Lobs},     {12, Tower},   {14, Minion},  {50, Boss},    {51, Boss},
+        {52, Minion},  {53, Boss},    {54, Boss},    {90, Boss},    {103, Dodged}, {104, Dodged}, {105, Tower},
+        {106, Dodged}, {108, Dodged}, {109, Dodged}, {110, Dodged}, {150, Boss},   {151, Boss},   {152, Boss},
+        {153, Boss},   {154, Boss},   {190, Boss},   {201, Dodged}, {203, Tower},  {204, Dodged}, {205, Dodged},
+        {206, Dodged}, {208, Lobs},   {210, Minion}, {211, Minion}, {250, Boss},   {251, Boss},   {252, Boss},
+        {253, Boss},   {254, Boss},   {305, Dodged}, {307, Dodged}, {308, Beam},   {311, Dodged}, {350, Boss},
+        {351, Boss},   {352, Boss},   {353, Boss},   {399, Boss},
+    };
+    float shortest = std::numeric_limits<float>::max();
+    for (const WeaponConfigData* weapon : data.Weapons().All()) shortest = std::min(shortest, weapon->GetAttackRange());
+    EXPECT_EQ(shortest, 6.5f);
+
+    std::map<int, Why> outranging;
+    for (const EnemyDataConfig& enemy : data.Enemies()) {
+        const float first = data.GetEnemyAttackData(enemy.attacks.front())->attackRange;
+        for (const int id : enemy.attacks) {
+            const EnemyAttackDataConfig& attack = *data.GetEnemyAttackData(id);
+            if (std::min(first, attack.attackRange) <= shortest) continue;
+            EXPECT_NE(attack.bulletPrefab, "BulletEnemy_Rocket") << "enemy " << enemy.id << ", attack " << id;
+            const auto may = kMay.find(enemy.id);
+            if (may == kMay.end()) {
+                ADD_FAILURE() << "enemy " << enemy.id << " reaches " << attack.attackRange << " with attack " << id;
+            } else {
+                outranging.insert(*may);
+            }
+        }
+    }
+    EXPECT_EQ(outranging, kMay) << "a listed enemy no longer outranges the heroes";
 }
 
 /// Plays the campaign on paper: Larz spends only first-win gold, fuses at each level cap, and wears a common set in
