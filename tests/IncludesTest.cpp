@@ -103,5 +103,46 @@ TEST(IncludesTest, EachFolderIncludesOnlyFromThoseBelowItSaveTheFilesNamedToReac
     EXPECT_EQ(WrongIncludes(sources), std::vector<std::string>{});
 }
 
+/// "core/GameManager: profile/" for each pair of the table in docs/architecture.md, a row standing for each of its
+/// files with each of its paths.
+std::vector<std::string> DocumentedReaches(const fs::path& doc) {
+    const std::regex named("`([^`]+)`");
+    const auto names = [&](const std::string& cell) {
+        std::vector<std::string> found;
+        for (std::sregex_iterator it(cell.begin(), cell.end(), named), end; it != end; ++it) found.push_back((*it)[1]);
+        return found;
+    };
+    std::vector<std::string> reaches;
+    std::ifstream in(doc);
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "| from | to | why |") {
+            inTable = true;
+            continue;
+        }
+        if (!inTable || line.starts_with("|---")) continue;
+        if (!line.starts_with('|')) break;
+        const size_t second = line.find(" | "), third = line.find(" | ", second + 3);
+        if (third == std::string::npos) {
+            ADD_FAILURE() << "A row without three cells: " << line;
+            break;
+        }
+        for (const std::string& from : names(line.substr(0, second))) {
+            for (const std::string& to : names(line.substr(second, third - second))) {
+                reaches.push_back(fmt::format("{}: {}", from, to));
+            }
+        }
+    }
+    std::ranges::sort(reaches);
+    return reaches;
+}
+
+TEST(IncludesTest, TheArchitectureNamesTheSameReachesUpAsTheTest) {
+    std::vector<std::string> tested;
+    for (const auto& way : kReachesUp) tested.push_back(fmt::format("{}: {}", way.from, way.to));
+    std::ranges::sort(tested);
+    EXPECT_EQ(DocumentedReaches(fs::path(engine::Content::Root()) / "../docs/architecture.md"), tested);
+}
+
 }  // namespace
 }  // namespace game

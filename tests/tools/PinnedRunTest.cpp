@@ -63,10 +63,14 @@ void ExpectPinned(std::string_view pins, const Runs& runs) {
 
 /// A scene of its own, which no change to the game's content touches: bodies fall, topple and roll, agents walk
 /// round a block, and an animation turns, under pushes and destinations drawn from a seeded chance. It pins the
-/// engine's physics, navigation, animation and chance.
+/// engine's physics, navigation, animation and chance. The layers that its objects meet are its own too, since the
+/// game's content/layers.json is content.
 class PinnedEngineRunTest : public engine::WorldTest {};
 
 TEST_F(PinnedEngineRunTest, TheEngineOnASceneOfItsOwnPlaysTheSameAsEver) {
+    engine::Content::Put("layers.json",
+                         R"({ "Default": ["Default", "Wall", "Ground"], "Wall": [], "Ground": [],
+                              "Ray": ["Default", "Wall", "Ground"] })");
     ASSERT_TRUE(engine::Scenes::Load("EngineRun"));
     engine::Random::Seed(1);
     const auto find = [](std::string_view name) { return engine::Object::Find(name); };

@@ -107,18 +107,21 @@ TEST_F(MatchScreensTest, TheCountdownLosesTheMatchAndNeitherPopupHeedsTheBackKey
 }
 
 TEST_F(MatchScreensTest, AWinAndALossAreStoredBeforeTheirPopupOpens) {
-    for (const bool isWin : {true, false}) {
+    // A loss comes after the revive popup, or straight away from the developers' key.
+    for (const std::string_view end : {"won", "lost after the revive popup", "lost straight away"}) {
         Start();
-        if (!isWin) Fall();
+        if (end == "lost after the revive popup") Fall();
         // What the match changed since the last save, which only the end's own save stores.
         Profile().SaveDataToLocal(false);
         Profile().cc += 5;
         std::vector<std::string> atOpening;
         const engine::Tracked listener;
         EventManager::StartListening(Keys::HasAPopupOpen, &listener, [&] { atOpening.push_back(UnstoredChange()); });
-        if (isWin) Match().WinLevel();
-        if (!isWin) Match().LoseLevel();
-        EXPECT_EQ(atOpening, std::vector<std::string>{""}) << (isWin ? "won" : "lost");
+        if (end == "won") Match().WinLevel();
+        if (end != "won") Match().LoseLevel();
+        EXPECT_EQ(atOpening, std::vector<std::string>{""}) << end;
+        // A match that is over is not offered again at the next start.
+        EXPECT_TRUE(Profile().GetMatchData().IsDone()) << end;
         EventManager::StopListening(Keys::HasAPopupOpen, &listener);
         Play("menu");
     }

@@ -71,19 +71,27 @@ void Tree(Playtest& test, const Line& line) {
     for (const Object* root : line.Count() > 0 ? FindNodes(line.Word(0)) : ScreenRoots()) PrintNode(test, *root, 0);
 }
 
-/// The English texts that every language shows as they are.
-constexpr std::string_view kSharedTexts[] = {
+/// The English texts that every language shows as they are, and the screens that show them.
+constexpr struct {
+    std::string_view within, text;
+} kSharedTexts[] = {
     // The quit prompt writes its own texts, and they are English in every language.
-    "QUIT GAME",
-    "Do You Want To Quit Game ?",
-    "Cancle",
-    "Yes",
-    // An item's details name its rarity by the rarity's own name.
-    "COMMON",
-    "RARE",
-    "EPIC",
-    "LEGEND",
+    {"/ExitPrompt/", "QUIT GAME"},
+    {"/ExitPrompt/", "Do You Want To Quit Game ?"},
+    {"/ExitPrompt/", "Cancle"},
+    {"/ExitPrompt/", "Yes"},
+    // An item's rarity shows by its own name, in the details and the fusing of items.
+    {"/Rarity/", "COMMON"},
+    {"/Rarity/", "RARE"},
+    {"/Rarity/", "EPIC"},
+    {"/Rarity/", "LEGEND"},
 };
+
+bool IsShared(std::string_view path, std::string_view text) {
+    return std::ranges::any_of(kSharedTexts, [&](const auto& shared) {
+        return text == shared.text && fmt::format("/{}/", path).find(shared.within) != std::string::npos;
+    });
+}
 
 std::string InCapitals(std::string_view text) {
     std::string capitals(text);
@@ -91,16 +99,16 @@ std::string InCapitals(std::string_view text) {
     return capitals;
 }
 
-/// The strings that a template writes out as they are: its texts, and what it lets into the texts of those it builds
-/// on.
+/// The strings that a template writes out as they are: its texts and a dropdown's options, and what it lets into the
+/// texts of those it builds on, in a list or not.
 void AddWrittenTexts(const Json& json, bool isText, std::set<std::string>& texts) {
     if (json.is_string() && isText) texts.insert(InCapitals(json.get<std::string>()));
     if (json.is_array()) {
-        for (const Json& element : json) AddWrittenTexts(element, false, texts);
+        for (const Json& element : json) AddWrittenTexts(element, isText, texts);
     }
     if (!json.is_object()) return;
     for (const auto& [key, value] : json.items()) {
-        AddWrittenTexts(value, isText || key == "text" || key == "let", texts);
+        AddWrittenTexts(value, isText || key == "text" || key == "options" || key == "let", texts);
     }
 }
 
@@ -124,7 +132,6 @@ const std::set<std::string>& EnglishTexts(game::LANGUAGE_ID language) {
     for (const game::TableRow& row : english) texts.insert(InCapitals(row.Text("Text")));
     // What the language's own table says, whether or not English says the same.
     for (const game::TableRow& row : english) texts.erase(InCapitals(game::GameText(row.Whole("ID"))));
-    for (const std::string_view shared : kSharedTexts) texts.erase(InCapitals(shared));
     // A name, and a number with or without its unit, are the same in every language.
     using enum game::CharacterType;
     for (const auto hero : {LARZ, HANK, FENRIR, ADA}) texts.erase(InCapitals(game::GameData::GetCharacterName(hero)));
@@ -154,7 +161,8 @@ void Legible(Playtest&, const Line& line) {
             } else if (shown < share) {
                 faults.push_back(fmt::format("{} shows \"{}\" at {:.0f}% of its size", text->GetObject().Path(),
                                              OnOneLine(*text), 100 * shown));
-            } else if (english.contains(InCapitals(text->GetText()))) {
+            } else if (english.contains(InCapitals(text->GetText())) &&
+                       !IsShared(text->GetObject().Path(), text->GetText())) {
                 faults.push_back(fmt::format("{} shows \"{}\" in English", text->GetObject().Path(), OnOneLine(*text)));
             }
         }

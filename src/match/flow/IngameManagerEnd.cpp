@@ -123,6 +123,7 @@ void IngameManager::PendingLose() {
 
 void IngameManager::LoseLevel() {
     if (!Conclude(Outcome::Lost)) return;
+    SetMatchDone(true);
     LogLoss();
     ProfileManager::MyProfile().SaveDataToLocal(false);
     OpenPopup<PopupLoseLevel>(UIID::POPUP_LOSE_LEVEL, Previous::Hides, [this](PopupLoseLevel& popup) {
