@@ -128,7 +128,8 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         std::string message;
         int gems;
     } cases[] = {
-        {"an empty file beside the game's backup", "", true, backupLoaded, 1234},
+        {"an empty file beside the game's backup", "", true,
+         "Your saved game was missing or could not be read, so the backup from your previous start was loaded.", 1234},
         {"an SQLite file with no tables", "PRAGMA user_version = 3", false, notOurs + newGame, 0},
         {"another program's SQLite file", "CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES('mine')", true,
          notOurs + backupLoaded, 1234},
@@ -170,6 +171,31 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
     }
+}
+
+TEST_F(DamagedStoreTest, ABackupThatDoesNotCheckOutIsKeptAndNeverOverwritten) {
+    const std::string veteran =
+        R"({"cc":1234,)" +
+        std::string(
+            engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    const std::string backup = m_Folder.Path() + "/profile.backup";
+    engine::WriteCheckedFile(backup, veteran);
+    // One changed digit: all the rest of a player's progress still stands in it.
+    std::string damaged = engine::ReadFile(backup);
+    damaged[damaged.find("1234")] = '9';
+    m_Folder.Write("profile.backup", damaged);
+    {
+        playtest::Playtest game(m_Options);
+        game.Run(
+            "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage Your saved game was missing or could not be "
+            "read and there is no usable backup, so a new game has begun.\ntap OK\nwait 1");
+        EXPECT_EQ(ProfileManager::MyProfile().cc, 0);
+    }
+    // The new player's text loads, and becomes the backup.
+    playtest::Playtest game(m_Options);
+    game.Run("until StartMenu\nwait 1");
+    EXPECT_EQ(engine::ReadCheckedFile(backup).state, engine::CheckedText::State::Whole);
+    EXPECT_TRUE(engine::ReadFile(backup + ".damaged-1") == damaged) << "the damaged backup was not kept";
 }
 
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {
