@@ -221,8 +221,9 @@ std::string ProfileManager::RecoveryReport() const {
                                                : kDamagedStoreText;
         sentences.push_back(engine::Format(GameText(text), BreakablePath(m_DamagedStoreFile)));
     }
-    // Only a text that did not load, or a damaged file, is kept: a profile that is missing leaves nothing to keep.
-    const bool isKept = m_IsSaveKept || !m_DamagedStoreFile.empty();
+    // Only a text that did not load is kept here: a profile that is missing leaves nothing to keep, and a damaged
+    // file has been told of already, with where it lies.
+    const bool isKept = m_IsSaveKept;
     if (m_Recovery == Recovery::FromBackup) {
         sentences.push_back(GameText(isKept ? kBackupLoadedText : kBackupLoadedNothingKeptText));
     }

@@ -58,8 +58,8 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
          "last saved it.",
          4321},
         {"no database", std::string(5000, '?'),
-         ", but nothing could be read from it. Your saved game could not be read and there is no usable backup, so a "
-         "new game has begun. The damaged save has been kept.",
+         ", but nothing could be read from it. Your saved game was missing or could not be read and there is no "
+         "usable backup, so a new game has begun.",
          0},
     };
     for (const auto& [what, bytes, message, gems] : cases) {
@@ -115,12 +115,11 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
     const std::string notOurs =
         "A file that this game did not make was in the place of your saved data. It has been left as it was, and "
         "kept as {}. ";
+    // The file has been told of, with where it lies: no profile text was kept besides.
     const std::string backupLoaded =
-        "Your saved game could not be read, so the backup from your previous start was loaded. The damaged save has "
-        "been kept.";
+        "Your saved game was missing or could not be read, so the backup from your previous start was loaded.";
     const std::string newGame =
-        "Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged save "
-        "has been kept.";
+        "Your saved game was missing or could not be read and there is no usable backup, so a new game has begun.";
     const struct {
         const char* what;
         std::string sql;  ///< Makes the file, or none for an empty one.
@@ -128,8 +127,7 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         std::string message;
         int gems;
     } cases[] = {
-        {"an empty file beside the game's backup", "", true,
-         "Your saved game was missing or could not be read, so the backup from your previous start was loaded.", 1234},
+        {"an empty file beside the game's backup", "", true, backupLoaded, 1234},
         {"an SQLite file with no tables", "PRAGMA user_version = 3", false, notOurs + newGame, 0},
         {"another program's SQLite file", "CREATE TABLE notes(line TEXT); INSERT INTO notes VALUES('mine')", true,
          notOurs + backupLoaded, 1234},
