@@ -38,6 +38,8 @@ constexpr int kNothingSalvagedText = 338;
 constexpr int kProfileKeptText = 339;
 constexpr int kEarlierProfileKeptText = 340;
 constexpr int kForeignStoreText = 341;
+constexpr int kBackupLoadedNothingKeptText = 342;
+constexpr int kNewGameNothingKeptText = 343;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -74,6 +76,8 @@ bool HasBackup() {
 void KeepBackup(const std::string& text) {
     const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
     if (copy.state == engine::CheckedText::State::Whole && copy.text == text) return;
+    // One that did not check out may still be all that is left of a player: it is kept, never overwritten.
+    if (copy.state == engine::CheckedText::State::Damaged && !Prefs::SetAsideCopy(kBackupFile)) return;
     if (Prefs::WriteCopy(kBackupFile, text)) Prefs::DeleteKey(kBackupKey);
 }
 
@@ -137,6 +141,7 @@ void ProfileManager::LoadDataFromPref() {
     m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
     m_AreChangesLost = Prefs::AreLatestChangesLost();
     m_IsForeignStore = Prefs::IsSetAsideFileForeign();
+    m_IsSaveKept = false;
     m_ReportedRewrites = Prefs::TimesRewritten();
     const std::string stored = Prefs::GetString(Keys::key_profile);
     const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
@@ -181,6 +186,7 @@ bool ProfileManager::TryLoad(const std::string& text) {
         throw;  // No fault of the text, which must stay where it is.
     } catch (const std::exception& error) {
         const std::string key = SetAside(text);
+        m_IsSaveKept = true;
         Log::Warning("A saved profile cannot be loaded and is kept under \"{}\": {}", key, error.what());
         return false;
     }
@@ -215,8 +221,15 @@ std::string ProfileManager::RecoveryReport() const {
                                                : kDamagedStoreText;
         sentences.push_back(engine::Format(GameText(text), BreakablePath(m_DamagedStoreFile)));
     }
-    if (m_Recovery == Recovery::FromBackup) sentences.push_back(GameText(kBackupLoadedText));
-    if (m_Recovery == Recovery::NewPlayer) sentences.push_back(GameText(kNewGameStartedText));
+    // Only a text that did not load is kept here: a profile that is missing leaves nothing to keep, and a damaged
+    // file has been told of already, with where it lies.
+    const bool isKept = m_IsSaveKept;
+    if (m_Recovery == Recovery::FromBackup) {
+        sentences.push_back(GameText(isKept ? kBackupLoadedText : kBackupLoadedNothingKeptText));
+    }
+    if (m_Recovery == Recovery::NewPlayer) {
+        sentences.push_back(GameText(isKept ? kNewGameStartedText : kNewGameNothingKeptText));
+    }
     // The salvage gave the profile back, whole: its checksum says so.
     if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) {
         sentences.push_back(GameText(m_AreChangesLost ? kEarlierProfileKeptText : kProfileKeptText));

@@ -118,6 +118,7 @@ private:
     bool m_IsNothingSalvaged = false;         ///< Nothing could be read from it.
     bool m_AreChangesLost = false;            ///< What was read from it lacks the last changes.
     bool m_IsForeignStore = false;            ///< It was not made by the game.
+    bool m_IsSaveKept = false;                ///< A profile text that did not load has been set aside.
     bool m_HasReportedSavingFailure = false;  ///< Since saving last worked.
     int m_ReportedRewrites = 0;
     std::function<void()> m_OnBuySuccess;

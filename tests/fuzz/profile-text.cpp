@@ -36,6 +36,8 @@ bool StartProfile() {
         manager->GetObject().DestroyNow();
         DateTimeManager::Instance()->GetObject().DestroyNow();
     }
+    // Each input starts with no backup, as a new player would: the last input's must not stand in for this one.
+    Prefs::DeleteCopy("profile.backup");
     Prefs::DeleteKey("SuperFetch.backup");
     for (int number = 1; number < 4; ++number) {
         Prefs::DeleteKey(number == 1 ? std::string(kUnreadableKey) : fmt::format("{}.{}", kUnreadableKey, number));

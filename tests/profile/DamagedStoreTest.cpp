@@ -58,8 +58,8 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
          "last saved it.",
          4321},
         {"no database", std::string(5000, '?'),
-         ", but nothing could be read from it. Your saved game could not be read and there is no usable backup, so a "
-         "new game has begun. The damaged save has been kept.",
+         ", but nothing could be read from it. Your saved game was missing or could not be read and there is no "
+         "usable backup, so a new game has begun.",
          0},
     };
     for (const auto& [what, bytes, message, gems] : cases) {
@@ -114,12 +114,11 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
     const std::string notOurs =
         "A file that this game did not make was in the place of your saved data. It has been left as it was, and "
         "kept as {}. ";
+    // The file has been told of, with where it lies: no profile text was kept besides.
     const std::string backupLoaded =
-        "Your saved game could not be read, so the backup from your previous start was loaded. The damaged save has "
-        "been kept.";
+        "Your saved game was missing or could not be read, so the backup from your previous start was loaded.";
     const std::string newGame =
-        "Your saved game could not be read and there is no usable backup, so a new game has begun. The damaged save "
-        "has been kept.";
+        "Your saved game was missing or could not be read and there is no usable backup, so a new game has begun.";
     const struct {
         const char* what;
         std::string sql;  ///< Makes the file, or none for an empty one.
@@ -157,7 +156,7 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         {
             playtest::Playtest game(m_Options);
             game.Run(fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\ntap OK\nwait 1",
-                                 engine::Replace(message, "{}", setAside)));
+                                 engine::Replace(message, "{}", engine::Replace(setAside, "/", "/\u200B"))));
             EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         }
         if (!bytes.empty()) {
@@ -169,6 +168,31 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
     }
+}
+
+TEST_F(DamagedStoreTest, ABackupThatDoesNotCheckOutIsKeptAndNeverOverwritten) {
+    const std::string veteran =
+        R"({"cc":1234,)" +
+        std::string(
+            engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    const std::string backup = m_Folder.Path() + "/profile.backup";
+    engine::WriteCheckedFile(backup, veteran);
+    // One changed digit: all the rest of a player's progress still stands in it.
+    std::string damaged = engine::ReadFile(backup);
+    damaged[damaged.find("1234")] = '9';
+    m_Folder.Write("profile.backup", damaged);
+    {
+        playtest::Playtest game(m_Options);
+        game.Run(
+            "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage Your saved game was missing or could not be "
+            "read and there is no usable backup, so a new game has begun.\ntap OK\nwait 1");
+        EXPECT_EQ(ProfileManager::MyProfile().cc, 0);
+    }
+    // The new player's text loads, and becomes the backup.
+    playtest::Playtest game(m_Options);
+    game.Run("until StartMenu\nwait 1");
+    EXPECT_EQ(engine::ReadCheckedFile(backup).state, engine::CheckedText::State::Whole);
+    EXPECT_TRUE(engine::ReadFile(backup + ".damaged-1") == damaged) << "the damaged backup was not kept";
 }
 
 TEST_F(DamagedStoreTest, AStoreDeletedWhileTheGameRunsIsWrittenAnewAndThePlayerIsTold) {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/storage/Checksum.h"
 #include "engine/storage/PrefStore.h"
@@ -18,15 +19,22 @@ namespace {
 
 /// The first line: a name, the text's checksum and its size in bytes. The text follows as it stands.
 constexpr std::string_view kMark = "checked-text";
+constexpr int kReadAttempts = 3;
+constexpr auto kBetweenAttempts = std::chrono::milliseconds(50);
 
 }  // namespace
 
 CheckedText ReadCheckedFile(const std::string& path) {
     std::string bytes;
-    try {
-        bytes = store::ReadWhole(path);
-    } catch (const StorageError&) {
-        return {CheckedText::State::Damaged, {}};
+    // A disk that fails now and then fails one try: a good copy must not be taken for damage and then overwritten.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            bytes = store::ReadWhole(path);
+            break;
+        } catch (const StorageError&) {
+            if (attempt == kReadAttempts) return {CheckedText::State::Damaged, {}};
+            std::this_thread::sleep_for(kBetweenAttempts);
+        }
     }
     std::error_code error;
     if (bytes.empty() && !std::filesystem::exists(path, error)) return {};
@@ -73,6 +81,19 @@ void WriteCheckedFile(const std::string& path, std::string_view text) {
     close(handle);
     if (rename(draft.c_str(), path.c_str()) != 0) fail("replace");
     store::SyncDirectory(std::filesystem::path(path).parent_path());
+}
+
+std::string SetAsideCheckedFile(const std::string& path) {
+    std::error_code error;
+    std::string setAside;
+    for (int number = 1; setAside.empty() || std::filesystem::exists(setAside, error); ++number) {
+        setAside = fmt::format("{}.damaged-{}", path, number);
+    }
+    if (rename(path.c_str(), setAside.c_str()) != 0) {
+        throw StorageError(fmt::format("Cannot keep the damaged {}: {}", path, std::strerror(errno)));
+    }
+    store::SyncDirectory(std::filesystem::path(path).parent_path());
+    return setAside;
 }
 
 }  // namespace engine

@@ -16,10 +16,13 @@ struct CheckedText {
     std::string text;  ///< Empty unless it is whole.
 };
 
-/// A file that the disk cannot read reads as damaged.
+/// A file that the disk cannot read, after a few tries, reads as damaged.
 CheckedText ReadCheckedFile(const std::string& path);
 /// Written whole beside the old one and flushed, then put in its place, so that a reader finds one or the other.
 /// Throws `StorageError`.
 void WriteCheckedFile(const std::string& path, std::string_view text);
+/// Moves a file that is not whole out of the way of the next write, as `path`.damaged-N, and answers where it lies
+/// now. Throws `StorageError`.
+std::string SetAsideCheckedFile(const std::string& path);
 
 }  // namespace engine

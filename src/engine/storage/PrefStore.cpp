@@ -1,5 +1,7 @@
 #include "engine/storage/PrefStore.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/storage/PrefDatabase.h"
 
@@ -52,6 +54,21 @@ void PrefStore::WriteCopy(std::string_view name, std::string_view text) {
         m_Copies.insert_or_assign(std::string(name), std::string(text));
     } else {
         WriteCheckedFile(fmt::format("{}/{}", m_Directory, name), text);
+    }
+}
+
+std::string PrefStore::SetAsideCopy(std::string_view name) {
+    // A copy in memory is always whole.
+    if (m_Directory.empty()) return {};
+    return SetAsideCheckedFile(fmt::format("{}/{}", m_Directory, name));
+}
+
+void PrefStore::DeleteCopy(std::string_view name) {
+    if (m_Directory.empty()) {
+        if (const auto found = m_Copies.find(name); found != m_Copies.end()) m_Copies.erase(found);
+    } else {
+        std::error_code error;
+        std::filesystem::remove(fmt::format("{}/{}", m_Directory, name), error);
     }
 }
 

@@ -60,6 +60,10 @@ public:
     CheckedText ReadCopy(std::string_view name) const;
     /// Throws `StorageError` when the disk refuses it.
     void WriteCopy(std::string_view name, std::string_view text);
+    /// Moves a copy that is not whole out of the way of the next `WriteCopy`, and answers where it lies now. Throws
+    /// `StorageError` when the disk refuses it.
+    std::string SetAsideCopy(std::string_view name);
+    void DeleteCopy(std::string_view name);
     /// How often the database has been written anew since `Open`, because something deleted it.
     int RewriteCount() const { return m_RewriteCount; }
 

@@ -45,6 +45,20 @@ bool Prefs::WriteCopy(std::string_view name, std::string_view text) {
     }
 }
 
+bool Prefs::SetAsideCopy(std::string_view name) {
+    try {
+        if (const std::string setAside = Use<PrefStore>().SetAsideCopy(name); !setAside.empty()) {
+            Log::Warning("The damaged {} is kept as {}", name, setAside);
+        }
+        return true;
+    } catch (const StorageError& error) {
+        Log::Warning("{}", error.what());
+        return false;
+    }
+}
+
+void Prefs::DeleteCopy(std::string_view name) { Use<PrefStore>().DeleteCopy(name); }
+
 void Prefs::DeleteKey(std::string_view key) { Use<PrefStore>().Delete(key); }
 
 }  // namespace engine

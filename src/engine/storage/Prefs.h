@@ -25,6 +25,10 @@ public:
     static CheckedText ReadCopy(std::string_view name);
     /// False, with the reason logged, when the disk refuses it.
     static bool WriteCopy(std::string_view name, std::string_view text);
+    /// Moves a copy that is not whole out of the way of the next write; false, with the reason logged, when the disk
+    /// refuses it.
+    static bool SetAsideCopy(std::string_view name);
+    static void DeleteCopy(std::string_view name);
 
     /// While the disk refuses the changes, which are kept and tried again.
     static bool IsFailingToSave();
