@@ -156,7 +156,7 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         {
             playtest::Playtest game(m_Options);
             game.Run(fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\ntap OK\nwait 1",
-                                 engine::Replace(message, "{}", engine::Replace(setAside, "/", "/\u200B"))));
+                                 engine::Replace(message, "{}", setAside)));
             EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         }
         if (!bytes.empty()) {

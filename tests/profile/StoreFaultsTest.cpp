@@ -430,9 +430,7 @@ protected:
             EXPECT_THAT(m_Report, testing::HasSubstr("a new game has begun"));
         }
         if (!engine::Prefs::DamagedStoreFile().empty()) {
-            // The message may break the path after any of its folders.
-            EXPECT_THAT(m_Report,
-                        testing::HasSubstr(engine::Replace(engine::Prefs::DamagedStoreFile(), "/", "/\u200B")));
+            EXPECT_THAT(m_Report, testing::HasSubstr(engine::Prefs::DamagedStoreFile()));
             // Damage in the log loses the commits after it, the profile's or others.
             const bool isLost = gems != last || engine::Prefs::AreLatestChangesLost();
             if (gems == last || gems == kRecent) {
