@@ -290,7 +290,7 @@ TEST_F(ShippedLevelsTest, EachRoomOfTheCampaignBringsInAtMostOneNewEnemy) {
 }
 
 /// A shorter twin is its level with rooms taken out by name, so a level that is rewritten with fewer rooms must not
-/// leave its twin naming one that is gone.
+/// leave its twin naming one that is gone, and a twin that takes nothing out is no shorter.
 TEST_F(ShippedLevelsTest, EachShorterTwinTakesOutOnlyRoomsThatItsLevelHas) {
     const std::regex twinName(R"(World_\d+_Level_\d+_1)");
     int twins = 0;
@@ -305,8 +305,10 @@ TEST_F(ShippedLevelsTest, EachShorterTwinTakesOutOnlyRoomsThatItsLevelHas) {
             EXPECT_EQ(twin.value("base", ""), "WorldConfig/" + level);
             ASSERT_TRUE(twin.contains("children"));
             const engine::Json& rooms = set.at(level).at("children");
+            EXPECT_FALSE(twin.at("children").empty()) << "it takes out no room";
             for (const auto& [room, change] : twin.at("children").items()) {
                 EXPECT_TRUE(rooms.contains(room)) << "room " << room << " is not in " << level;
+                EXPECT_TRUE(change.is_null()) << "room " << room << " is changed, not taken out";
             }
         }
     }
