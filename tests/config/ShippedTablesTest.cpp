@@ -162,8 +162,8 @@ TEST_F(ShippedTablesTest, EnemiesThatOutrangeTheHeroesAreTheOnesThatMay) {
         {106, Dodged}, {108, Dodged}, {109, Dodged}, {110, Dodged}, {150, Boss},   {151, Boss},   {152, Boss},
         {153, Boss},   {154, Boss},   {190, Boss},   {201, Dodged}, {203, Tower},  {204, Dodged}, {205, Dodged},
         {206, Dodged}, {208, Lobs},   {210, Minion}, {211, Minion}, {250, Boss},   {251, Boss},   {252, Boss},
-        {253, Boss},   {254, Boss},   {305, Dodged}, {307, Dodged}, {308, Beam},   {311, Dodged}, {350, Boss},
-        {351, Boss},   {352, Boss},   {353, Boss},   {399, Boss},
+        {253, Boss},   {254, Boss},   {255, Boss},   {305, Dodged}, {307, Dodged}, {308, Beam},   {311, Dodged},
+        {350, Boss},   {351, Boss},   {352, Boss},   {353, Boss},   {399, Boss},
     };
     float shortest = std::numeric_limits<float>::max();
     for (const WeaponConfigData* weapon : data.Weapons().All()) shortest = std::min(shortest, weapon->GetAttackRange());

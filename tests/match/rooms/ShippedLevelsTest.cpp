@@ -239,6 +239,13 @@ TEST_F(ShippedLevelsTest, EachEndlessWorldHasEightRoomsAndBossModeEveryBoss) {
     for (const std::string& file : engine::Content::List("templates/BossMode/Data")) {
         CollectPaths(engine::ReadJsonFile("templates/BossMode/Data/" + file), "Enemies/", fought);
     }
+    // A boss that boss mode fights on a row of its own, as a template based on the campaign's, stands for that one.
+    for (const std::string& enemy : std::set(fought)) {
+        const std::string file = fmt::format("templates/{}.json", enemy);
+        if (!engine::Content::Exists(file)) continue;
+        const engine::Json own = engine::ReadJsonFile(file);
+        if (own.contains("base")) fought.insert(own.at("base").get<std::string>());
+    }
     for (const std::string& enemy : Templates::List("Enemies")) {
         const bool isBoss = enemy.starts_with("Enemies/Boss") || enemy.starts_with("Enemies/MiniBoss");
         EXPECT_TRUE(!isBoss || kReleasedBy.contains(enemy) || fought.contains(enemy)) << enemy;
