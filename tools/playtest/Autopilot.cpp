@@ -148,6 +148,7 @@ std::optional<Autopilot::Vec3> Autopilot::FightFrom(Vec3 hero) const {
         if (weapon->FirePoint())
             muzzles.push_back(engine::Dot(weapon->FirePoint()->Position() - character.Position(), right));
     }
+    if (muzzles.empty()) muzzles.push_back(0);
     for (const float nearest : {std::min(kNearestStand, range / 2), 0.0f}) {
         const auto suits = [&](Vec3 stand) {
             const auto enemy = enemies->GetNearestEnemy(stand, kFarSight);
