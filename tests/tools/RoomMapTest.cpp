@@ -7,6 +7,7 @@ namespace {
 
 using engine::Vec3;
 
+// Three of the shipped layouts, $checker, $ruins and $pillars.
 const std::vector<std::string> kChecker = {"....3....", ".........", ".1..#..2.", ".........", ".#..4..#.",
                                            ".........", "..5.#.6..", ".........", ".#.....#.", ".........",
                                            ".........", "....S....", "*.......*"};
