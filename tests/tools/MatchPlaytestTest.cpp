@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Content.h"
 #include "playtest/Playtest.h"
 
 namespace playtest {
@@ -19,6 +20,29 @@ TEST(MatchPlaytestTest, TheSeedDecidesAWholeLevel) {
     const std::string hash = HashAfterFirstLevel(1);
     EXPECT_EQ(HashAfterFirstLevel(1), hash);
     EXPECT_NE(HashAfterFirstLevel(2), hash);
+}
+
+/// Where the autopilot once stood for minutes at full health, firing into the corner of a block that grazed his shots,
+/// with the room's last enemy unhurt behind it: each of these matches now ends, won or lost.
+TEST(MatchPlaytestTest, TheAutopilotNeverStandsFiringIntoABlock) {
+    engine::Log::SetPrintLevel(engine::LogLevel::Off);
+    const struct {
+        const char* what;
+        uint64_t seed;
+        const char* lines;
+    } cases[] = {
+        {"a spider at the gate of level 19's fourth room", 32,
+         "set profile profiles/world-2.json\nmatch CAMPAIGN 1 19 CRAZY\nautopilot 300"},
+        {"a splitter's copy beside a pillar of level 66's first room", 38,
+         "set profile profiles/world-4-late.json\nmatch CAMPAIGN 4 66 CRAZY\nautopilot 300"},
+    };
+    for (const auto& match : cases) {
+        std::vector<std::string> answers;
+        Playtest test({.seed = match.seed, .scriptFolder = engine::Content::Root() + "/../tests/play"});
+        test.CaptureAnswers(answers);
+        test.Run(match.lines);
+        EXPECT_NE(answers.at(0), "playing") << match.what;
+    }
 }
 
 }  // namespace

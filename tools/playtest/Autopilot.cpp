@@ -11,6 +11,7 @@
 #include "match/items/IngameItem.h"
 #include "match/items/Traps.h"
 #include "match/rooms/Room.h"
+#include "match/weapons/Weapon.h"
 #include "playtest/Finger.h"
 #include "playtest/Nodes.h"
 #include "playtest/Playtest.h"
@@ -47,6 +48,7 @@ constexpr float kShareOfRange = 0.8f;
 constexpr float kFarSight = 100;
 constexpr float kLootPatience = 10;  ///< Seconds after a room is cleared.
 constexpr float kArrival = 0.4f;
+constexpr float kStandArrival = 0.1f;
 constexpr float kHalfDiagonal = 1.1f;  ///< Of a cell.
 constexpr float kGateApproach = 1.5f;
 
@@ -54,6 +56,14 @@ constexpr float kGateApproach = 1.5f;
 void TakeOfferedDrone(Playtest& test) {
     const auto buttons = FindNodes("BtnSelect");
     if (!buttons.empty()) Tap(test, PositionOf(*buttons.front()));
+}
+
+/// How far from its middle a shot meets it.
+float ReachOf(const engine::Component& body) {
+    const auto collider = body.GetComponent<engine::Collider>();
+    if (!collider) return 0;
+    const engine::Vec3 half = collider->WorldGeometry().halfSize;
+    return std::min(half.x, half.z);
 }
 
 bool IsTrap(const engine::Collider& collider) {
@@ -129,12 +139,24 @@ std::optional<Autopilot::Vec3> Autopilot::FightFrom(Vec3 hero) const {
         return point ? WayTo(hero, Flat(point->Position())) : std::nullopt;
     }
     // The hero aims at the nearest enemy, so that is the one which has to be in the line of fire.
-    const float range = match->CurrentCharacter()->GetAttackRange() * kShareOfRange;
+    const game::Character& character = *match->CurrentCharacter();
+    const float range = character.GetAttackRange() * kShareOfRange;
+    // How far to his right each weapon's shots leave, which stays so as he turns.
+    const Vec3 right = engine::Cross(engine::kUp, character.Forward());
+    std::vector<float> muzzles;
+    for (const auto& weapon : character.GetWeapons()) {
+        if (weapon->FirePoint())
+            muzzles.push_back(engine::Dot(weapon->FirePoint()->Position() - character.Position(), right));
+    }
+    if (muzzles.empty()) muzzles.push_back(0);
     for (const float nearest : {std::min(kNearestStand, range / 2), 0.0f}) {
         const auto suits = [&](Vec3 stand) {
-            const Vec3 target = Flat(enemies->GetNearestEnemy(stand, kFarSight)->Position());
+            const auto enemy = enemies->GetNearestEnemy(stand, kFarSight);
+            const Vec3 target = Flat(enemy->Position());
             const float distance = Distance(stand, target);
-            return distance >= nearest && distance <= range && m_Map->HasLineOfFire(stand, target);
+            return distance >= nearest && distance <= range && std::ranges::all_of(muzzles, [&](float side) {
+                       return m_Map->HasLineOfFire(stand, target, ReachOf(*enemy), side);
+                   });
         };
         if (suits(hero)) return hero;
         if (const auto way = m_Map->WayTo(hero, suits)) return way;
@@ -200,7 +222,9 @@ engine::Vec2 Autopilot::Steer() {
         if (Distance(hero, porch) < kGateApproach || hero.z > match->m_MapTopY) return {(gate.x - hero.x) / 2, 1};
         goal = WayTo(hero, porch);
     }
-    const Vec3 wanted = goal && Distance(hero, *goal) > kArrival ? Normalized(*goal - hero) : engine::kZero;
+    // Near a stand that suits is not enough where his own spot does not: a shot from there may graze a corner.
+    const float arrival = !match->IsClearRoom && goal != hero ? kStandArrival : kArrival;
+    const Vec3 wanted = goal && Distance(hero, *goal) > arrival ? Normalized(*goal - hero) : engine::kZero;
     WatchHeadway(hero, wanted != engine::kZero);
 
     const float speed = match->CurrentCharacter()->GetMovement().GetMoveSpeed();

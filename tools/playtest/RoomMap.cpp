@@ -1,5 +1,6 @@
 #include "playtest/RoomMap.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/navigation/NavMesh.h"
@@ -8,10 +9,47 @@ namespace playtest {
 namespace {
 
 using engine::Grid;
+using engine::Vec2;
 
-constexpr float kSightStep = 0.25f;
-/// A shot leaves from the hero's side, and has a width.
-constexpr float kShotClearance = 0.5f;
+/// Half the widest shot of the heroes, and a little for a hero who stands a step off where he meant to.
+constexpr float kShotClearance = 0.35f;
+
+Vec2 Ground(engine::Vec3 point) { return {point.x, point.z}; }
+
+/// Whether the segment from `from` to `to` meets the rectangle between the corners `low` and `high`.
+bool Crosses(Vec2 from, Vec2 to, Vec2 low, Vec2 high) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float start = from[axis], step = to[axis] - from[axis];
+        if (step == 0) {
+            if (start < low[axis] || start > high[axis]) return false;
+            continue;
+        }
+        const auto [near, far] = std::minmax({(low[axis] - start) / step, (high[axis] - start) / step});
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = engine::SqrLength(along) > 0 ? engine::Dot(point - from, along) / engine::SqrLength(along) : 0;
+    return engine::Distance(point, from + along * engine::Clamp01(share));
+}
+
+/// Whether a segment passes within `gap` of a square, which is whether it meets the square grown by that much with
+/// rounded corners: the square widened, the square lengthened, or a disc round one of its corners.
+bool PassesWithin(Vec2 from, Vec2 to, Vec2 center, float half, float gap) {
+    if (Crosses(from, to, center - Vec2(half + gap, half), center + Vec2(half + gap, half)) ||
+        Crosses(from, to, center - Vec2(half, half + gap), center + Vec2(half, half + gap))) {
+        return true;
+    }
+    for (const Vec2& corner : {Vec2(-half, -half), Vec2(-half, half), Vec2(half, -half), Vec2(half, half)}) {
+        if (DistanceToSegment(center + corner, from, to) < gap) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -21,13 +59,19 @@ RoomMap::Cell RoomMap::CellAt(Vec3 point) const {
             std::clamp(engine::TruncateToInt((half.y - point.z) / Grid::kCellSize), 0, m_Grid.Rows() - 1)};
 }
 
-bool RoomMap::HasLineOfFire(Vec3 from, Vec3 to) const {
-    const Vec3 direction = engine::Normalized(engine::Flat(to - from));
-    const Vec3 side = engine::Cross(engine::kUp, direction) * kShotClearance;
-    for (float along = 0, length = engine::Length(engine::Flat(to - from)) - 1; along < length; along += kSightStep) {
-        for (const Vec3& offset : {side, -side}) {
-            const char symbol = m_Grid.At(CellAt(from + direction * along + offset));
-            if (symbol == Grid::kBlock || symbol == Grid::kProp) return false;
+bool RoomMap::HasLineOfFire(Vec3 from, Vec3 to, float reach, float side) const {
+    const Vec3 flight = engine::Flat(to - from);
+    const float length = engine::Length(flight);
+    if (length <= reach) return true;
+    // The shot flies straight ahead of the hero from his muzzle, and is spent where it meets the target's body.
+    const Vec3 muzzle = engine::Cross(engine::kUp, flight / length) * side;
+    const Vec2 start = Ground(from + muzzle), end = Ground(from + muzzle + flight * ((length - reach) / length));
+    for (int row = 0; row < m_Grid.Rows(); ++row) {
+        for (int column = 0; column < m_Grid.Columns(); ++column) {
+            const char symbol = m_Grid.At({column, row});
+            if (symbol != Grid::kBlock && symbol != Grid::kProp) continue;
+            const Vec2 center = Ground(m_Grid.Center({column, row}));
+            if (PassesWithin(start, end, center, Grid::kCellSize / 2, kShotClearance)) return false;
         }
     }
     return true;

@@ -15,7 +15,9 @@ public:
 
     explicit RoomMap(engine::Grid grid) : m_Grid(std::move(grid)) {}
 
-    bool HasLineOfFire(Vec3 from, Vec3 to) const;
+    /// Whether a shot from a hero at `from`, whose muzzle is `side` to his right, clears every block and prop on its
+    /// way to a target whose body reaches `reach` round `to`.
+    bool HasLineOfFire(Vec3 from, Vec3 to, float reach, float side) const;
     /// The next point to head for, on the way to the nearest cell whose middle suits. Nothing when none can be reached.
     std::optional<Vec3> WayTo(Vec3 from, const std::function<bool(Vec3)>& suits) const;
 
