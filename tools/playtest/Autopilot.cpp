@@ -1,5 +1,7 @@
 #include "playtest/Autopilot.h"
 
+#include <cmath>
+
 #include "core/IngameEntityManager.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +14,7 @@
 #include "match/items/Traps.h"
 #include "match/rooms/Room.h"
 #include "match/weapons/Weapon.h"
+#include "match/weapons/WeaponKinds.h"
 #include "playtest/Finger.h"
 #include "playtest/Nodes.h"
 #include "playtest/Playtest.h"
@@ -141,21 +144,27 @@ std::optional<Autopilot::Vec3> Autopilot::FightFrom(Vec3 hero) const {
     // The hero aims at the nearest enemy, so that is the one which has to be in the line of fire.
     const game::Character& character = *match->CurrentCharacter();
     const float range = character.GetAttackRange() * kShareOfRange;
-    // How far to his right each weapon's shots leave, which stays so as he turns.
-    const Vec3 right = engine::Cross(engine::kUp, character.Forward());
-    std::vector<float> muzzles;
+    // Where each weapon's shots leave and which way they fly, seen from the way he faces, which stays so as he turns.
+    const Vec3 forward = Normalized(Flat(character.Forward())), right = engine::Cross(engine::kUp, forward);
+    std::vector<RoomMap::Muzzle> muzzles;
     for (const auto& weapon : character.GetWeapons()) {
-        if (weapon->FirePoint())
-            muzzles.push_back(engine::Dot(weapon->FirePoint()->Position() - character.Position(), right));
+        if (!weapon->FirePoint()) continue;
+        const Vec3 offset = Flat(weapon->FirePoint()->Position() - character.Position());
+        const Vec3 aim = Flat(weapon->Forward());
+        muzzles.push_back({.side = engine::Dot(offset, right),
+                           .ahead = engine::Dot(offset, forward),
+                           .turn = std::atan2(engine::Dot(aim, right), engine::Dot(aim, forward)),
+                           .isAimed = static_cast<bool>(weapon.As<game::WeaponCannon>())});
     }
-    if (muzzles.empty()) muzzles.push_back(0);
+    if (muzzles.empty()) muzzles.push_back({});
     for (const float nearest : {std::min(kNearestStand, range / 2), 0.0f}) {
         const auto suits = [&](Vec3 stand) {
             const auto enemy = enemies->GetNearestEnemy(stand, kFarSight);
             const Vec3 target = Flat(enemy->Position());
             const float distance = Distance(stand, target);
-            return distance >= nearest && distance <= range && std::ranges::all_of(muzzles, [&](float side) {
-                       return m_Map->HasLineOfFire(stand, target, ReachOf(*enemy), side);
+            return distance >= nearest && distance <= range &&
+                   std::ranges::all_of(muzzles, [&](const RoomMap::Muzzle& muzzle) {
+                       return m_Map->HasLineOfFire(stand, target, ReachOf(*enemy), muzzle);
                    });
         };
         if (suits(hero)) return hero;

@@ -1,6 +1,7 @@
 #include "playtest/RoomMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "engine/navigation/NavMesh.h"
@@ -59,19 +60,28 @@ RoomMap::Cell RoomMap::CellAt(Vec3 point) const {
             std::clamp(engine::TruncateToInt((half.y - point.z) / Grid::kCellSize), 0, m_Grid.Rows() - 1)};
 }
 
-bool RoomMap::HasLineOfFire(Vec3 from, Vec3 to, float reach, float side) const {
+bool RoomMap::HasLineOfFire(Vec3 from, Vec3 to, float reach, Muzzle muzzle) const {
     const Vec3 flight = engine::Flat(to - from);
     const float length = engine::Length(flight);
     if (length <= reach) return true;
-    // The shot flies straight ahead of the hero from his muzzle, and is spent where it meets the target's body.
-    const Vec3 muzzle = engine::Cross(engine::kUp, flight / length) * side;
-    const Vec2 start = Ground(from + muzzle), end = Ground(from + muzzle + flight * ((length - reach) / length));
+    const Vec3 facing = flight / length, right = engine::Cross(engine::kUp, facing);
+    const Vec3 start = from + right * muzzle.side + facing * muzzle.ahead;
+    const Vec3 toTarget = engine::Flat(to - start);
+    const float straight = engine::Length(toTarget);
+    const Vec3 heading = muzzle.isAimed && straight > 0
+                             ? toTarget / straight
+                             : facing * std::cos(muzzle.turn) + right * std::sin(muzzle.turn);
+    // The shot is spent where it meets the target's body; one that misses it is judged as far as it passes nearest.
+    const float nearest = engine::Dot(toTarget, heading);
+    const float miss = engine::SqrLength(toTarget) - nearest * nearest;
+    const float along = std::max(0.0f, miss < reach * reach ? nearest - std::sqrt(reach * reach - miss) : nearest);
+    const Vec2 begin = Ground(start), end = Ground(start + heading * along);
     for (int row = 0; row < m_Grid.Rows(); ++row) {
         for (int column = 0; column < m_Grid.Columns(); ++column) {
             const char symbol = m_Grid.At({column, row});
             if (symbol != Grid::kBlock && symbol != Grid::kProp) continue;
             const Vec2 center = Ground(m_Grid.Center({column, row}));
-            if (PassesWithin(start, end, center, Grid::kCellSize / 2, kShotClearance)) return false;
+            if (PassesWithin(begin, end, center, Grid::kCellSize / 2, kShotClearance)) return false;
         }
     }
     return true;

@@ -13,11 +13,21 @@ class RoomMap {
 public:
     using Vec3 = engine::Vec3;
 
+    /// Where a weapon's shots leave, seen from the hero's middle as he faces his target, and how far their flight turns
+    /// to his right of that line, in radians: a weapon held at one side is turned in a little. An aimed weapon's shells
+    /// fly from the muzzle straight at the target instead.
+    struct Muzzle {
+        float side = 0;
+        float ahead = 0;
+        float turn = 0;
+        bool isAimed = false;
+    };
+
     explicit RoomMap(engine::Grid grid) : m_Grid(std::move(grid)) {}
 
-    /// Whether a shot from a hero at `from`, whose muzzle is `side` to his right, clears every block and prop on its
-    /// way to a target whose body reaches `reach` round `to`.
-    bool HasLineOfFire(Vec3 from, Vec3 to, float reach, float side) const;
+    /// Whether a shot from a hero at `from`, who faces a target whose body reaches `reach` round `to`, clears every
+    /// block and prop on its way from the muzzle to where it meets that body, or passes nearest it.
+    bool HasLineOfFire(Vec3 from, Vec3 to, float reach, Muzzle muzzle) const;
     /// The next point to head for, on the way to the nearest cell whose middle suits. Nothing when none can be reached.
     std::optional<Vec3> WayTo(Vec3 from, const std::function<bool(Vec3)>& suits) const;
 

@@ -231,6 +231,19 @@ TEST_F(ShippedLevelsTest, EveryEnemyIsMetInPlay) {
     }
 }
 
+TEST_F(ShippedLevelsTest, EachPointOfAWaveRoomHasOneEnemyForEachWave) {
+    // The room plays as many waves as its flanks have entries, and a point forgets those of its own beyond them, so an
+    // enemy named there would be counted as met although nobody ever meets it.
+    ForEachRoomInPlay([](Template room) {
+        const Ref<Object> object = engine::Instantiate(room, engine::kZero, engine::kNoRotation);
+        std::set<int> waves;
+        for (const auto& point : object->GetComponentsInChildren<WaveSpawnPoint>(engine::Include::Inactive))
+            waves.insert(point->GetEnemyCount());
+        EXPECT_LE(waves.size(), 1u) << room->Name();
+        object->DestroyNow();
+    });
+}
+
 TEST_F(ShippedLevelsTest, EachEndlessWorldHasEightRoomsAndBossModeEveryBoss) {
     for (const char* folder : {"Endless/World1", "Endless/World2", "Endless/World3", "Endless/World4"}) {
         EXPECT_GE(Templates::List(folder).size(), 8u) << folder;
