@@ -33,7 +33,9 @@ struct GuardedButton {
     UIID id = UIID::PANEL_INGAME;
     const char* first = nullptr;  ///< What the button needs, such as a chosen item, done once it is first in.
     const char* then = nullptr;   ///< What completes the purchase after the button, such as a confirmation.
-    bool (*until)() = nullptr;    ///< Run in every tick after `reach` until it holds: the popup under this one is up.
+    /// Run in every tick after `reach` until it holds: the match has ended, and without `open`, the popup has been
+    /// opened as a tap opens it.
+    bool (*until)() = nullptr;
 };
 
 void PrintTo(const GuardedButton& button, std::ostream* out) { *out << button.name; }
