@@ -80,6 +80,19 @@ bool HeroFalls() {
     hero->OnDamaged(1e9, {}, {});
     return IsOnTop(UIID::POPUP_REVIVE);
 }
+/// As a video for the win's box pays out once it has run to its end. The match's time runs on, for the box's reveal,
+/// and what was in flight at the win has landed by then.
+bool AVideoBoxIsWon() {
+    static double wonAt = 0;
+    IngameManager& match = *IngameManager::Instance();
+    if (!match.IsEndGame) {
+        match.WinLevel();
+        wonAt = Time::UnscaledNow();
+    }
+    if (Time::UnscaledNow() - wonAt < 3) return false;
+    if (!IsOnTop(UIID::POPUP_BOX)) GameManager::Instance()->OnOpenBoxVideoReward(BoxType::VIDEO);
+    return IsOnTop(UIID::POPUP_BOX);
+}
 /// As the match offers it, with its countdown from the start.
 void OfferTheReviveAgain(playtest::Playtest&) { OpenPrepared<PopupRevive>(Previous::Hides, UIID::POPUP_REVIVE); }
 /// As a drone's crate is walked into, with the match stopped as above.
@@ -123,6 +136,7 @@ const SelfOpening kScreens[] = {
     {"Loss", Nothing, "match CAMPAIGN 1 1 NORMAL", "wait 0", LevelIsLost, "BtnReplay", nullptr},
     {"Revive", [] { Player().lv = 1, BeRich(); }, "match CAMPAIGN 1 2 NORMAL", "wait 0", HeroFalls, "BtnGemRevive",
      nullptr, OfferTheReviveAgain},
+    {"VideoBox", Nothing, "match CAMPAIGN 1 1 NORMAL", "wait 0", AVideoBoxIsWon, "BtnBack", nullptr},
     {"Drone", [] { Player().lv = 1; }, "match CAMPAIGN 1 1 NORMAL", "wait 0", ADroneIsPickedUp, "First/BtnSelect",
      "BtnPause"},
     {"Pause", [] { Player().lv = 1; }, "match CAMPAIGN 1 1 NORMAL", "wait 0", TheGameGoesAside, "BtnHome", nullptr},
