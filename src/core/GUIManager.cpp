@@ -5,6 +5,7 @@
 #include "core/LoadingStart.h"
 #include "core/PopupLoading.h"
 #include "core/Singleton.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -80,12 +81,13 @@ void GUIManager::EachFrame() {
         VideoCard::IsShowing()) {
         return;
     }
+    const engine::ForThePlayer backKey;
     if (const auto popup = GetCurrentPopup(); popup && !popup->IsAvoidBackKey) popup->OnBack();
 }
 
 bool GUIManager::IsInputHeld() {
     const auto game = GameManager::Instance();
-    return UICanvas::IsAnyFading() || IsLoadingShown() || (game && game->IsChangingScene()) ||
+    return UICanvas::IsAnyHoldingInput() || IsLoadingShown() || (game && game->IsChangingScene()) ||
            Time::UnscaledNow() < m_InputHeldUntil;
 }
 

@@ -7,6 +7,7 @@
 #include "core/PopupTutorial.h"
 #include "core/SoundManager.h"
 #include "core/UIIngameNotification.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,9 @@ void GUIManager::AddClickEvent2(Ref<engine::Button> button, Action callback, boo
         if (callback) callback();
     };
     AddClickEvent(button, [=] {
-        engine::Tween::Scale(object, {width, kSqueezedHeight, 1}, kSqueezeTime).OnComplete(springBack);
+        // What the action opens is still the tap's, though it comes a tick or two later.
+        const auto tapped = engine::ForThePlayer::Carry(springBack);
+        engine::Tween::Scale(object, {width, kSqueezedHeight, 1}, kSqueezeTime).OnComplete(tapped);
     });
 }
 

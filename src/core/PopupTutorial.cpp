@@ -27,6 +27,12 @@ void PopupTutorial::Describe(Fields<PopupTutorial>& fields) {
     fields("Pointer", &PopupTutorial::Pointer);
 }
 
+void PopupTutorial::WhenCreated() {
+    // A hint is never what the player asked for, even when his tap on a tab brought it; it comes in at once.
+    m_IsNeverAskedFor = true;
+    OnStartOpen();
+}
+
 void PopupTutorial::WhenStarted() { GameManager::Instance()->SetTutorialMode(true); }
 
 void PopupTutorial::EachFrame() {

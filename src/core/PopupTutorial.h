@@ -18,6 +18,7 @@ public:
     void OnComplete();
 
 private:
+    void WhenCreated() override;
     void WhenStarted() override;
     void EachFrame() override;
     void WhenDestroyed() override;

@@ -2,6 +2,7 @@
 
 #include "core/GUIManager.h"
 #include "core/RectTransformExtensions.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Tween.h"
 #include "engine/scene/World.h"
@@ -21,12 +22,19 @@ constexpr float kSlideDistance = 1440;
 constexpr float kDropTime = 0.3f;
 constexpr Vec3 kDropStart{0, 1920, 0};
 
-/// Those that have faded lately; some may have finished or gone.
-std::vector<Ref<UICanvas>> g_Fading;
+/// Those that have held the input lately; some may have let go or gone.
+std::vector<Ref<UICanvas>> g_Holding;
+
+/// Screens that are no `UICanvas`, came in at once by themselves, and hold the input until then (unscaled seconds).
+std::vector<std::pair<Ref<Object>, double>> g_CameInAtOnce;
 
 void Watch(UICanvas& screen) {
-    if (std::find(g_Fading.begin(), g_Fading.end(), &screen) == g_Fading.end()) g_Fading.emplace_back(screen);
+    if (std::find(g_Holding.begin(), g_Holding.end(), &screen) == g_Holding.end()) g_Holding.emplace_back(screen);
 }
+
+/// The one place that tells a screen that the player opened from one that opened by itself. Only the handling of his
+/// own tap or back key is marked, so that whatever else opens a screen, now or later, is taken for the latter.
+bool OpensByItself() { return !engine::ForThePlayer::IsNow(); }
 
 /// Screens also open and close while the game is paused.
 Tween AsFade(Tween tween) { return tween.Eased(engine::Ease::Flash).Late().Unscaled(); }
@@ -141,7 +149,9 @@ void UICanvas::OnClose2() {
 }
 
 void UICanvas::FadeIn() {
-    if (!m_CanvasGroup) return;
+    m_IsUnprompted = m_IsNeverAskedFor || OpensByItself();
+    m_HeldUntil = 0;
+    if (!m_CanvasGroup) return CameIn();
     m_CanvasGroup->SetAlpha(0);
     GetObject().SetLocalScale(kFadedScale);
     if (!IsCovered()) return FadeTo(1, 1);
@@ -160,9 +170,26 @@ void UICanvas::FadeOut() {
 
 bool UICanvas::IsFading() const { return IsActive() && (m_IsWaitingForCover || m_AlphaFade.IsPlaying()); }
 
-bool UICanvas::IsAnyFading() {
-    std::erase_if(g_Fading, [](const Ref<UICanvas>& screen) { return !screen || !screen->IsFading(); });
-    return !g_Fading.empty();
+bool UICanvas::IsHoldingInput() const {
+    return IsFading() || (IsActive() && m_IsUnprompted && Time::UnscaledNow() < m_HeldUntil);
+}
+
+bool UICanvas::IsAnyHoldingInput() {
+    std::erase_if(g_Holding, [](const Ref<UICanvas>& screen) { return !screen || !screen->IsHoldingInput(); });
+    std::erase_if(g_CameInAtOnce, [](const auto& screen) {
+        return !screen.first || !screen.first->IsActive() || Time::UnscaledNow() >= screen.second;
+    });
+    return !g_Holding.empty() || !g_CameInAtOnce.empty();
+}
+
+void UICanvas::ComeInAtOnce(Object& screen) {
+    if (OpensByItself()) g_CameInAtOnce.emplace_back(screen, Time::UnscaledNow() + kUnpromptedHoldTime);
+}
+
+void UICanvas::CameIn() {
+    if (!m_IsUnprompted) return;
+    m_HeldUntil = Time::UnscaledNow() + kUnpromptedHoldTime;
+    Watch(*this);
 }
 
 bool UICanvas::IsCovered() const {
@@ -192,6 +219,7 @@ void UICanvas::FadeTo(float alpha, float scale) {
     m_ScaleFade.Kill();
     Watch(*this);
     m_AlphaFade = AsFade(Tween::Fade(m_CanvasGroup, alpha, kFadeTime));
+    if (alpha > 0) m_AlphaFade.OwnedBy(this).OnComplete([this] { CameIn(); });
     m_ScaleFade = AsFade(Tween::Scale(GetObject(), scale, kFadeTime)).OwnedBy(this);
 }
 

@@ -20,6 +20,10 @@ class UICanvas : public Component {
 public:
     /// Seconds that a screen takes to fade in or out.
     static constexpr float kFadeTime = 0.2f;
+    /// Seconds that a screen which opened by itself, and not for the player's own tap or back key, still takes no
+    /// input once it has faded in: his finger may have been on its way to what lay there before, and he has seen it
+    /// for a frame or two.
+    static constexpr float kUnpromptedHoldTime = 0.5f;
 
     static void Describe(Fields<UICanvas>& fields);
     /// The device's height over its width.
@@ -61,10 +65,19 @@ public:
     /// Waits for the loading screens to go before it starts: what opens under them would be seen only once it is in.
     void FadeIn();
     void FadeOut();
-    /// From the opening until it has faded in, and while it fades out. A screen takes no input meanwhile.
+    /// From the opening until it has faded in, and while it fades out.
     bool IsFading() const;
-    /// Whether any screen is fading, so that no tap, drag or back key may reach any.
-    static bool IsAnyFading();
+    /// Whether its last opening was its own, decided as it began: not in the handling of the player's tap or back key
+    /// (`engine::ForThePlayer`), or a screen that the player never asks for.
+    bool IsUnprompted() const { return m_IsUnprompted; }
+    /// While it fades, and for `kUnpromptedHoldTime` after it has faded in when it opened by itself. No screen takes
+    /// input meanwhile.
+    bool IsHoldingInput() const;
+    /// Whether any screen holds the input, so that no tap, drag or back key may reach any.
+    static bool IsAnyHoldingInput();
+    /// For a screen that is no `UICanvas` and comes in at once, such as the reward panel: it holds the input as a
+    /// popup that has just faded in would, when it opened by itself.
+    static void ComeInAtOnce(Object& screen);
     /// The slides hold the back key. Those that leave the centre end in `OnClose2`.
     void MoveRightToCenter();
     void MoveLeftToCenter();
@@ -92,6 +105,8 @@ protected:
     /// An override calls this.
     void WhenDestroyed() override;
 
+    /// For a screen that always opens by itself, whatever tap made it come, such as a hint.
+    bool m_IsNeverAskedFor = false;
     UIID m_ID = UIID::PANEL_INGAME;
     Ref<engine::Button> m_ButtonClose;
     Ref<engine::RectTransform> m_RectTransform;
@@ -103,6 +118,8 @@ private:
     void Enlist(bool isActive);
     Routine EnlistLate(bool isActive);
     void FadeTo(float alpha, float scale);
+    /// It has faded in, or shown at once.
+    void CameIn();
     bool IsCovered() const;
     Routine FadeInUncovered();
     Routine Slide(float from, float to);
@@ -110,6 +127,8 @@ private:
     bool IsAutomaticClose = false;
     bool m_IsInit = false;
     bool m_IsWaitingForCover = false;
+    bool m_IsUnprompted = false;
+    double m_HeldUntil = 0;  ///< Unscaled seconds; for a screen that opened by itself, once it has faded in.
     engine::RoutineHandle m_CoverWait;
     engine::Tween m_AlphaFade;
     engine::Tween m_ScaleFade;

@@ -9,6 +9,7 @@
 #include "core/TutorialType.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Content.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +33,12 @@ struct ScreensTest : GameTest {
 
     Ref<UICanvas> MakePopup(std::string_view type) {
         return OnCanvas(fmt::format(R"({{"components": {{"{}": {{}}}}}})", type))->GetComponent<UICanvas>();
+    }
+
+    /// As the player's tap opens it.
+    void Tap(Ref<UICanvas> popup, bool isClosePrevious = false) {
+        const engine::ForThePlayer tap;
+        gui->ShowUIPopup(popup, isClosePrevious);
     }
 
     Ref<GUIManager> gui = GUIManager::Instance();
@@ -61,8 +68,8 @@ TEST_F(ScreensTest, EveryTemplateScreenIsKeptUnderTheIdThatItIsAskedFor) {
 TEST_F(ScreensTest, AReplacedPopupComesBackUnlessItRemovesItself) {
     for (const bool removesItself : {false, true}) {
         a->IsAutoRemove = removesItself;
-        gui->ShowUIPopup(a, false);
-        gui->ShowUIPopup(b, true);
+        Tap(a);
+        Tap(b, true);
         RunFor(kFade);
         EXPECT_FALSE(a->IsActive());
         PressBack();
@@ -102,7 +109,7 @@ TEST_F(ScreensTest, NothingTakesInputWhileAScreenFadesAndWhatOpensUnderTheLoadin
     const auto alpha = [](const Ref<UICanvas>& screen) {
         return screen->GetComponent<engine::CanvasGroup>()->GetColor().a;
     };
-    gui->ShowUIPopup(a, false);
+    Tap(a);
     PressBack();
     EXPECT_TRUE(gui->IsInputHeld());
     EXPECT_FALSE(a->IsClosing) << "the back key came before the popup was in";
@@ -114,9 +121,9 @@ TEST_F(ScreensTest, NothingTakesInputWhileAScreenFadesAndWhatOpensUnderTheLoadin
     RunFor(kFade);
     EXPECT_FALSE(gui->IsInputHeld());
 
-    gui->ShowUIPopup(gui->GetPopupLoading(), false);
+    Tap(gui->GetPopupLoading());
     RunFor(kFade);
-    gui->ShowUIPopup(b, false);
+    Tap(b);
     RunFor(1);
     EXPECT_EQ(alpha(b), 0);
     EXPECT_TRUE(gui->IsInputHeld());
@@ -126,15 +133,79 @@ TEST_F(ScreensTest, NothingTakesInputWhileAScreenFadesAndWhatOpensUnderTheLoadin
     EXPECT_LT(alpha(b), 1) << "the player could not see it until now";
     RunFor(kFade);
     EXPECT_EQ(alpha(b), 1);
+    EXPECT_TRUE(gui->IsInputHeld()) << "it came back by itself as the cover went";
+    RunFor(UICanvas::kUnpromptedHoldTime);
     EXPECT_FALSE(gui->IsInputHeld());
 
     gui->ShowUIPopup(a, false);
     gui->HideUIPopupImmediate(a);
-    EXPECT_FALSE(gui->IsInputHeld()) << "a popup put away at once holds nothing";
+    EXPECT_FALSE(gui->IsInputHeld()) << "a popup put away at once holds nothing, even one that opened by itself";
 
     GameManager::Instance()->ChangeToStartMenu();
     EXPECT_TRUE(gui->IsInputHeld()) << "a change to the title has no loading popup, and the old scene stays in sight";
     ASSERT_TRUE(RunUntilScene("StartMenu"));
+}
+
+TEST_F(ScreensTest, WhatOpensByItselfTakesNoInputUntilHalfASecondAfterItHasFadedIn) {
+    const double hold = UICanvas::kFadeTime + UICanvas::kUnpromptedHoldTime;
+    // Seconds until the input is let go.
+    const auto heldFor = [&] {
+        const double start = Time::UnscaledNow();
+        while (gui->IsInputHeld() && Time::UnscaledNow() - start < 2) Tick();
+        return Time::UnscaledNow() - start;
+    };
+
+    gui->ShowUIPopup(a, false);
+    EXPECT_TRUE(a->IsUnprompted());
+    RunFor(UICanvas::kFadeTime + UICanvas::kUnpromptedHoldTime / 2);
+    PressBack();
+    EXPECT_FALSE(a->IsClosing) << "the back key came while it had been in for a moment only";
+    EXPECT_NEAR(heldFor(), hold - UICanvas::kFadeTime - UICanvas::kUnpromptedHoldTime / 2 - 1.0 / 60, 0.02);
+    PressBack();
+    EXPECT_TRUE(a->IsClosing) << "the hold is over";
+    RunFor(kFade);
+
+    gui->ShowUIPopup(a, false);
+    EXPECT_NEAR(heldFor(), hold, 0.02);
+    Tap(a);
+    EXPECT_FALSE(a->IsUnprompted());
+    EXPECT_NEAR(heldFor(), UICanvas::kFadeTime, 0.02) << "the player's own popup keeps the fade's hold alone";
+    // As the popup on top closes by itself, the one below comes back by itself, and is held again.
+    gui->ShowUIPopup(b, false);
+    heldFor();
+    b->OnClose();
+    EXPECT_TRUE(a->IsUnprompted());
+    EXPECT_GT(heldFor(), hold);
+
+    // A squeezed button's action comes a tick after the tap, and is still the tap's.
+    const auto button = OnCanvas(R"({"button": {}})")->GetComponent<engine::Button>();
+    GUIManager::AddClickEvent2(button, [&] { gui->ShowUIPopup(b, false); });
+    {
+        const engine::ForThePlayer tap;
+        button->Click();
+    }
+    EXPECT_FALSE(b->IsActive());
+    Tick(3);
+    EXPECT_TRUE(b->IsActive());
+    EXPECT_FALSE(b->IsUnprompted());
+    EXPECT_LT(heldFor(), hold);
+
+    // Neither is a hint, though the player's tap on a tab brought it, nor a reward panel after a video.
+    const auto target = OnCanvas(R"({"button": {}, "components": {"TutorialElement": {"m_TutorialID": "Battle"}}})");
+    Ref<PopupTutorial> hint;
+    {
+        const engine::ForThePlayer tap;
+        hint = gui->ShowTutorialPanel();
+        hint->Setup(target);
+    }
+    EXPECT_TRUE(hint->IsUnprompted());
+    EXPECT_NEAR(heldFor(), UICanvas::kUnpromptedHoldTime, 0.02) << "it comes in at once";
+    EXPECT_TRUE(hint);
+    const auto panel = OnCanvas("{}");
+    UICanvas::ComeInAtOnce(*panel);
+    EXPECT_TRUE(gui->IsInputHeld());
+    panel->SetActive(false);
+    EXPECT_FALSE(gui->IsInputHeld()) << "a screen that has gone holds nothing";
 }
 
 TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {

@@ -7,6 +7,7 @@
 #include "core/Engine.h"
 #include "core/Keys.h"
 #include "core/TutorialType.h"
+#include "core/UICanvas.h"
 #include "engine/storage/Prefs.h"
 #include "playtest/Playtest.h"
 #include "profile/PlayerProfile.h"
@@ -44,12 +45,15 @@ protected:
         return "stored ..." + stored.substr(from, 80) + "... held ..." + held.substr(from, 80) + "...";
     }
 
+    /// Seconds after which whatever a line set moving has come to rest, and a popup that opened by itself takes taps.
+    static constexpr double kSettleTime = UICanvas::kFadeTime + UICanvas::kUnpromptedHoldTime + 0.1;
+
     /// Lines are parted by ";", and whatever each sets moving comes to rest before the next.
     void Play(std::string_view lines) {
         for (size_t start = 0; start < lines.size();) {
             const size_t end = std::min(lines.find(';', start), lines.size());
             m_Game.Run(lines.substr(start, end - start));
-            m_Game.Wait(0.6);
+            m_Game.Wait(kSettleTime);
             start = end + 1;
         }
     }

@@ -172,6 +172,8 @@ TEST_F(MatchScreensTest, TheFirstWinsHintPointsAtTheFreeBox) {
     const auto free = playtest::FindNodes("Prompt/Free");
     ASSERT_EQ(free.size(), 1u);
     EXPECT_TRUE(engine::RectTransform::Of(*free[0]).WorldArea().Contains(pointer));
+    Play("tap BtnBox");
+    EXPECT_FALSE(IsShown("PopupBox")) << "the hint came by itself, and took the tap that came with it";
     Play("tap BtnBox; until PopupBox");
     EXPECT_TRUE(Profile().IsTutorialPassed(TutorialType::FirstOpenVideoBox));
 }

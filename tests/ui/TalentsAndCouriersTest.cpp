@@ -29,7 +29,7 @@ protected:
         Profile().AddGold(gold);
         Profile().sp = points;
         OpenPrepared<PopupSkillTree>(UIID::POPUP_SKILLTREE);
-        m_Game.Wait(0.6);
+        m_Game.Wait(kSettleTime);
     }
 };
 

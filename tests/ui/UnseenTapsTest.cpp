@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "match/flow/IngameManager.h"
@@ -21,17 +22,20 @@ namespace {
 
 PlayerProfile& Player() { return ProfileManager::MyProfile(); }
 
-/// A popup with a button that spends, buys or claims, and the way to it.
+/// A popup with a button that spends, buys or claims, which the player's tap opens, and the way to it. Those that the
+/// game opens by itself are tapped in SelfOpeningPopupsTest.
 struct GuardedButton {
     const char* name;
     void (*prepare)();   ///< Shapes the player, before the menu opens.
     const char* reach;   ///< The script lines from the dashboard to where the popup opens.
-    const char* open;    ///< The tap that opens the popup; without one, `id` is opened.
+    const char* open;    ///< The tap that opens the popup; without one, `id` is opened as a tap would.
     const char* button;  ///< The tap that spends, buys or claims.
     UIID id = UIID::PANEL_INGAME;
     const char* first = nullptr;  ///< What the button needs, such as a chosen item, done once it is first in.
     const char* then = nullptr;   ///< What completes the purchase after the button, such as a confirmation.
-    bool (*until)() = nullptr;    ///< Run in every tick after `reach` until it holds, for a popup that opens by itself.
+    /// Run in every tick after `reach` until it holds: the match has ended, and without `open`, the popup has been
+    /// opened as a tap opens it.
+    bool (*until)() = nullptr;
 };
 
 void PrintTo(const GuardedButton& button, std::ostream* out) { *out << button.name; }
@@ -58,11 +62,6 @@ void SendGems() {
     auto gift = std::make_shared<RewardPackage>(RewardPackage{"Gift", "", {ItemPackage::Make(ItemType::GEM, 9)}});
     MailHandler::SendMail(std::make_shared<Mail>(MailType::Client, engine::Clock::UtcNow(), "Hi", "", gift));
 }
-bool HeroFalls() {
-    const auto hero = IngameManager::Instance()->CurrentCharacter();
-    hero->OnDamaged(1e9, {}, {});
-    return hero->IsDead();
-}
 /// With the match stopped, so that the shots still in flight earn nothing while the popup is tapped.
 bool EndTheMatch(void (IngameManager::*end)()) {
     IngameManager& match = *IngameManager::Instance();
@@ -78,6 +77,7 @@ bool NextIsTapped() {
     LevelIsWon();
     const auto win = GUIManager::Instance()->GetUICanvasByID<PopupWinLevel>(UIID::POPUP_WIN_LEVEL);
     if (!win || !win->IsActive()) return false;
+    const engine::ForThePlayer tap;
     win->OnNext();
     return true;
 }
@@ -125,32 +125,10 @@ const GuardedButton kButtons[] = {
     {"EndlessQuest", FinishAnEndlessQuest, "wait 0", "tap BtnTrials", "Endless/BtnClaim"},
     {"Mail", SendGems, "tap BtnMail", "tap Letter", "PopupReadMail/Frame/Body/BtnClaim"},
     {"SuperSale", [] { Player().ActiveSuperSale("kProductIDPackSuperSale1"); }, "wait 0", "tap BtnSale", "Body/BtnBuy"},
-    {"StarterPack", [] { Player().STID = "starterpack1"; }, "wait 0", nullptr, "Body/BtnBuy", UIID::POPUP_STARTERPACK},
-    {"SpecialOffer", [] { Player().SID = "gempack4_sale"; }, "wait 0", nullptr, "Body/BtnBuy",
-     UIID::POPUP_SPECIAL_OFFER},
-    {"Revive",
-     [] { Player().lv = 1, BeRich(); },
-     "match CAMPAIGN 1 2 NORMAL",
-     nullptr,
-     "BtnGemRevive",
-     {},
-     nullptr,
-     nullptr,
-     HeroFalls},
-    {"Replay",
-     Nothing,
-     "match CAMPAIGN 1 1 NORMAL",
-     nullptr,
-     "BtnReplay",
-     {},
-     nullptr,
-     nullptr,
-     [] { return EndTheMatch(&IngameManager::LoseLevel); }},
-    {"WinBox", Nothing, "match CAMPAIGN 1 1 NORMAL", nullptr, "BtnBox", {}, nullptr, nullptr, LevelIsWon},
     {"WinBoxForVideo",
      [] { Player().fw = 0; },
      "match CAMPAIGN 1 1 NORMAL",
-     "wait 0.25\ntap BtnBox",
+     "wait 0.8\ntap BtnBox",
      "PopupOfferVideo/Frame/Body/BtnWatch",
      {},
      nullptr,
@@ -201,6 +179,7 @@ protected:
             EXPECT_TRUE(m_Game.WaitUntil(m_Button.until, 10));
             EXPECT_TRUE(m_Game.WaitUntil([&] { return m_Screens->GetCurrentPopup(); }, 10));
         } else if (!m_Button.open) {
+            const engine::ForThePlayer tap;
             OpenPopup(m_Button.id);
         }
     }
@@ -242,13 +221,17 @@ TEST_P(UnseenTapsTest, ATapGoesNowhereUntilThePopupHasFadedInAndWorksAtOnceAfter
     if (m_Button.open) m_Game.Run(m_Button.open);
     const Ref<UICanvas> popup = m_Screens->GetCurrentPopup();
     ASSERT_TRUE(popup);
-    // Once opened as the player opens it, and then again as every popup opens, tapped one frame later each time.
+    // Once opened as the player opens it, and then again as his tap opens every popup, tapped one frame later each
+    // time.
     ExpectATapToGoNowhere("the first opening");
     if (m_Button.first) Play(fmt::format("wait {}; {}", kSettleTime, m_Button.first));
     int frames = 0;
     for (;; ++frames) {
         m_Game.Wait(kSettleTime);
-        m_Screens->ShowUIPopup(popup, false);
+        {
+            const engine::ForThePlayer tap;
+            m_Screens->ShowUIPopup(popup, false);
+        }
         for (int frame = 0; frame < frames; ++frame) m_Game.Tick();
         if (Alpha(*popup) >= 1) break;
         ExpectATapToGoNowhere(fmt::format("frame {} of the fade-in", frames));

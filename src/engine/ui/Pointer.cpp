@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/ForThePlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Interface.h"
 
@@ -36,6 +37,7 @@ Pointer::Pointer() {
         // Asked in every tick, for a finger that rests on a list as a screen opens over it, and again before each
         // event, since the one before may have opened a screen.
         if (LetsGoWhileHeld()) return;
+        const ForThePlayer finger;
         if (std::exchange(m_WasHeld, false) && input.IsPointerHeld()) TakeUpStick(input.PointerPosition());
         for (const auto& event : input.Events()) {
             if (LetsGoWhileHeld()) return;

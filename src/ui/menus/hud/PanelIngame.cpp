@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/OpenPopup.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
@@ -81,7 +82,10 @@ void PanelIngame::WhenStarted() {
 void PanelIngame::AfterFrame() {
     const auto screens = GUIManager::Instance();
     const bool isBack = engine::Use<engine::Input>().WasPressed(engine::Key::Escape);
-    if (isBack && !m_PopupOwnsBackKey && !screens->IsInputHeld() && IsMatchUnderWay()) ShowPause();
+    if (isBack && !m_PopupOwnsBackKey && !screens->IsInputHeld() && IsMatchUnderWay()) {
+        const engine::ForThePlayer backKey;
+        ShowPause();
+    }
     const auto popup = screens->GetCurrentPopup();
     m_PopupOwnsBackKey = popup && !popup->IsAvoidBackKey;
 }

@@ -31,6 +31,8 @@ void PanelReward::Describe(Fields<PanelReward>& fields) {
 void PanelReward::SetTitle(std::string_view title) { Title->SetText(title); }
 
 void PanelReward::StartShow(ItemPackages ipkg, bool isSuccess, int VIP) {
+    // After a video that ran to its end it opens by itself.
+    UICanvas::ComeInAtOnce(GetObject());
     for (const auto& button : {Back, OK, OKFailure}) {
         GUIManager::AddClickEvent(button, [this] {
             // It goes at once: what it uncovers takes no tap until the player has had the time of a fade to see it.
