@@ -6,6 +6,7 @@
 
 #include "config/GameData.h"
 #include "config/TableFile.h"
+#include "core/GUIManager.h"
 #include "core/GameTypes.h"
 #include "engine/base/Content.h"
 #include "engine/base/Json.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "playtest/Commands.h"
 #include "playtest/Nodes.h"
 #include "playtest/Playtest.h"
@@ -328,6 +330,31 @@ void Show(Playtest& test, const Line& line) {
     test.Tick();
 }
 
+/// A file's path as the game's messages give it: breakable after any of its folders.
+std::string BreakablePath(std::string_view path) {
+    std::string breakable;
+    for (const char letter : path) {
+        breakable += letter;
+        if (letter == '/') AppendUtf8(breakable, TextLayout::kBreakHere);
+    }
+    return breakable;
+}
+
+void Message(Playtest& test, const Line& line) {
+    std::vector<std::string> sentences;
+    for (int index = 1; index < line.Count(); ++index) {
+        const auto parts = Split(line.Word(index), '=');
+        const auto id = ParseInt(parts.front());
+        if (!id || game::GameText(*id).empty()) throw Failure(fmt::format("{} names no text", parts.front()));
+        sentences.push_back(parts.size() > 1 ? Format(game::GameText(*id), BreakablePath(parts[1]))
+                                             : game::GameText(*id));
+    }
+    const auto title = ParseInt(line.Word(0));
+    if (!title) throw Failure("the title is a text's id");
+    game::GUIManager::Instance()->ShowMessage(game::PopupMessageType::OK, game::GameText(*title), Join(sentences, " "));
+    test.Tick();
+}
+
 }  // namespace
 
 Commands ScreenCommands() {
@@ -343,6 +370,9 @@ Commands ScreenCommands() {
          "on "
          "a text that English showed in the same place",
          English, Command::Needs::Nothing},
+        {"message TITLE TEXT",
+         "opens the message box with the texts of those ids, one after another; ID=PATH fills a file's path into one",
+         Message},
         {"show TEMPLATE", "puts an interface template on top of the screen, for a shot", Show},
     };
 }
