@@ -298,7 +298,9 @@ void Legible(Playtest&, const Line& line) {
         if (mail->rewardPackage) written.insert(InCapitals(mail->rewardPackage->m_Name));
     }
     std::vector<std::string> faults;
-    for (const Object* root : ScreenRoots()) {
+    const auto roots = line.Count() > 1 ? FindNodes(line.Word(1)) : ScreenRoots();
+    if (roots.empty()) throw Failure(fmt::format("{} is not shown", line.Word(1)));
+    for (const Object* root : roots) {
         for (const Ref<Text>& text : root->GetComponentsInChildren<Text>()) {
             if (!text->IsActiveAndEnabled() || text->GetText().empty() || text->GetColor().a <= 0) continue;
             const std::string path = text->GetObject().Path();
@@ -361,9 +363,10 @@ Commands ScreenCommands() {
     return {
         {"expect NODE TEXT", "fails unless that node, or one below it, shows exactly that text", Expect},
         {"tree [NODE]", "prints the interface's shown nodes and texts, or those of one node", Tree},
-        {"legible [SHARE]",
-         "fails if a shown text breaks a word, has shrunk below that share of its size (0.6), or, in another language, "
-         "is the English one",
+        {"legible [SHARE] [NODE]",
+         "fails if a shown text, or one at that node, breaks a word, has shrunk below that share of its size (0.6), "
+         "or, "
+         "in another language, is the English one",
          Legible},
         {"english FILE",
          "from here on, `legible` in English writes what it shows into that file, and in another language also fails "
