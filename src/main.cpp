@@ -45,8 +45,8 @@ int main(int argc, char** argv) try {
         application.emplace(options);
     } catch (const engine::StorageError& error) {
         PrintError(error);
-        engine::Window::ShowError(
-            "Vextors", game::StartFailureText(error.what(), options.dataDirectory, options.device.language));
+        engine::Window::ShowError("Vextors",
+                                  game::StartFailureText(error.what(), options.dataDirectory, options.device.language));
         return 1;
     }
     engine::Window window("Vextors");
