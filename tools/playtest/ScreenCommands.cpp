@@ -264,14 +264,16 @@ const std::multimap<std::string, std::string>* EnglishShown(int check) {
         if (!file) throw Failure(fmt::format("there is no English record in {}", record.file));
         for (std::string entry; std::getline(file, entry);) {
             const auto parts = Split(entry, '\t');
-            if (parts.size() != 3) continue;
             const auto index = static_cast<size_t>(ParseInt(parts[0]).value_or(0));
             if (record.shown.size() <= index) record.shown.resize(index + 1);
-            record.shown[index].emplace(parts[1], parts[2]);
+            if (parts.size() == 3) record.shown[index].emplace(parts[1], parts[2]);
         }
     }
-    static const std::multimap<std::string, std::string> none;
-    return static_cast<size_t>(check) < record.shown.size() ? &record.shown[check] : &none;
+    // Else a shorter English tour would let the rest of this one pass unseen.
+    if (static_cast<size_t>(check) >= record.shown.size()) {
+        throw Failure(fmt::format("the English tour in {} did not come this far", record.file));
+    }
+    return &record.shown[check];
 }
 
 bool WasShown(const std::multimap<std::string, std::string>* shown, const std::string& path, std::string_view text) {
@@ -286,7 +288,10 @@ void Legible(Playtest&, const Line& line) {
     const bool isEnglish = language == game::LANGUAGE_ID::EN;
     const int check = Record().checks++;
     std::ofstream record;
-    if (isEnglish && !Record().file.empty()) record.open(Record().file, check == 0 ? std::ios::trunc : std::ios::app);
+    if (isEnglish && !Record().file.empty()) {
+        record.open(Record().file, check == 0 ? std::ios::trunc : std::ios::app);
+        record << check << '\n';
+    }
     const auto* englishShown = isEnglish ? nullptr : EnglishShown(check);
     std::set<std::string> english;
     if (!isEnglish) english = EnglishTexts(language);
