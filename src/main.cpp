@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Game.h"
+#include "config/StartFailure.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameLoop.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv) try {
         application.emplace(options);
     } catch (const engine::StorageError& error) {
         PrintError(error);
-        engine::Window::ShowError("Vextors", error.what());
+        engine::Window::ShowError("Vextors",
+                                  game::StartFailureText(error.what(), options.dataDirectory, options.device.language));
         return 1;
     }
     engine::Window window("Vextors");
@@ -53,7 +55,7 @@ int main(int argc, char** argv) try {
     } catch (const engine::ContentError& error) {
         PrintError(error);
         // A player who started the game from the desktop has no terminal to read.
-        window.ShowError(error.what());
+        window.ShowError(game::StartFailureText(error.what(), options.dataDirectory, options.device.language));
         return 1;
     }
     engine::RunFrameLoop(*application, window);

@@ -42,16 +42,19 @@ const LanguageInfo& Listed(const std::vector<LanguageInfo>& languages, LANGUAGE_
 
 std::string GameText(int id) { return GameData::Instance()->GetGameTextByID(id); }
 
-void GameData::LoadLanguageInfo() {
+const std::vector<LanguageInfo>& ShippedLanguages() {
     using enum LANGUAGE_ID;
-    m_LanguageInfoList = {
+    static const std::vector<LanguageInfo> languages = {
         {EN, "English", "EN", "en"},    {FR, "Français", "FR", "fr"},
         {GR, "Deutsche", "DE", "de"},   {IT, "Italiano", "IT", "it"},
         {ES, "Español", "ES", "es"},    {PT, "Português", "PT", "pt"},
         {RU, "русский", "RU", "ru"},    {IND, "Bahasa Indonesia", "IND", "id"},
         {VN, "Tiếng Việt", "VI", "vi"},
     };
+    return languages;
 }
+
+void GameData::LoadLanguageInfo() { m_LanguageInfoList = ShippedLanguages(); }
 
 void GameData::LoadGameText(LANGUAGE_ID languageID) {
     const LanguageInfo& language = Listed(m_LanguageInfoList, languageID);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -14,6 +15,9 @@ struct LanguageInfo {
     std::string fileName;        ///< Of its table under content/texts.
     std::string systemLanguage;  ///< The device language that selects it, as two letters of ISO 639-1.
 };
+
+/// The languages that the game has tables for, English first.
+const std::vector<LanguageInfo>& ShippedLanguages();
 
 /// A hint on the loading screen.
 struct GameTip {

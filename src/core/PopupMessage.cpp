@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -11,6 +12,8 @@ namespace {
 constexpr int kTextYes = 125;
 constexpr int kTextOk = 126;
 constexpr int kTextCancel = 128;
+/// Canvas units that a grown box leaves free above and below it.
+constexpr float kScreenMargin = 120;
 
 }  // namespace
 
@@ -24,10 +27,13 @@ void PopupMessage::Describe(Fields<PopupMessage>& fields) {
     fields("m_TxtOk", &PopupMessage::m_TxtOk);
     fields("m_TxtYes", &PopupMessage::m_TxtYes);
     fields("m_TxtCancle", &PopupMessage::m_TxtCancle);
+    fields("m_Frame", &PopupMessage::m_Frame);
 }
 
 void PopupMessage::WhenCreated() {
     Init(false);
+    m_FrameHeight = m_Frame->Size().y;
+    m_Margins = m_FrameHeight - m_TxtMessage->GetRect().Size().y;
     GUIManager::AddClickEvent(m_BtnOK, this, &PopupMessage::OnOk);
     GUIManager::AddClickEvent(m_BtnYes, this, &PopupMessage::OnYes);
     GUIManager::AddClickEvent(m_BtnCancle, this, &PopupMessage::OnCancel);
@@ -43,11 +49,19 @@ void PopupMessage::Setup(PopupMessageType type, std::string_view title, std::str
     m_TxtCancle->SetText(engine::ToUpper(GameText(kTextCancel)));
     m_TxtTitle->SetText(title);
     m_TxtMessage->SetText(mess);
+    FitMessage();
 
     const bool isQuestion = type != PopupMessageType::OK;
     m_BtnOK->SetActive(!isQuestion);
     m_BtnYes->SetActive(isQuestion);
     m_BtnCancle->SetActive(isQuestion);
+}
+
+void PopupMessage::FitMessage() {
+    // A long message, such as one that names a deep folder, makes the box taller rather than its words small.
+    const float needed = m_TxtMessage->PreferredHeight(m_TxtMessage->GetRect().Size().x) + m_Margins;
+    const float tallest = GetObject().GetComponent<engine::RectTransform>()->Size().y - 2 * kScreenMargin;
+    m_Frame->SetLength(1, std::max(m_FrameHeight, std::min(needed, tallest)));
 }
 
 void PopupMessage::Answer(Action action) {

@@ -3,6 +3,7 @@
 #include "core/GUIManager.h"
 
 namespace engine {
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -25,9 +26,13 @@ private:
     void WhenCreated() override;
     /// Takes a copy, because the action may set up the next message.
     void Answer(Action action);
+    void FitMessage();
 
     Ref<engine::Button> m_BtnOK, m_BtnYes, m_BtnCancle;
     Ref<engine::Text> m_TxtTitle, m_TxtMessage, m_TxtOk, m_TxtYes, m_TxtCancle;
+    Ref<engine::RectTransform> m_Frame;
+    float m_FrameHeight = 0;  ///< The template's, which a short message keeps.
+    float m_Margins = 0;      ///< The box's height about its message.
     Action m_OKCallBack, m_YesCallback, m_NoCallback;
 };
 

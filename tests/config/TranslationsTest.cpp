@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/TableFile.h"
+#include "playtest/SameAsEnglish.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -36,6 +37,24 @@ TEST_F(TranslationsTest, HaveEveryEnglishTextWithItsPlaceholdersAndMarkup) {
         for (const auto& [id, marks] : translated) {
             ASSERT_TRUE(english.contains(id)) << language << " has text " << id << ", which English lacks";
             EXPECT_EQ(marks, english.at(id)) << language << ", text " << id;
+        }
+    }
+}
+
+/// English pasted into another table reads as a translation to every other check; only a word that the language
+/// shares with English may stay as it is, and the list of those stays true.
+TEST_F(TranslationsTest, SayInTheirOwnWordsWhatEnglishSays) {
+    std::map<int, std::string> english;
+    for (const TableRow& row : ReadTableFile(TextsPath("EN"))) english[row.Whole("ID")] = row.Text("Text");
+    for (const char* language : {"FR", "DE", "IT", "ES", "PT", "RU", "IND", "VI"}) {
+        for (const TableRow& row : ReadTableFile(TextsPath(language))) {
+            const int id = row.Whole("ID");
+            if (id == 0 || !english.contains(id)) continue;
+            const bool isSame = row.Text("Text") == english.at(id);
+            EXPECT_EQ(isSame, playtest::IsSameAsEnglish(language, id))
+                << language << " text " << id
+                << (isSame ? " is the English \"" + english.at(id) + "\""
+                           : " is no longer listed as the same as English");
         }
     }
 }

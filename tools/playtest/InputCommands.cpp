@@ -24,6 +24,7 @@ constexpr double kDeadEndTime = 60;  ///< Seconds.
 /// What one page of scrolling moves, as a share of the list's height: what was at its foot stays in sight.
 constexpr float kPageShare = 0.8f;
 constexpr int kSettleTicks = 180;
+constexpr float kAtEnd = 0.001f;  ///< Of the list's normalised position.
 
 bool IsWithinReach(Object& object) {
     const Vec2 position = PositionOf(object);
@@ -78,6 +79,9 @@ void ScrollLine(Playtest& test, const Line& line) {
     if (!list.IsVertical()) throw Failure("that list does not scroll up and down");
     Use<Interface>().UpdateLayout();
     const float before = list.Content().AnchoredPosition().y;
+    // A taller screen shows more of a list, which then reaches its end sooner.
+    const bool mayBeAtEnd = line.Count() > 1 && line.Word(1) == "end";
+    if (mayBeAtEnd && (list.VerticalPosition() <= kAtEnd || list.Content().Size().y <= list.GetRect().Size().y)) return;
     const Screen& screen = Use<Screen>();
     const float height = list.GetRect().WorldArea().Size().y * screen.CanvasSize().y / screen.CanvasArea().Size().y;
     Drag(test, PositionOf(list.GetObject()), Vec2(0, kPageShare * height), true);
@@ -173,7 +177,9 @@ Commands InputCommands() {
     return {
         {"tap [NODE]", "taps the middle of that node, or of the screen; what covers it gets the tap", TapLine},
         {"drag NODE DX DY", "swipes from that node, by canvas units to the right and up", DragLine},
-        {"scroll NODE", "pages the list at that node down, and fails if it does not move", ScrollLine},
+        {"scroll NODE [end]",
+         "pages the list at that node down, and fails if it does not move; with end, a list that is at its end passes",
+         ScrollLine},
         {"stick X Y", "holds the joystick there; 0 0 lets it go", Stick},
         {"type TEXT", "types into the text field that was tapped", Type},
         {"key NAME", "presses a key, such as V, Return or PageUp", KeyLine},

@@ -50,6 +50,13 @@ float Text::PreferredWidth(std::string_view text) const {
     return layout.Width() * m_Size;
 }
 
+float Text::PreferredHeight(float width) const {
+    TextLayout layout;
+    layout.SetText(m_Text, Use<Font>());
+    const float size = layout.Fit({Limit(width), kNoLimit}, m_Size, m_Wraps);
+    return layout.Height() * size;
+}
+
 void Text::FitRect() {
     m_IsLaidOut = false;
     if (m_Fit == TextFit::None) return;

@@ -27,6 +27,8 @@ public:
     /// The width that its text, or another, takes at the full size without wrapping.
     float PreferredWidth() const { return PreferredWidth(m_Text); }
     float PreferredWidth(std::string_view text) const;
+    /// The height that its text takes at the full size, wrapped to that width.
+    float PreferredHeight(float width) const;
     /// What the lines cover as they are shown, in the object's own space.
     Rect ShownArea();
     /// Canvas units to the em as it is shown, after shrinking to fit.

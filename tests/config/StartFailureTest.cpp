@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "config/StartFailure.h"
+#include "config/TextRecords.h"
+#include "core/Keys.h"
+#include "engine/base/Log.h"
+#include "engine/storage/PrefStore.h"
+#include "support/TemporaryFolder.h"
+
+namespace game {
+namespace {
+
+constexpr int kGerman = static_cast<int>(LANGUAGE_ID::GR);
+
+/// A store that holds the player's choice of language, as the game leaves it.
+void SaveLanguage(const std::string& folder, int language) {
+    engine::PrefStore store;
+    store.Open(folder);
+    store.Set(Keys::key_language, language);
+    store.Commit();
+}
+
+TEST(StartFailureTest, SaysWhatTheEngineSaysInThePlayersLanguage) {
+    engine::Log::SetPrintLevel(engine::LogLevel::Off);
+    TemporaryFolder folder;
+    engine::PrefStore running;
+    running.Open(folder.Path());
+    std::string refused;
+    try {
+        engine::PrefStore second;
+        second.Open(folder.Path());
+    } catch (const engine::StorageError& error) {
+        refused = error.what();
+    }
+    ASSERT_THAT(refused, testing::HasSubstr("already running"));
+    const std::string stopped =
+        "The game cannot start: the disk fails to read the saved data in /home/ana/prefs.db (disk I/O error). The "
+        "saved data was damaged: it is kept as /home/ana/prefs.db.damaged-1, and what could still be read from it is "
+        "used at the next start. Close other programs, then start the game again.";
+    const struct {
+        std::string message, language, expected;
+    } cases[] = {
+        {refused, "DE",
+         "Das Spiel läuft bereits mit den Daten in " + folder.Path() +
+             ". Schließe es zuerst oder wähle ein anderes --data-dir."},
+        {refused, "RU",
+         "Игра уже запущена с данными в " + folder.Path() +
+             ". Сначала закрой её или выбери другую папку в --data-dir."},
+        // Put together from four pieces, one of which holds a path of its own; the system's reason stays as it is.
+        {stopped, "FR",
+         "Le jeu ne peut pas démarrer\u00A0: le disque n'arrive pas à lire les données sauvegardées dans "
+         "/home/ana/prefs.db (disk I/O error). Les données sauvegardées étaient corrompues\u00A0: elles sont "
+         "conservées sous le nom /home/ana/prefs.db.damaged-1, et ce qui a encore pu y être lu servira au prochain "
+         "lancement. Ferme d'autres programmes, puis relance le jeu."},
+        {"The game cannot start: the saved data in /d/prefs.db is damaged, and what can still be read from it cannot "
+         "be stored (Cannot keep /d/prefs.db.recovering: No space left on device). Nothing has been lost. Check the "
+         "disk, then start the game again.",
+         "DE",
+         "Das Spiel kann nicht starten: Die Spieldaten in /d/prefs.db sind beschädigt, und was sich noch daraus lesen "
+         "lässt, kann nicht gespeichert werden (Cannot keep /d/prefs.db.recovering: No space left on device). Es ist "
+         "nichts verloren. Prüfe den Datenträger und starte das Spiel dann erneut."},
+        {refused, "EN", refused},
+        // What the texts do not hold is shown as the engine wrote it.
+        {"Something nobody foresaw.", "DE", "Something nobody foresaw."},
+        {refused, "XX", refused},
+    };
+    for (const auto& [message, language, expected] : cases) {
+        EXPECT_EQ(TranslateStartFailure(message, language), expected) << language << ": " << message;
+    }
+}
+
+TEST(StartFailureTest, TakesTheSavedLanguageElseTheSystemsWithoutWaitingOnTheStore) {
+    engine::Log::SetPrintLevel(engine::LogLevel::Off);
+    const std::string message = "The game's data could not be loaded. Broken.";
+    const std::string german = "Die Daten des Spiels konnten nicht geladen werden. Broken.";
+    const std::string french = "Les données du jeu n'ont pas pu être chargées. Broken.";
+
+    TemporaryFolder saved;
+    SaveLanguage(saved.Path(), kGerman);
+    EXPECT_EQ(StartFailureText(message, saved.Path(), "fr"), german);
+    {
+        // Another copy of the game holds the store, and goes on writing to it.
+        engine::PrefStore running;
+        running.Open(saved.Path());
+        running.Set("other", 1);
+        running.Commit();
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(StartFailureText(message, saved.Path(), "fr"), german);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+    }
+
+    TemporaryFolder damaged;
+    SaveLanguage(damaged.Path(), kGerman);
+    damaged.Write("prefs.db", std::string(5000, '?'));
+    TemporaryFolder foreign;
+    foreign.Write("prefs.db", "SQLite format 3" + std::string(4000, '\0'));
+    TemporaryFolder empty;
+    TemporaryFolder unlisted;
+    SaveLanguage(unlisted.Path(), static_cast<int>(LANGUAGE_ID::KO));
+    const struct {
+        const char* what;
+        std::string folder, system, expected;
+    } cases[] = {
+        {"a damaged store", damaged.Path(), "fr", french},
+        {"a file that is no store", foreign.Path(), "fr", french},
+        {"no store yet", empty.Path(), "fr", french},
+        {"no folder at all", "", "fr", french},
+        {"a saved language without texts", unlisted.Path(), "fr", french},
+        {"a system language without texts", empty.Path(), "ja", message},
+    };
+    for (const auto& [what, folder, system, expected] : cases) {
+        EXPECT_EQ(StartFailureText(message, folder, system), expected) << what;
+    }
+    // Nothing was made or changed by looking.
+    EXPECT_EQ(StartFailureText(message, empty.Path() + "/none", "fr"), french);
+    EXPECT_FALSE(std::filesystem::exists(empty.Path() + "/none"));
+    EXPECT_FALSE(std::filesystem::exists(empty.Path() + "/prefs.db"));
+}
+
+}  // namespace
+}  // namespace game
