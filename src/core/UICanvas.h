@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/Engine.h"
-#include "core/UIID.h"
+#include "core/GameEnums.h"
 #include "engine/scene/Tween.h"
 
 namespace engine {
@@ -92,7 +92,7 @@ protected:
     /// An override calls this.
     void WhenDestroyed() override;
 
-    UIID m_ID = UIID::PANEL_INGAME;
+    UIID m_ID{};  ///< The first value, PANEL_INGAME, until the template or the class names the screen.
     Ref<engine::Button> m_ButtonClose;
     Ref<engine::RectTransform> m_RectTransform;
     Ref<engine::CanvasGroup> m_CanvasGroup;
