@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "engine/base/Content.h"
 
@@ -17,24 +18,25 @@ constexpr std::string_view kLayers[] = {"engine", "core",    "config", "profile"
                                         "match",  "enemies", "ui",     "dev"};
 
 /// The source files (never headers) that reach upwards, because a manager low down drives what lies above it. A way
-/// names a file, or the start of the names of one manager's files ("core/GameManager" is GameManager.cpp,
-/// GameManagerRewards.cpp and GameManagerSettings.cpp), and the start of the paths that it may include.
+/// names one file, and the start of the paths that it may include: a new file of the same manager reaches up only with
+/// a way of its own.
 constexpr struct {
     std::string_view from, to;
 } kReachesUp[] = {
-    {"core/GameManager", "config/RewardPackage.h"},
-    {"core/GameManager", "match/combat/Buff.h"},
-    {"core/GameManager", "match/flow/IngameManager.h"},
-    {"core/GameManager", "profile/"},
-    {"core/GameManager", "services/"},
-    {"core/GameManager", "ui/menus/main/HUDManager.h"},
-    {"core/GameManager", "ui/menus/widgets/PanelReward.h"},
-    {"core/GameManager", "ui/popups/boxes/PopupBox.h"},
-    {"core/GameManager", "ui/popups/rewards/Flyer.h"},
-    {"core/GUIManager", "config/GameData.h"},
-    {"core/GUIManager", "services/VideoCard.h"},
-    {"core/GUIManager", "ui/menus/hud/PanelIngame.h"},
-    {"core/GUIManager", "ui/menus/widgets/UIToolTip.h"},
+    {"core/GameManager.cpp", "match/combat/Buff.h"},
+    {"core/GameManager.cpp", "match/flow/IngameManager.h"},
+    {"core/GameManager.cpp", "profile/"},
+    {"core/GameManager.cpp", "services/"},
+    {"core/GameManagerSettings.cpp", "profile/"},
+    {"core/GameManagerRewards.cpp", "config/RewardPackage.h"},
+    {"core/GameManagerRewards.cpp", "ui/menus/main/HUDManager.h"},
+    {"core/GameManagerRewards.cpp", "ui/menus/widgets/PanelReward.h"},
+    {"core/GameManagerRewards.cpp", "ui/popups/boxes/PopupBox.h"},
+    {"core/GameManagerRewards.cpp", "ui/popups/rewards/Flyer.h"},
+    {"core/GUIManager.cpp", "services/VideoCard.h"},
+    {"core/GUIManager.cpp", "ui/menus/hud/PanelIngame.h"},
+    {"core/GUIManagerServices.cpp", "config/GameData.h"},
+    {"core/GUIManagerServices.cpp", "ui/menus/widgets/UIToolTip.h"},
     {"core/IngameEntityManager.cpp", "match/items/"},
     {"core/PrefabManager.cpp", "match/effects/"},
     {"core/UtilssWorld.cpp", "match/flow/IngameManager.h"},
@@ -46,23 +48,32 @@ constexpr struct {
     {"core/PopupTutorial.cpp", "profile/"},
     {"core/UIIngameNotification.cpp", "profile/Achievement.h"},
     {"core/UIIngameNotification.cpp", "ui/menus/widgets/UIItemReward.h"},
-    {"config/GameData", "profile/"},
+    {"config/GameDataCrafting.cpp", "profile/"},
+    {"config/GameDataLootBoxes.cpp", "profile/"},
+    {"config/GameDataPicks.cpp", "profile/"},
     {"config/RewardRecords.cpp", "profile/"},
-    {"profile/PlayerProfile", "services/AnalysticManager.h"},
-    {"profile/PlayerProfile", "services/FirebaseManager.h"},
-    {"profile/ProfileManager", "services/"},
-    {"match/flow/IngameManager", "enemies/framework/"},
-    {"match/flow/IngameManager", "ui/menus/hud/"},
-    {"match/flow/IngameManager", "ui/popups/match/"},
-    {"match/hero/Character", "enemies/framework/"},
-    {"match/hero/Character", "ui/menus/hud/"},
+    {"profile/PlayerProfileHeroes.cpp", "services/AnalysticManager.h"},
+    {"profile/PlayerProfileProgress.cpp", "services/FirebaseManager.h"},
+    {"profile/ProfileManagerOnline.cpp", "services/"},
+    {"profile/ProfileManagerRewards.cpp", "services/"},
+    {"match/flow/IngameManager.cpp", "ui/menus/hud/"},
+    {"match/flow/IngameManagerLoot.cpp", "enemies/framework/"},
+    {"match/flow/IngameManagerLoot.cpp", "ui/menus/hud/"},
+    {"match/flow/IngameManagerRooms.cpp", "ui/menus/hud/"},
+    {"match/flow/IngameManagerEnd.cpp", "ui/popups/match/"},
+    {"match/flow/IngameManagerServices.cpp", "ui/popups/match/"},
+    {"match/hero/CharacterParts.cpp", "enemies/framework/"},
+    {"match/hero/CharacterPickUps.cpp", "ui/menus/hud/"},
+    {"match/hero/CharacterVitals.cpp", "ui/menus/hud/"},
     {"match/hero/Player.cpp", "ui/menus/hud/"},
-    {"match/rooms/SpawnPoint", "enemies/framework/"},
+    {"match/rooms/SpawnPoint.cpp", "enemies/framework/"},
+    {"match/rooms/SpawnPointKinds.cpp", "enemies/framework/"},
     {"match/bullets/BulletDroneChain.cpp", "enemies/framework/"},
     {"match/items/Loot.cpp", "ui/menus/hud/"},
     {"match/items/Pickup.cpp", "ui/menus/hud/"},
     {"enemies/framework/EnemyDamage.cpp", "ui/menus/hud/InGameHealthBar.h"},
-    {"enemies/minibosses/MiniBoss", "ui/menus/hud/InGameHealthBarManager.h"},
+    {"enemies/minibosses/MiniBoss2.cpp", "ui/menus/hud/InGameHealthBarManager.h"},
+    {"enemies/minibosses/MiniBoss5.cpp", "ui/menus/hud/InGameHealthBarManager.h"},
 };
 
 int LayerOf(std::string_view folder) {
@@ -70,13 +81,17 @@ int LayerOf(std::string_view folder) {
     return found == std::end(kLayers) ? -1 : static_cast<int>(found - std::begin(kLayers));
 }
 
-bool MayReachUp(std::string_view file, std::string_view included) {
-    return std::ranges::any_of(
-        kReachesUp, [&](const auto& way) { return file.starts_with(way.from) && included.starts_with(way.to); });
+/// The way that lets the file include the path, or none.
+const auto* WayUp(std::string_view file, std::string_view included) {
+    const auto found = std::ranges::find_if(
+        kReachesUp, [&](const auto& way) { return file == way.from && included.starts_with(way.to); });
+    return found == std::end(kReachesUp) ? nullptr : &*found;
 }
 
-/// "core/GUIManager.cpp: ui/menus/main/HUDManager.h" for each include that breaks the rule.
+/// "core/GUIManager.cpp: ui/menus/main/HUDManager.h" for each include that breaks the rule, and "unused way: ..." for
+/// each way that no include takes, which would let a new one through unseen.
 std::vector<std::string> WrongIncludes(const fs::path& sources) {
+    std::set<const void*> taken;
     const std::regex include(R"re(^\s*#\s*include\s*"(([a-z]+)/[^"]*)")re");
     std::vector<std::string> wrong;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
@@ -88,16 +103,23 @@ std::vector<std::string> WrongIncludes(const fs::path& sources) {
         for (std::string line; std::getline(in, line);) {
             std::smatch match;
             if (!std::regex_search(line, match, include)) continue;
-            const int target = LayerOf(match[2].str());
-            if (target <= layer || (!isHeader && MayReachUp(file.generic_string(), match[1].str()))) continue;
-            wrong.push_back(fmt::format("{}: {}", file.string(), match[1].str()));
+            if (LayerOf(match[2].str()) <= layer) continue;
+            const auto* way = isHeader ? nullptr : WayUp(file.generic_string(), match[1].str());
+            if (way) {
+                taken.insert(way);
+            } else {
+                wrong.push_back(fmt::format("{}: {}", file.string(), match[1].str()));
+            }
         }
+    }
+    for (const auto& way : kReachesUp) {
+        if (!taken.contains(&way)) wrong.push_back(fmt::format("unused way: {}: {}", way.from, way.to));
     }
     std::ranges::sort(wrong);
     return wrong;
 }
 
-TEST(IncludesTest, EachFolderIncludesOnlyFromThoseBelowItSaveTheFilesNamedToReachUp) {
+TEST(IncludesTest, EachFolderIncludesOnlyFromThoseBelowItSaveTheFilesNamedToReachUpAndEachWayIsTaken) {
     const fs::path sources = fs::path(engine::Content::Root()) / "../src";
     ASSERT_TRUE(fs::is_directory(sources / "core"));
     EXPECT_EQ(WrongIncludes(sources), std::vector<std::string>{});

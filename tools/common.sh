@@ -31,10 +31,8 @@ job_count() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((processors < affordable ? processors : affordable))}"
 }
 
-# build PRESET [TARGET...]. The preset decides whether a warning stops the build, and each preset builds in a folder of
-# its own, so that ./play and ./check never undo each other's work. It configures every time, so that the folder holds
-# the preset's settings whatever an earlier command left in it. It reports on standard error, which leaves standard
-# output to the game.
+# build PRESET [TARGET...]. It configures every time, so that the folder holds the preset's settings whatever an earlier
+# command left in it. It reports on standard error, which leaves standard output to the game.
 build() (
     cd "$ROOT"
     local preset=$1

@@ -5,6 +5,7 @@
 #include "core/LoadingStart.h"
 #include "core/PopupLoading.h"
 #include "core/Singleton.h"
+#include "core/UIID.h"
 #include "engine/input/ForThePlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"

@@ -6,6 +6,7 @@
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
 #include "core/SoundManager.h"
+#include "core/UIID.h"
 #include "core/UIIngameNotification.h"
 #include "engine/input/ForThePlayer.h"
 #include "engine/ui/Button.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-/// The enumerations of `GameTypes.h` and `GameModes.h`, declared without their values, for the headers that only pass
-/// them on: whoever names a value includes the header that defines it. `EnumEntries` refuses an enumeration that it
-/// sees only declared.
+/// The enumerations of `GameTypes.h`, `GameModes.h` and `UIID.h`, declared without their values, for the headers that
+/// only pass them on: whoever names a value includes the header that defines it, so that a new value rebuilds only
+/// those. `EnumEntries` refuses an enumeration that it sees only declared.
 namespace game {
 
 enum class CharacterType;
@@ -15,5 +15,7 @@ enum class BoxType;
 enum class GameMode;
 enum class LevelDifficulty;
 enum class EndlessDifficulty;
+
+enum class UIID;
 
 }  // namespace game

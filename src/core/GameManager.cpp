@@ -10,6 +10,7 @@
 #include "core/SimplePool.h"
 #include "core/Singleton.h"
 #include "core/SoundManager.h"
+#include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"

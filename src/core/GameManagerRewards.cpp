@@ -6,6 +6,7 @@
 #include "core/OpenPopup.h"
 #include "core/PrefabManager.h"
 #include "core/SpriteManager.h"
+#include "core/UIID.h"
 #include "ui/menus/main/HUDManager.h"
 #include "ui/menus/widgets/PanelReward.h"
 #include "ui/popups/boxes/PopupBox.h"

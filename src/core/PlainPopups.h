@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UICanvas.h"
+#include "core/UIID.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "core/GUIManager.h"
 #include "core/RectTransformExtensions.h"
+#include "core/UIID.h"
 #include "engine/input/ForThePlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Tween.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/Engine.h"
-#include "core/UIID.h"
+#include "core/GameEnums.h"
 #include "engine/scene/Tween.h"
 
 namespace engine {
@@ -107,7 +107,7 @@ protected:
 
     /// For a screen that always opens by itself, whatever tap made it come, such as a hint.
     bool m_IsNeverAskedFor = false;
-    UIID m_ID = UIID::PANEL_INGAME;
+    UIID m_ID{};  ///< The first value, PANEL_INGAME, until the template or the class names the screen.
     Ref<engine::Button> m_ButtonClose;
     Ref<engine::RectTransform> m_RectTransform;
     Ref<engine::CanvasGroup> m_CanvasGroup;

@@ -7,6 +7,7 @@
 #include "core/PopupMessage.h"
 #include "core/PopupTutorial.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Content.h"
 #include "engine/input/ForThePlayer.h"

@@ -58,7 +58,7 @@ void ExpectPinned(std::string_view pins, const Runs& runs) {
     ADD_FAILURE() << "The first run that moved is " << moved.front()
                   << ".\nThose that moved: " << engine::Join(moved, "; ")
                   << ".\nIf that is meant, pin them again in a commit of their own: "
-                  << "PIN_AGAIN=1 build/check/unit-tests --gtest_filter='Pinned*' rewrites " << file;
+                  << "PIN_AGAIN=1 build/release/unit-tests --gtest_filter='Pinned*' rewrites " << file;
 }
 
 /// A scene of its own, which no change to the game's content touches: bodies fall, topple and roll, agents walk

@@ -6,6 +6,7 @@
 #include "core/GameTypes.h"
 #include "core/MissionTargets.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/ui/Button.h"
 #include "playtest/Nodes.h"
 #include "profile/AdsPackage.h"

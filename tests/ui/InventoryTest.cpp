@@ -6,6 +6,7 @@
 #include "core/OpenPopup.h"
 #include "core/StatType.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "engine/base/Content.h"
 #include "engine/storage/Prefs.h"
 #include "match/flow/IngameManager.h"

@@ -1,5 +1,6 @@
 #include "core/GUIManager.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/ui/Image.h"
 #include "playtest/Nodes.h"
 #include "services/FlagManager.h"

@@ -2,6 +2,7 @@
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/SimplePool.h"
+#include "core/UIID.h"
 #include "engine/ui/Button.h"
 #include "support/MenuTest.h"
 #include "ui/menus/widgets/PanelReward.h"

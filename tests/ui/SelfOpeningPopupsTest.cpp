@@ -9,6 +9,7 @@
 #include "core/OpenPopup.h"
 #include "core/PopupTutorial.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"

@@ -6,6 +6,7 @@
 #include "core/GameTypes.h"
 #include "core/MissionTargets.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"

@@ -2,6 +2,7 @@
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/StatType.h"
+#include "core/UIID.h"
 #include "engine/ui/Text.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/input/ForThePlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

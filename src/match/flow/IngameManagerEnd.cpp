@@ -6,6 +6,7 @@
 #include "core/Keys.h"
 #include "core/MissionTargets.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/storage/Prefs.h"
 #include "match/effects/BattleCamera.h"
 #include "match/flow/IngameManager.h"

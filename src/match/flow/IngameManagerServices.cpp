@@ -2,6 +2,7 @@
 #include "core/GUIManager.h"
 #include "core/OpenPopup.h"
 #include "core/PrefabManager.h"
+#include "core/UIID.h"
 #include "engine/base/Random.h"
 #include "match/effects/EffectTextDamaged.h"
 #include "match/flow/IngameManager.h"

@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/input/ForThePlayer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Animator.h"

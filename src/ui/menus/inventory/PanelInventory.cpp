@@ -5,6 +5,7 @@
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/StatType.h"
+#include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

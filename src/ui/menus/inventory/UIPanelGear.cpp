@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

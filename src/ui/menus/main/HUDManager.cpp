@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/OpenPopup.h"
 #include "core/RectTransformExtensions.h"
+#include "core/UIID.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

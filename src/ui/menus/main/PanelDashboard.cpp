@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/OpenPopup.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include "ui/menus/main/PanelMainButton.h"
 
 #include "core/GUIManager.h"
+#include "core/UIID.h"
 #include "engine/ui/Button.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
-#include "core/UIID.h"
+#include "core/GameEnums.h"
 
 namespace engine {
 class Button;
@@ -21,7 +21,7 @@ private:
     void WhenCreated() override;
 
     Ref<engine::Button> m_ButtonBox, m_ButtonInventory, m_ButtonLevel, m_ButtonMission, m_ButtonShop;
-    UIID m_CurrentState = UIID::PANEL_INGAME;
+    UIID m_CurrentState{};  ///< The first value, PANEL_INGAME.
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/UICanvas.h"
+#include "core/UIID.h"
 
 namespace game {
 

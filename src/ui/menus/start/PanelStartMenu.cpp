@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/UIID.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"

@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
+#include "core/UIID.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

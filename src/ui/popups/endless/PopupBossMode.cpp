@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/UIID.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GameModes.h"
 #include "core/Keys.h"
+#include "core/UIID.h"
 #include "profile/PlayerProfile.h"
 #include "profile/ProfileManager.h"
 

@@ -5,6 +5,7 @@
 #include "core/GameModes.h"
 #include "core/Keys.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,6 +4,7 @@
 #include "core/GUIManager.h"
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "ui/menus/widgets/UIItem.h"
 #include "ui/popups/equipment/PopupItemDetails.h"
 

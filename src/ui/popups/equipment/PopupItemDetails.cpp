@@ -10,6 +10,7 @@
 #include "core/SpriteManager.h"
 #include "core/StatType.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "core/UIProgressBar.h"
 #include "engine/base/Text.h"
 #include "engine/render/ParticleEmitter.h"

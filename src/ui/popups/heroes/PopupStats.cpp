@@ -1,5 +1,6 @@
 #include "ui/popups/heroes/PopupStats.h"
 
+#include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "profile/CharacterProfileData.h"

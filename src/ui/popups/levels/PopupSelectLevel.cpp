@@ -7,6 +7,7 @@
 #include "core/OpenPopup.h"
 #include "core/SpriteManager.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"

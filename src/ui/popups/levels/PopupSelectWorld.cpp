@@ -3,6 +3,7 @@
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/OpenPopup.h"
+#include "core/UIID.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageList.h"
 #include "engine/ui/Text.h"

@@ -6,6 +6,7 @@
 #include "core/GameTypes.h"
 #include "core/OpenPopup.h"
 #include "core/TutorialType.h"
+#include "core/UIID.h"
 #include "core/Utilss.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -4,6 +4,7 @@
 
 #include "core/MiniPool.h"
 #include "core/UICanvas.h"
+#include "core/UIID.h"
 #include "ui/popups/ranking/UIItemRank.h"
 
 namespace game {
