@@ -50,6 +50,14 @@ void PopupMessage::Setup(PopupMessageType type, std::string_view title, std::str
     m_BtnCancle->SetActive(isQuestion);
 }
 
+void PopupMessage::OnBack() {
+    if (m_BtnOK->GetObject().IsActiveSelf()) {
+        OnOk();
+    } else {
+        UICanvas::OnBack();
+    }
+}
+
 void PopupMessage::Answer(Action action) {
     // The buttons stay tappable while the popup fades, and a second "Yes" would spend the player's gems again.
     if (IsClosing) return;

@@ -71,7 +71,7 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         // The path is too long for a line, so `legible` fails unless it may break after any of its folders.
         game.Run(fmt::format(
             "until StartMenu\nuntil PopupMessage 2\nlegible\nexpect PopupMessage The file that holds your saved data "
-            "was damaged. It has been kept as {}{}\ntap OK",
+            "was damaged. It has been kept as {}{}\nwait 3\ntap OK",
             setAside, message));
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
@@ -98,7 +98,7 @@ TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBacku
     m_Folder.Write("prefs.db", bytes);
     {
         playtest::Playtest game(m_Options);
-        game.Run("until StartMenu\nuntil PopupMessage 2\ntap OK\nwait 1");
+        game.Run("until StartMenu\nuntil PopupMessage 2\nwait 3\ntap OK\nwait 1");
         EXPECT_EQ(ProfileManager::MyProfile().cc, 4321);
     }
     engine::PrefStore store;
@@ -155,8 +155,9 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
         {
             playtest::Playtest game(m_Options);
-            game.Run(fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\ntap OK\nwait 1",
-                                 engine::Replace(message, "{}", setAside)));
+            game.Run(fmt::format(
+                "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\nwait 3\ntap OK\ngone PopupMessage",
+                engine::Replace(message, "{}", setAside)));
             EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         }
         if (!bytes.empty()) {
@@ -185,7 +186,9 @@ TEST_F(DamagedStoreTest, ABackupThatDoesNotCheckOutIsKeptAndNeverOverwritten) {
         playtest::Playtest game(m_Options);
         game.Run(
             "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage Your saved game was missing or could not be "
-            "read and there is no usable backup, so a new game has begun.\ntap OK\nwait 1");
+            "read and there is no usable backup, so a new game has begun. The backup of your saved game was damaged "
+            "as well. It has been kept as " +
+            m_Folder.Path() + "/profile.backup.damaged-1.\nwait 3\ntap OK\ngone PopupMessage");
         EXPECT_EQ(ProfileManager::MyProfile().cc, 0);
     }
     // The new player's text loads, and becomes the backup.

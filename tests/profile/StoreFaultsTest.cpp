@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <numeric>
 
+#include "core/Keys.h"
+#include "engine/app/Platform.h"
 #include "engine/base/File.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -66,14 +68,23 @@ protected:
         for (const auto& [name, bytes] : files) m_Folder.Write(name, bytes);
     }
 
-    /// A start as the game makes it, up to its first frame's commit. False when the store stopped it.
+    /// A start as the game makes it, up to its first frame's commit. False when the store or the profile's load
+    /// stopped it, with the reason in `m_Refusal`.
     bool Start() {
+        m_Refusal.clear();
         try {
             Store().Open(m_Folder.Path());
-        } catch (const engine::StorageError&) {
+        } catch (const engine::StorageError& error) {
+            m_Refusal = error.what();
             return false;
         }
         StartProfile();
+        if (std::string& error = engine::Use<engine::Device>().fatalError; !error.empty()) {
+            m_Refusal = std::exchange(error, {});
+            engine::Use<engine::Device>().wantsToQuit = false;
+            // The game ends here, before its first frame and without a commit.
+            return false;
+        }
         Store().Commit();
         return true;
     }
@@ -115,6 +126,7 @@ protected:
     TemporaryFolder m_Elsewhere;
     std::string m_LastSaved;
     std::string m_Report;
+    std::string m_Refusal;
     int m_Notices = 0;
 };
 
@@ -580,6 +592,80 @@ TEST_F(DamageTableTest, AFailureOfTheDiskAtAnyCallOfARecoveryIsToldAndTheNextSta
             std::cout << "A " << kind << " failure in the start that recovers " << what << ", at each of its " << places
                       << " places: " << tally << "\n";
         }
+    }
+}
+
+TEST_F(DamageTableTest, ABackupThatTheDiskFailsToReadIsNeverTakenForNoneAndTheNextSoundStartLoadsTheNewest) {
+    const std::set<size_t> profilePages = ProfilePages();
+    const auto cut = [&](size_t size) {
+        Files files = m_Closed;
+        File(files, "prefs.db").resize(size);
+        return files;
+    };
+    // The same store, sound, as another program or a fault of the table left it.
+    const auto changed = [&](const std::function<void()>& change) {
+        Restore(m_Closed);
+        Store().Open(m_Folder.Path());
+        change();
+        Store().Flush();
+        Close();
+        return Snapshot();
+    };
+    const struct {
+        const char* what;
+        Files files;
+        int gems;
+    } stores[] = {
+        {"a store cut after the profile", cut((*profilePages.rbegin() + 1) * kPage + 100), kRecent},
+        {"a store cut before the profile", cut(*profilePages.rbegin() * kPage), kOlder},
+        {"a sound store without its profile", changed([] { engine::Prefs::DeleteKey(Keys::key_profile); }), kOlder},
+        {"a sound store whose profile does not load",
+         changed([] { engine::Prefs::SetString(Keys::key_profile, R"({"cc":null})"); }), kOlder},
+    };
+    for (const auto& [what, files, gems] : stores) {
+        const std::string backup = File(const_cast<Files&>(files), "profile.backup");
+        int reads = 0;
+        {
+            Restore(files);
+            const DiskFaults counting(m_Folder.Path(), "profile.backup", DiskCall::Read, 0);
+            Start();
+            Close();
+            reads = DiskFaults::Count(DiskCall::Read);
+        }
+        ASSERT_GT(reads, 0) << what;
+        Tally tally;
+        for (const int count : {1, -1}) {
+            for (int place = 1; place <= reads; ++place) {
+                SCOPED_TRACE(fmt::format("{}, the {}th read of the backup {}", what, place,
+                                         count == 1 ? "failing once" : "and all after it failing"));
+                Restore(files);
+                m_LastSaved = m_RecentText;
+                Mark();
+                bool isTold = false;
+                {
+                    const DiskFaults fault(m_Folder.Path(), "profile.backup", DiskCall::Read, place, count);
+                    isTold = !Start();
+                    isTold = isTold || IsTold();
+                    Close();
+                    EXPECT_GT(DiskFaults::Failed(), 0) << "the fault did not come";
+                }
+                if (!m_Refusal.empty()) {
+                    EXPECT_THAT(m_Refusal, testing::HasSubstr("profile.backup cannot be read"));
+                }
+                EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/profile.backup") == backup)
+                    << "a start wrote over a backup that it could not read";
+                TakeErrors();
+                const Outcome outcome = Judge(kRecent, isTold);
+                tally.Add(outcome);
+                EXPECT_EQ(Profile().cc, gems) << "the newest profile that the files held was not loaded";
+                EXPECT_TRUE(outcome == Outcome::Kept || outcome == Outcome::OlderAndTold);
+                if (gems == kOlder) {
+                    EXPECT_THAT(m_Report, testing::HasSubstr("the backup from your previous start was loaded"));
+                }
+            }
+        }
+        std::cout << "Reads of the backup failing in the start that finds " << what << ", at each of its " << reads
+                  << " reads, once and for good: " << tally << "\n";
     }
 }
 

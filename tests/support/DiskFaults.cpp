@@ -62,12 +62,15 @@ Function* Real(const char* name) {
 
 }  // namespace
 
-DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int count) {
+DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int count)
+    : DiskFaults(folder, "prefs.db", kind, first, count) {}
+
+DiskFaults::DiskFaults(const std::string& folder, const std::string& files, DiskCall kind, int first, int count) {
     g_Fault = {kind, first, count};
     g_Counts = {};
     g_Failed = 0;
     g_Flushed.clear();
-    g_Files = (std::filesystem::weakly_canonical(folder) / "prefs.db").string();
+    g_Files = (std::filesystem::weakly_canonical(folder) / files).string();
 }
 
 DiskFaults::DiskFaults(const std::string& folder, const BadSector& sector) : DiskFaults(folder, DiskCall::Read, 0) {

@@ -15,6 +15,8 @@ public:
     /// Fails the calls of that kind numbered from `first` (counting from 1; none for 0) for `count` calls, or for
     /// good when count is negative.
     DiskFaults(const std::string& folder, DiskCall kind, int first, int count = 1);
+    /// The same on the files whose names begin with `files`, in place of the store's.
+    DiskFaults(const std::string& folder, const std::string& files, DiskCall kind, int first, int count = 1);
     /// A sector that can no longer be read: every read of the file `name` that covers the byte at `offset` fails.
     struct BadSector {
         std::string name;
