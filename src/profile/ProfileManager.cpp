@@ -71,6 +71,7 @@ std::string BreakablePath(std::string_view path) {
 /// The refusal of a start that needs the backup and cannot read it: it may be all that is left of the player, so
 /// nothing is played or written over it.
 std::string BackupFailure(const engine::CheckedText& copy) {
+    if (copy.isNotAFile) return copy.failure;
     const std::string setAside = Prefs::DamagedStoreFile();
     const std::string outcome = setAside.empty()
                                     ? std::string("Nothing has been changed.")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/Keys.h"
@@ -232,6 +234,39 @@ TEST_F(DamagedStoreTest, AStoreReplacedWhileTheGameRunsIsLeftAloneAndThePlayerIs
         "replaced the file of your saved data while the game was running. So as not to overwrite it, this game no "
         "longer saves. Close it, and start it again once the other has closed.\ntap OK");
     EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/prefs.db") == theirs);
+}
+
+TEST_F(DamagedStoreTest, ABackupThatIsNotAPlainFileIsNeitherReadNorReplacedNorTakenForNone) {
+    const std::string veteran =
+        R"({"cc":1234,)" +
+        std::string(
+            engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    const std::string backup = m_Folder.Path() + "/profile.backup";
+    for (const bool hasProfile : {true, false}) {
+        SCOPED_TRACE(hasProfile ? "beside a profile that loads" : "in place of a profile that is gone");
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
+        {
+            engine::PrefStore store;
+            store.Open(m_Folder.Path());
+            // Every save writes the match with the profile: a store that has the one has had the other.
+            store.Set(Keys::key_match_data, std::string("{}"));
+            if (hasProfile) store.Set(Keys::key_profile, veteran);
+            store.Flush();
+        }
+        // Opened as a file, it would hold the start for good.
+        ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0);
+        playtest::Playtest game(m_Options);
+        if (hasProfile) {
+            game.Run("until StartMenu\nwait 12");
+            EXPECT_EQ(ProfileManager::MyProfile().cc, 1234);
+            EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
+        } else {
+            EXPECT_THAT([&] { game.Run("until StartMenu"); },
+                        testing::ThrowsMessage<std::exception>(testing::HasSubstr(fmt::format(
+                            "{} is not a plain file, as every file of the player's data must be", backup))));
+        }
+        EXPECT_TRUE(fs::is_fifo(backup)) << "it was replaced";
+    }
 }
 
 }  // namespace

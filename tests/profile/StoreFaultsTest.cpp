@@ -638,7 +638,8 @@ TEST_F(DamageTableTest, ABackupThatTheDiskFailsToReadIsNeverTakenForNoneAndTheNe
             Close();
             reads = DiskFaults::Count(DiskCall::Read);
         }
-        ASSERT_GT(reads, 0) << what;
+        // Every start that may need the backup reads it.
+        EXPECT_GT(reads, 0) << what;
         Tally tally;
         for (const int count : {1, -1}) {
             for (int place = 1; place <= reads; ++place) {
@@ -685,6 +686,7 @@ protected:
     static constexpr int kNewest = 5555;
     /// Long enough for the periodic save, its check of the files, and any message that it brings.
     static constexpr double kQuiet = 13;
+    static constexpr size_t kMostBoxes = 5;
 
     using Files = std::vector<std::pair<std::string, std::string>>;
 
@@ -754,6 +756,7 @@ protected:
         std::string title;
         std::string message;
         bool operator==(const Box&) const = default;
+        friend void PrintTo(const Box& box, std::ostream* out) { *out << box.title << ": " << box.message; }
     };
 
     static bool IsBoxOpen() {
@@ -788,8 +791,9 @@ protected:
         for (;;) {
             if (!game.WaitUntil(IsBoxOpen, kQuiet)) return boxes;
             boxes.push_back(OpenBox(game));
-            if (answer.empty()) return boxes;
-            game.Run(fmt::format("wait 3\n{}\ngone PopupMessage", answer));
+            // A box that comes back at once, however often it is answered, is one.
+            if (answer.empty() || boxes.size() == kMostBoxes) return boxes;
+            game.Run(fmt::format("wait 3\n{}\nwait 0.5", answer));
         }
     }
 
@@ -995,7 +999,12 @@ TEST_F(DamageMessagesTest, EveryMessageOfADamagedStartIsTrueAndIsToldUntilReadAn
     };
     Tally tally;
     for (const Row& row : rows) {
-        const Outcome outcome = Play(row);
+        Outcome outcome = Outcome::LostUntold;
+        try {
+            outcome = Play(row);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << row.what << ": " << error.what();
+        }
         tally.Add(outcome);
         Tally one;
         one.Add(outcome);

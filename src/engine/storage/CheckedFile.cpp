@@ -38,8 +38,8 @@ CheckedText ReadCheckedFile(const std::string& path) {
         } catch (const store::DiskError& error) {
             if (attempt == kReadAttempts) return {CheckedText::State::Unreadable, {}, error.what()};
             std::this_thread::sleep_for(kBetweenAttempts);
-        } catch (const StorageError& error) {
-            return {CheckedText::State::Unreadable, {}, error.what()};
+        } catch (const store::NotAFileError& error) {
+            return {CheckedText::State::Unreadable, {}, error.what(), true};
         }
     }
     std::error_code error;

@@ -16,8 +16,9 @@ struct CheckedText {
         Unreadable,
     };
     State state = State::Missing;
-    std::string text;     ///< Empty unless it is whole.
-    std::string failure;  ///< Why it is unreadable, for the player.
+    std::string text;         ///< Empty unless it is whole.
+    std::string failure;      ///< Why it is unreadable, for the player.
+    bool isNotAFile = false;  ///< What is there is no plain file, and the failure says so whole.
 };
 
 /// A file that the disk cannot read, after a few tries, reads as unreadable.

@@ -33,12 +33,11 @@ std::string StorePath(const std::string& directory) {
     return error ? path : folder / path.filename();
 }
 
-std::string NotAFile(const std::string& path) {
-    return fmt::format(
-        "The game cannot use {} for the player's data: it is not a plain file. Move it out of the way, or choose "
-        "another --data-dir.",
-        path);
-}
+NotAFileError::NotAFileError(const std::string& path)
+    : StorageError(fmt::format(
+          "The game cannot start: {} is not a plain file, as every file of the player's data must be. Move it out of "
+          "the way, then start the game again.",
+          path)) {}
 
 int OpenForReading(const std::string& path) {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
@@ -50,7 +49,7 @@ int OpenForReading(const std::string& path) {
     struct stat file {};
     if (fstat(handle, &file) != 0 || !S_ISREG(file.st_mode)) {
         close(handle);
-        throw StorageError(NotAFile(path));
+        throw NotAFileError(path);
     }
     return handle;
 }
@@ -67,14 +66,14 @@ int LockFile(const std::string& path) {
     }
     // O_NONBLOCK, so that a pipe in the store's place cannot hold the start.
     const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (handle < 0 && errno == EISDIR) throw StorageError(NotAFile(path));
+    if (handle < 0 && errno == EISDIR) throw NotAFileError(path);
     if (handle < 0) {
         throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
                                        error ? error.message() : std::strerror(errno)));
     }
     if (struct stat file{}; fstat(handle, &file) != 0 || !S_ISREG(file.st_mode)) {
         close(handle);
-        throw StorageError(NotAFile(path));
+        throw NotAFileError(path);
     }
     if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/storage/PrefStore.h"
+
 /// The preference store's file on the disk: where it is, its lock, and reads that tell a failing disk from damage.
 namespace engine::store {
 
@@ -16,19 +18,21 @@ int LockFile(const std::string& path);
 /// only fill the memory.
 constexpr long kMostBytes = 64L << 20;
 
-/// Opens a file of the player's data for reading without waiting on it. What is not a plain file (a directory, a pipe,
-/// a device) is refused, since no read of it may end: `StorageError`. None that is missing answers -1.
-int OpenForReading(const std::string& path);
+/// What lies in the place of a file of the player's data is not a plain file (a directory, a pipe, a device), of which
+/// a read may never end. The message is written for the player.
+struct NotAFileError : StorageError {
+    explicit NotAFileError(const std::string& path);
+};
 
-/// Why what lies at `path` is refused as a file of the player's data.
-std::string NotAFile(const std::string& path);
+/// Opens a file of the player's data for reading without waiting on it; `NotAFileError` for what is not a plain file.
+/// None that is missing answers -1.
+int OpenForReading(const std::string& path);
 
 /// Reads the whole file once. The check that follows tells of a page that the disk failed to read as it tells of
 /// damage, and in words that do not always say which, so the disk is asked first.
 void ReadThrough(int handle, const std::string& path);
 
-/// The whole file, or nothing when there is none. A file longer than `kMostBytes` is `DamagedError`, one that is not
-/// a plain file `StorageError`.
+/// The whole file, or nothing when there is none. A file longer than `kMostBytes` is `DamagedError`.
 std::string ReadWhole(const std::string& path);
 
 /// Makes the directory's entries survive a power cut; throws `StorageError` when the disk cannot.
