@@ -28,6 +28,9 @@ namespace fs = std::filesystem;
 /// a value that differs from what was saved.
 enum class Outcome { Kept, OlderAndTold, OlderUntold, Changed, LostAndTold, LostUntold };
 
+constexpr const char* kOutcomeNames[] = {"kept",          "older, told", "older, silent",
+                                         "value changed", "lost, told",  "lost, silent"};
+
 struct Tally {
     std::array<int, 6> counts{};
 
@@ -702,11 +705,15 @@ protected:
             game.Run("until StartMenu\nwait 1");
             ProfileManager::MyProfile().cc = kRecent;
             ProfileManager::Instance()->SaveData(false);
-            // Values saved after the profile lie on pages after its own, as in a long game's store.
-            for (int key = 0; key < 3; ++key) {
-                engine::Prefs::SetString(fmt::format("later{}", key), std::string(3000, 'l'));
-            }
             game.Run("wait 1");
+        }
+        {
+            // Values saved after the profile lie on pages after its own, as in a long game's store; the quit saves
+            // the profile once more, so they are written after it.
+            engine::PrefStore store;
+            store.Open(m_Folder.Path());
+            for (int key = 0; key < 3; ++key) store.Set(fmt::format("later{}", key), std::string(3000, 'l'));
+            store.Flush();
         }
         m_Closed = Snapshot();
         // As the quit saved it.
@@ -902,21 +909,31 @@ protected:
             EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         }
         if (!told.empty()) {
-            // Closed unread, with the first box on the screen, and after it answered by the back key.
+            // Killed with the first box on the screen, closed unread after the start that follows, and then answered
+            // by the back key.
             Restore(row.files);
+            Files killed;
             {
                 playtest::Playtest game(Options());
                 game.Run("until StartMenu");
                 EXPECT_THAT(Boxes(game, ""), testing::ElementsAre(told.front()));
+                killed = Snapshot();
             }
-            {
+            Restore(killed);
+            for (const char* answer : {"", "back"}) {
                 playtest::Playtest game(Options());
                 game.Run("until StartMenu");
-                EXPECT_EQ(Boxes(game, "back"), told) << "not told the same again while unread";
+                const std::vector<Box> again = Boxes(game, answer);
+                if (*answer == '\0') {
+                    EXPECT_THAT(again, testing::ElementsAre(told.front())) << "not told again after a kill";
+                } else {
+                    EXPECT_EQ(again, told) << "not told the same again while unread";
+                }
             }
             playtest::Playtest game(Options());
             game.Run("until StartMenu");
             EXPECT_THAT(Boxes(game, "tap OK"), testing::IsEmpty()) << "told again once read";
+            EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         }
         const bool isTold = !told.empty() && Failures() == failures;
         const bool isNew = gems != kOlder && gems != kRecent && gems != kNewest;
@@ -938,6 +955,7 @@ TEST_F(DamageMessagesTest, EveryMessageOfADamagedStartIsTrueAndIsToldUntilReadAn
     const std::set<size_t> profilePages = ProfilePages(database, m_RecentText);
     ASSERT_FALSE(profilePages.empty());
     const size_t afterProfile = (*profilePages.rbegin() + 1) * kPage;
+    ASSERT_LT(afterProfile + 100, database.size()) << "no value lies after the profile";
     const auto with = [](Files files, const std::function<void(Files&)>& change) {
         change(files);
         return files;
@@ -970,7 +988,7 @@ TEST_F(DamageMessagesTest, EveryMessageOfADamagedStartIsTrueAndIsToldUntilReadAn
         File(changed([&](engine::PrefStore& store) { store.Set(Keys::key_profile, older); }), "prefs.db");
     const size_t profileByte = database.find(m_RecentText.substr(m_RecentText.size() / 2, 40));
     ASSERT_NE(profileByte, std::string::npos);
-    const std::vector<Row> rows = {
+    std::vector<Row> rows = {
         {"the store cut at 12,000 bytes", cut(12'000), kRecent,
          12'000 / kPage > *profilePages.rbegin() ? kRecent : kOlder},
         {"the store cut before the profile", cut(*profilePages.rbegin() * kPage), kRecent, kOlder},
@@ -997,6 +1015,16 @@ TEST_F(DamageMessagesTest, EveryMessageOfADamagedStartIsTrueAndIsToldUntilReadAn
         {"a salvage left beside a sound store",
          with(m_Closed, [&](Files& files) { files.emplace_back("prefs.db.recovered", salvage); }), kRecent, kRecent},
     };
+    // And the same kinds of damage all over the store: a cut past each page, and a bit flipped every 2000 bytes.
+    for (size_t end = kPage + 100; end < database.size(); end += kPage) {
+        const bool isWhole = *profilePages.rbegin() < end / kPage;
+        rows.push_back({fmt::format("the store cut at {}", end), cut(end), kRecent, isWhole ? kRecent : kOlder});
+    }
+    for (size_t place = 1000; place < database.size(); place += 2000) {
+        Files files = flip("prefs.db", place);
+        const bool isWhole = ProfileRow(File(files, "prefs.db")) == ProfileRow(database);
+        rows.push_back({fmt::format("a bit flipped at {}", place), files, kRecent, isWhole ? kRecent : kOlder});
+    }
     Tally tally;
     for (const Row& row : rows) {
         Outcome outcome = Outcome::LostUntold;
@@ -1006,9 +1034,7 @@ TEST_F(DamageMessagesTest, EveryMessageOfADamagedStartIsTrueAndIsToldUntilReadAn
             ADD_FAILURE() << row.what << ": " << error.what();
         }
         tally.Add(outcome);
-        Tally one;
-        one.Add(outcome);
-        std::cout << row.what << ": " << one << "\n";
+        std::cout << row.what << ": " << kOutcomeNames[static_cast<int>(outcome)] << "\n";
     }
     std::cout << "In all: " << tally << "\n";
 }
