@@ -64,6 +64,14 @@ void PopupMessage::FitMessage() {
     m_Frame->SetLength(1, std::max(m_FrameHeight, std::min(needed, tallest)));
 }
 
+void PopupMessage::OnBack() {
+    if (m_BtnOK->GetObject().IsActiveSelf()) {
+        OnOk();
+    } else {
+        UICanvas::OnBack();
+    }
+}
+
 void PopupMessage::Answer(Action action) {
     // The buttons stay tappable while the popup fades, and a second "Yes" would spend the player's gems again.
     if (IsClosing) return;

@@ -21,6 +21,8 @@ public:
     void OnOk() { Answer(m_OKCallBack); }
     void OnYes() { Answer(m_YesCallback); }
     void OnCancel() { Answer(m_NoCallback); }
+    /// A notice is answered by the back key as by its one button.
+    void OnBack() override;
 
 private:
     void WhenCreated() override;

@@ -9,6 +9,7 @@
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
 #include "engine/base/Text.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/TextLayout.h"
 
@@ -23,6 +24,11 @@ constexpr char kBackupFile[] = "profile.backup";
 /// Where older versions kept the backup, in the store itself.
 constexpr char kBackupKey[] = "SuperFetch.backup";
 constexpr char kUnreadableKey[] = "SuperFetch.unreadable";
+/// What the player is yet to be told of a profile that did not load, until he has answered the message: a kill or a
+/// quit before that tells it again at the next start.
+constexpr char kRecoveryKey[] = "SuperFetch.recovery";
+constexpr char kRecoveryKeptKey[] = "SuperFetch.recovery.kept";
+constexpr char kDamagedBackupKey[] = "SuperFetch.recovery.backup";
 
 // Text ids.
 constexpr int kDamagedSaveTitle = 329;
@@ -40,6 +46,7 @@ constexpr int kEarlierProfileKeptText = 340;
 constexpr int kForeignStoreText = 341;
 constexpr int kBackupLoadedNothingKeptText = 342;
 constexpr int kNewGameNothingKeptText = 343;
+constexpr int kDamagedBackupKeptText = 344;
 
 /// Keeps a text where nothing will overwrite it, and answers the key.
 std::string SetAside(const std::string& text) {
@@ -61,27 +68,49 @@ std::string BreakablePath(std::string_view path) {
     return breakable;
 }
 
-/// The last profile text that loaded; empty when there is none, or none that is whole.
-std::string ReadBackup() {
-    const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
-    if (copy.state == engine::CheckedText::State::Whole) return copy.text;
-    if (copy.state == engine::CheckedText::State::Damaged) Log::Warning("The backup of the profile is damaged");
-    return Prefs::GetString(kBackupKey);
-}
-
-bool HasBackup() {
-    return Prefs::ReadCopy(kBackupFile).state != engine::CheckedText::State::Missing || Prefs::HasKey(kBackupKey);
-}
-
-void KeepBackup(const std::string& text) {
-    const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
-    if (copy.state == engine::CheckedText::State::Whole && copy.text == text) return;
-    // One that did not check out may still be all that is left of a player: it is kept, never overwritten.
-    if (copy.state == engine::CheckedText::State::Damaged && !Prefs::SetAsideCopy(kBackupFile)) return;
-    if (Prefs::WriteCopy(kBackupFile, text)) Prefs::DeleteKey(kBackupKey);
+/// The refusal of a start that needs the backup and cannot read it: it may be all that is left of the player, so
+/// nothing is played or written over it.
+std::string BackupFailure(const engine::CheckedText& copy) {
+    if (copy.isNotAFile) return copy.failure;
+    const std::string setAside = Prefs::DamagedStoreFile();
+    const std::string outcome = setAside.empty()
+                                    ? std::string("Nothing has been changed.")
+                                    : fmt::format(
+                                          "The saved data was damaged: it is kept as {}, and what could still be read "
+                                          "from it is used at the next start.",
+                                          setAside);
+    return fmt::format(
+        "The game cannot start: the saved game cannot be used, and its backup {} cannot be read ({}). {} Check the "
+        "disk, then start the game again.",
+        kBackupFile, copy.failure, outcome);
 }
 
 }  // namespace
+
+/// The backup as this start read it: read once, since a disk that fails now and then could answer each read
+/// differently.
+struct ProfileManager::Backup {
+    engine::CheckedText copy;
+    std::string key = Prefs::GetString(kBackupKey);
+
+    bool IsThere() const { return copy.state != engine::CheckedText::State::Missing || !key.empty(); }
+    /// The last profile text that loaded; empty when there is none, or none that is whole.
+    const std::string& Text() const { return copy.state == engine::CheckedText::State::Whole ? copy.text : key; }
+};
+
+void ProfileManager::KeepBackup(const Backup& backup, const std::string& text) {
+    using State = engine::CheckedText::State;
+    const engine::CheckedText& copy = backup.copy;
+    if (copy.state == State::Whole && copy.text == text) return;
+    // One that could not be read is unknown, and one that did not check out may still be all that is left of a
+    // player: neither is ever overwritten.
+    if (copy.state == State::Unreadable) {
+        Log::Warning("The backup of the profile is not written anew, since it cannot be read: {}", copy.failure);
+        return;
+    }
+    if (copy.state == State::Damaged && !Prefs::SetAsideCopy(kBackupFile)) return;
+    if (Prefs::WriteCopy(kBackupFile, text)) Prefs::DeleteKey(kBackupKey);
+}
 
 PlayerProfile& ProfileManager::MyProfile() {
     if (!m_Instance || !m_Instance->m_LocalProfile) throw std::logic_error("there is no live profile");
@@ -100,6 +129,10 @@ void ProfileManager::WhenCreated() {
         m_LocalProfile.reset();
         engine::Platform::QuitWithError(fmt::format("The game's data could not be loaded. {}", error.what()));
         return;
+    } catch (const engine::StorageError& error) {
+        m_LocalProfile.reset();
+        engine::Platform::QuitWithError(error.what());
+        return;
     }
     m_SavingMachine.Setup(kSavePeriod, [this] { SaveData(true); });
     EventManager::StartListening(Keys::UpdateRemoteConfigs, this, &ProfileManager::UpdateRemoteConfigs);
@@ -109,7 +142,7 @@ void ProfileManager::EachFrame() {
     if (!m_LocalProfile) return;
     m_LocalProfile->Update();
     m_SavingMachine.Update(Time::Delta());
-    if (m_Recovery != Recovery::None || !m_DamagedStoreFile.empty()) ReportRecovery();
+    if (IsRecoveryUntold()) ReportRecovery();
     ReportSavingFailure();
     ReportRewrittenStore();
 }
@@ -141,23 +174,35 @@ void ProfileManager::LoadDataFromPref() {
     m_IsNothingSalvaged = Prefs::SalvagedValueCount() == 0;
     m_AreChangesLost = Prefs::AreLatestChangesLost();
     m_IsForeignStore = Prefs::IsSetAsideFileForeign();
-    m_IsSaveKept = false;
+    // Told at an earlier start, but not yet read.
+    m_Recovery = static_cast<Recovery>(std::clamp(Prefs::GetInt(kRecoveryKey), 0, 2));
+    m_IsSaveKept = Prefs::GetInt(kRecoveryKeptKey) == 1;
+    m_DamagedBackupFile = Prefs::GetString(kDamagedBackupKey);
     m_ReportedRewrites = Prefs::TimesRewritten();
+    const Backup backup{Prefs::ReadCopy(kBackupFile)};
     const std::string stored = Prefs::GetString(Keys::key_profile);
-    const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile);
-    if (stored.empty() && (isDamaged || HasBackup())) {
-        // A value that is not a text, or none beside a backup or in a damaged store, is damage: only a new player has
-        // neither.
+    // A value that is not a text, or none beside a backup, in a damaged store or in one that a game has been played
+    // on, is damage: only a new player has none of them.
+    const bool isDamaged = !m_DamagedStoreFile.empty() || Prefs::HasKey(Keys::key_profile) || IsPlayedStore();
+    if (stored.empty() && (isDamaged || backup.IsThere())) {
         Log::Warning("The saved profile is missing or not a text; its backup is tried");
-        Recover();
+        Recover(backup, {});
     } else if (stored.empty()) {
         CreateNewPlayer();
     } else if (TryLoad(stored)) {
         // What a damaged store gave back may hold a changed value that loads: the backup stays the one known good.
-        if (m_DamagedStoreFile.empty()) KeepBackup(stored);
+        if (m_DamagedStoreFile.empty()) KeepBackup(backup, stored);
     } else {
-        Recover();
+        Recover(backup, stored);
     }
+    if (m_Recovery != Recovery::None) Prefs::SetInt(kRecoveryKey, static_cast<int>(m_Recovery));
+    if (m_IsSaveKept) Prefs::SetInt(kRecoveryKeptKey, 1);
+    if (!m_DamagedBackupFile.empty()) Prefs::SetString(kDamagedBackupKey, m_DamagedBackupFile);
+}
+
+bool ProfileManager::IsPlayedStore() {
+    // Every save writes the match record in the same commit as the profile, and only a save writes it.
+    return Prefs::HasKey(Keys::key_match_data);
 }
 
 void ProfileManager::CreateNewPlayer() {
@@ -185,32 +230,59 @@ bool ProfileManager::TryLoad(const std::string& text) {
     } catch (const engine::ContentError&) {
         throw;  // No fault of the text, which must stay where it is.
     } catch (const std::exception& error) {
-        const std::string key = SetAside(text);
-        m_IsSaveKept = true;
-        Log::Warning("A saved profile cannot be loaded and is kept under \"{}\": {}", key, error.what());
+        Log::Warning("A saved profile cannot be loaded: {}", error.what());
         return false;
     }
 }
 
-void ProfileManager::Recover() {
-    const std::string backup = ReadBackup();
-    if (!backup.empty() && TryLoad(backup)) {
-        m_Recovery = Recovery::FromBackup;
-    } else {
-        m_Recovery = Recovery::NewPlayer;
-        CreateNewPlayer();
+void ProfileManager::KeepUnloadable(const std::string& text) {
+    const std::string key = SetAside(text);
+    m_IsSaveKept = true;
+    Log::Warning("The profile that cannot be loaded is kept under \"{}\"", key);
+}
+
+void ProfileManager::Recover(const Backup& backup, const std::string& unloadable) {
+    using State = engine::CheckedText::State;
+    // Before anything is written: the start stops, and the next one finds everything as it was.
+    if (backup.copy.state == State::Unreadable) throw engine::StorageError(BackupFailure(backup.copy));
+    if (!unloadable.empty()) KeepUnloadable(unloadable);
+    if (backup.copy.state == State::Damaged) {
+        Log::Warning("The backup of the profile is damaged");
+        // Out of the way of the next start's backup, and named to the player.
+        if (const auto setAside = Prefs::SetAsideCopy(kBackupFile)) m_DamagedBackupFile = *setAside;
     }
+    const std::string& text = backup.Text();
+    if (!text.empty() && TryLoad(text)) {
+        m_Recovery = Recovery::FromBackup;
+        return;
+    }
+    if (!text.empty()) KeepUnloadable(text);
+    m_Recovery = Recovery::NewPlayer;
+    CreateNewPlayer();
 }
 
 void ProfileManager::ReportRecovery() {
     // A message opened any earlier would end with the loading scenes.
     const auto game = GameManager::Instance();
-    if (!game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) return;
-    const std::string report = RecoveryReport();
+    if (m_IsRecoveryShown || !game || game->IsChangingScene() || game->m_CurrentSceneName != Keys::Scene_StartMenu) {
+        return;
+    }
+    m_IsRecoveryShown = true;
+    // Until the player answers it, every start tells it again.
+    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle), RecoveryReport(), {}, {},
+                                        [manager = Ref<ProfileManager>(this)] {
+                                            if (manager) manager->ForgetRecovery();
+                                        });
+}
+
+void ProfileManager::ForgetRecovery() {
     m_Recovery = Recovery::None;
     m_DamagedStoreFile.clear();
+    m_DamagedBackupFile.clear();
+    m_IsSaveKept = false;
+    m_IsRecoveryShown = false;
     Prefs::ForgetDamagedStore();
-    GUIManager::Instance()->ShowMessage(PopupMessageType::OK, GameText(kDamagedSaveTitle), report);
+    for (const char* key : {kRecoveryKey, kRecoveryKeptKey, kDamagedBackupKey}) Prefs::DeleteKey(key);
 }
 
 std::string ProfileManager::RecoveryReport() const {
@@ -221,6 +293,7 @@ std::string ProfileManager::RecoveryReport() const {
                                                : kDamagedStoreText;
         sentences.push_back(engine::Format(GameText(text), BreakablePath(m_DamagedStoreFile)));
     }
+
     // Only a text that did not load is kept here: a profile that is missing leaves nothing to keep, and a damaged
     // file has been told of already, with where it lies.
     const bool isKept = m_IsSaveKept;
@@ -229,6 +302,9 @@ std::string ProfileManager::RecoveryReport() const {
     }
     if (m_Recovery == Recovery::NewPlayer) {
         sentences.push_back(GameText(isKept ? kNewGameStartedText : kNewGameNothingKeptText));
+    }
+    if (!m_DamagedBackupFile.empty()) {
+        sentences.push_back(engine::Format(GameText(kDamagedBackupKeptText), BreakablePath(m_DamagedBackupFile)));
     }
     // The salvage gave the profile back, whole: its checksum says so.
     if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) {
@@ -252,8 +328,7 @@ bool ProfileManager::IsInQuietMenu() {
 
 void ProfileManager::ReportRewrittenStore() {
     const int rewrites = Prefs::TimesRewritten();
-    if (rewrites == m_ReportedRewrites || m_Recovery != Recovery::None || !m_DamagedStoreFile.empty() ||
-        !IsInQuietMenu()) {
+    if (rewrites == m_ReportedRewrites || IsRecoveryUntold() || !IsInQuietMenu()) {
         return;
     }
     m_ReportedRewrites = rewrites;
@@ -266,7 +341,7 @@ void ProfileManager::ReportSavingFailure() {
         m_HasReportedSavingFailure = false;
         return;
     }
-    if (m_HasReportedSavingFailure || m_Recovery != Recovery::None || !m_DamagedStoreFile.empty() || !IsInQuietMenu()) {
+    if (m_HasReportedSavingFailure || IsRecoveryUntold() || !IsInQuietMenu()) {
         return;
     }
     m_HasReportedSavingFailure = true;

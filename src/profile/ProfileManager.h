@@ -88,12 +88,25 @@ private:
     void WhenAppPaused(bool isPaused) override;
     void WhenAppQuits() override;
 
+    struct Backup;
+
     void CreateOrLoadLocalProfile();
     void LoadDataFromPref();
+    /// A game has been saved in the store.
+    static bool IsPlayedStore();
     void CreateNewPlayer();
+    /// False, with the reason logged, when the text does not load; the profile from before stays.
     bool TryLoad(const std::string& text);
-    void Recover();
+    /// Keeps a text that does not load where nothing will overwrite it.
+    void KeepUnloadable(const std::string& text);
+    /// Loads the backup in place of the stored text, or else starts a new player. Throws `StorageError`, having
+    /// changed nothing, when the backup cannot be read.
+    void Recover(const Backup& backup, const std::string& unloadable);
+    static void KeepBackup(const Backup& backup, const std::string& text);
+    bool IsRecoveryUntold() const { return m_Recovery != Recovery::None || !m_DamagedStoreFile.empty(); }
     void ReportRecovery();
+    /// The player has answered the message.
+    void ForgetRecovery();
     void ReportSavingFailure();
     void ReportRewrittenStore();
     /// In the menus, where a message cannot cover a fight, and when no other message is open.
@@ -114,7 +127,9 @@ private:
     std::unique_ptr<PlayerProfile> m_LocalProfile;
     SavingMachine m_SavingMachine;
     Recovery m_Recovery = Recovery::None;
-    std::string m_DamagedStoreFile;           ///< Until the player has been told that it was set aside.
+    std::string m_DamagedStoreFile;           ///< Until the player has read that it was set aside.
+    std::string m_DamagedBackupFile;          ///< Where a damaged backup has been kept, until the player has read it.
+    bool m_IsRecoveryShown = false;           ///< The message is open, and not yet answered.
     bool m_IsNothingSalvaged = false;         ///< Nothing could be read from it.
     bool m_AreChangesLost = false;            ///< What was read from it lacks the last changes.
     bool m_IsForeignStore = false;            ///< It was not made by the game.

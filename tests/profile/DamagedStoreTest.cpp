@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/Keys.h"
@@ -71,7 +73,7 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         // The path is too long for a line, so `legible` fails unless it may break after any of its folders.
         game.Run(fmt::format(
             "until StartMenu\nuntil PopupMessage 2\nlegible\nexpect PopupMessage The file that holds your saved data "
-            "was damaged. It has been kept as {}{}\ntap OK",
+            "was damaged. It has been kept as {}{}\nwait 3\ntap OK",
             setAside, message));
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
@@ -98,7 +100,7 @@ TEST_F(DamagedStoreTest, AProfileSalvagedFromADamagedStoreDoesNotReplaceItsBacku
     m_Folder.Write("prefs.db", bytes);
     {
         playtest::Playtest game(m_Options);
-        game.Run("until StartMenu\nuntil PopupMessage 2\ntap OK\nwait 1");
+        game.Run("until StartMenu\nuntil PopupMessage 2\nwait 3\ntap OK\nwait 1");
         EXPECT_EQ(ProfileManager::MyProfile().cc, 4321);
     }
     engine::PrefStore store;
@@ -155,8 +157,9 @@ TEST_F(DamagedStoreTest, AFileThatTheGameDidNotMakeIsNotWrittenIntoAndThePlayerI
         const std::string setAside = fs::canonical(m_Folder.Path()) / "prefs.db.damaged-1";
         {
             playtest::Playtest game(m_Options);
-            game.Run(fmt::format("until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\ntap OK\nwait 1",
-                                 engine::Replace(message, "{}", setAside)));
+            game.Run(fmt::format(
+                "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage {}\nwait 3\ntap OK\ngone PopupMessage",
+                engine::Replace(message, "{}", setAside)));
             EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         }
         if (!bytes.empty()) {
@@ -185,7 +188,9 @@ TEST_F(DamagedStoreTest, ABackupThatDoesNotCheckOutIsKeptAndNeverOverwritten) {
         playtest::Playtest game(m_Options);
         game.Run(
             "until StartMenu\nuntil PopupMessage 2\nexpect PopupMessage Your saved game was missing or could not be "
-            "read and there is no usable backup, so a new game has begun.\ntap OK\nwait 1");
+            "read and there is no usable backup, so a new game has begun. The backup of your saved game was damaged "
+            "as well. It has been kept as " +
+            m_Folder.Path() + "/profile.backup.damaged-1.\nwait 3\ntap OK\ngone PopupMessage");
         EXPECT_EQ(ProfileManager::MyProfile().cc, 0);
     }
     // The new player's text loads, and becomes the backup.
@@ -229,6 +234,39 @@ TEST_F(DamagedStoreTest, AStoreReplacedWhileTheGameRunsIsLeftAloneAndThePlayerIs
         "replaced the file of your saved data while the game was running. So as not to overwrite it, this game no "
         "longer saves. Close it, and start it again once the other has closed.\ntap OK");
     EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/prefs.db") == theirs);
+}
+
+TEST_F(DamagedStoreTest, ABackupThatIsNotAPlainFileIsNeitherReadNorReplacedNorTakenForNone) {
+    const std::string veteran =
+        R"({"cc":1234,)" +
+        std::string(
+            engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
+    const std::string backup = m_Folder.Path() + "/profile.backup";
+    for (const bool hasProfile : {true, false}) {
+        SCOPED_TRACE(hasProfile ? "beside a profile that loads" : "in place of a profile that is gone");
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
+        {
+            engine::PrefStore store;
+            store.Open(m_Folder.Path());
+            // Every save writes the match with the profile: a store that has the one has had the other.
+            store.Set(Keys::key_match_data, std::string("{}"));
+            if (hasProfile) store.Set(Keys::key_profile, veteran);
+            store.Flush();
+        }
+        // Opened as a file, it would hold the start for good.
+        ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0);
+        playtest::Playtest game(m_Options);
+        if (hasProfile) {
+            game.Run("until StartMenu\nwait 12");
+            EXPECT_EQ(ProfileManager::MyProfile().cc, 1234);
+            EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
+        } else {
+            EXPECT_THAT([&] { game.Run("until StartMenu"); },
+                        testing::ThrowsMessage<std::exception>(testing::HasSubstr(fmt::format(
+                            "{} is not a plain file, as every file of the player's data must be", backup))));
+        }
+        EXPECT_TRUE(fs::is_fifo(backup)) << "it was replaced";
+    }
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <numeric>
 
+#include "core/GUIManager.h"
+#include "core/Keys.h"
+#include "core/PopupMessage.h"
+#include "engine/app/Platform.h"
 #include "engine/base/File.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
+#include "playtest/Playtest.h"
 #include "support/DiskFaults.h"
 #include "support/ProfileTest.h"
 #include "support/TemporaryFolder.h"
@@ -22,6 +27,9 @@ namespace fs = std::filesystem;
 /// What a player has after a fault, and after the start that follows it. `Changed` is the last saved profile with
 /// a value that differs from what was saved.
 enum class Outcome { Kept, OlderAndTold, OlderUntold, Changed, LostAndTold, LostUntold };
+
+constexpr const char* kOutcomeNames[] = {"kept",          "older, told", "older, silent",
+                                         "value changed", "lost, told",  "lost, silent"};
 
 struct Tally {
     std::array<int, 6> counts{};
@@ -66,14 +74,23 @@ protected:
         for (const auto& [name, bytes] : files) m_Folder.Write(name, bytes);
     }
 
-    /// A start as the game makes it, up to its first frame's commit. False when the store stopped it.
+    /// A start as the game makes it, up to its first frame's commit. False when the store or the profile's load
+    /// stopped it, with the reason in `m_Refusal`.
     bool Start() {
+        m_Refusal.clear();
         try {
             Store().Open(m_Folder.Path());
-        } catch (const engine::StorageError&) {
+        } catch (const engine::StorageError& error) {
+            m_Refusal = error.what();
             return false;
         }
         StartProfile();
+        if (std::string& error = engine::Use<engine::Device>().fatalError; !error.empty()) {
+            m_Refusal = std::exchange(error, {});
+            engine::Use<engine::Device>().wantsToQuit = false;
+            // The game ends here, before its first frame and without a commit.
+            return false;
+        }
         Store().Commit();
         return true;
     }
@@ -115,6 +132,7 @@ protected:
     TemporaryFolder m_Elsewhere;
     std::string m_LastSaved;
     std::string m_Report;
+    std::string m_Refusal;
     int m_Notices = 0;
 };
 
@@ -320,6 +338,44 @@ TEST_F(StoreFaultsTest, ADamagedLogOfAKilledStoreIsNoticed) {
     EXPECT_EQ(cuts[Outcome::LostUntold] + flips[Outcome::LostUntold], 0);
 }
 
+/// The profile's row as SQLite itself reads it from these bytes of a closed store, or nothing.
+std::optional<std::pair<std::string, sqlite3_int64>> ProfileRow(std::string bytes) {
+    // In memory there is no log of changes.
+    bytes[18] = bytes[19] = 1;
+    sqlite3* connection = nullptr;
+    sqlite3_open(":memory:", &connection);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    std::memcpy(copy, bytes.data(), bytes.size());
+    sqlite3_deserialize(connection, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                        static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_FREEONCLOSE);
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::pair<std::string, sqlite3_int64>> row;
+    if (sqlite3_prepare_v2(connection, "SELECT value, checksum FROM prefs WHERE key = 'SuperFetch'", -1, &statement,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        row.emplace(text ? text : "", sqlite3_column_int64(statement, 1));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return row;
+}
+
+/// The pages of a closed store without which SQLite cannot read the profile `text` whole: the schema's, the table's
+/// and the row's own.
+std::set<size_t> ProfilePages(const std::string& database, const std::string& text) {
+    constexpr size_t kPage = 4096;
+    const auto whole = ProfileRow(database);
+    EXPECT_TRUE(whole && whole->first == text);
+    std::set<size_t> pages;
+    for (size_t page = 0; page * kPage < database.size(); ++page) {
+        std::string bytes = database;
+        bytes.replace(page * kPage, kPage, std::string(kPage, '\0'));
+        if (ProfileRow(bytes) != whole) pages.insert(page);
+    }
+    return pages;
+}
+
 /// A rich player's store as a long game leaves it: a level-60 profile, saved after the start that made the older one
 /// its backup, in a store closed since; and the same player's store killed after two more commits, a profile and a
 /// later change, which only its log of changes holds.
@@ -362,42 +418,7 @@ protected:
     }
     std::string Database() { return File(m_Closed, "prefs.db"); }
 
-    /// The profile's row as SQLite itself reads it from these bytes of a closed store, or nothing.
-    static std::optional<std::pair<std::string, sqlite3_int64>> ProfileRow(std::string bytes) {
-        // In memory there is no log of changes.
-        bytes[18] = bytes[19] = 1;
-        sqlite3* connection = nullptr;
-        sqlite3_open(":memory:", &connection);
-        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-        std::memcpy(copy, bytes.data(), bytes.size());
-        sqlite3_deserialize(connection, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
-                            static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_FREEONCLOSE);
-        sqlite3_stmt* statement = nullptr;
-        std::optional<std::pair<std::string, sqlite3_int64>> row;
-        if (sqlite3_prepare_v2(connection, "SELECT value, checksum FROM prefs WHERE key = 'SuperFetch'", -1, &statement,
-                               nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            row.emplace(text ? text : "", sqlite3_column_int64(statement, 1));
-        }
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-        return row;
-    }
-
-    /// The pages without which SQLite cannot read the profile whole: the schema's, the table's and the row's own.
-    std::set<size_t> ProfilePages() {
-        const std::string database = Database();
-        const auto whole = ProfileRow(database);
-        EXPECT_TRUE(whole && whole->first == m_RecentText);
-        std::set<size_t> pages;
-        for (size_t page = 0; page * kPage < database.size(); ++page) {
-            std::string bytes = database;
-            bytes.replace(page * kPage, kPage, std::string(kPage, '\0'));
-            if (ProfileRow(bytes) != whole) pages.insert(page);
-        }
-        return pages;
-    }
+    std::set<size_t> ProfilePages() { return game::ProfilePages(Database(), m_RecentText); }
 
     struct Row {
         std::string what;
@@ -581,6 +602,441 @@ TEST_F(DamageTableTest, AFailureOfTheDiskAtAnyCallOfARecoveryIsToldAndTheNextSta
                       << " places: " << tally << "\n";
         }
     }
+}
+
+TEST_F(DamageTableTest, ABackupThatTheDiskFailsToReadIsNeverTakenForNoneAndTheNextSoundStartLoadsTheNewest) {
+    const std::set<size_t> profilePages = ProfilePages();
+    const auto cut = [&](size_t size) {
+        Files files = m_Closed;
+        File(files, "prefs.db").resize(size);
+        return files;
+    };
+    // The same store, sound, as another program or a fault of the table left it.
+    const auto changed = [&](const std::function<void()>& change) {
+        Restore(m_Closed);
+        Store().Open(m_Folder.Path());
+        change();
+        Store().Flush();
+        Close();
+        return Snapshot();
+    };
+    const struct {
+        const char* what;
+        Files files;
+        int gems;
+    } stores[] = {
+        {"a store cut after the profile", cut((*profilePages.rbegin() + 1) * kPage + 100), kRecent},
+        {"a store cut before the profile", cut(*profilePages.rbegin() * kPage), kOlder},
+        {"a sound store without its profile", changed([] { engine::Prefs::DeleteKey(Keys::key_profile); }), kOlder},
+        {"a sound store whose profile does not load",
+         changed([] { engine::Prefs::SetString(Keys::key_profile, R"({"cc":null})"); }), kOlder},
+    };
+    for (const auto& [what, files, gems] : stores) {
+        const std::string backup = File(const_cast<Files&>(files), "profile.backup");
+        int reads = 0;
+        {
+            Restore(files);
+            const DiskFaults counting(m_Folder.Path(), "profile.backup", DiskCall::Read, 0);
+            Start();
+            Close();
+            reads = DiskFaults::Count(DiskCall::Read);
+        }
+        // Every start that may need the backup reads it.
+        EXPECT_GT(reads, 0) << what;
+        Tally tally;
+        for (const int count : {1, -1}) {
+            for (int place = 1; place <= reads; ++place) {
+                SCOPED_TRACE(fmt::format("{}, the {}th read of the backup {}", what, place,
+                                         count == 1 ? "failing once" : "and all after it failing"));
+                Restore(files);
+                m_LastSaved = m_RecentText;
+                Mark();
+                bool isTold = false;
+                {
+                    const DiskFaults fault(m_Folder.Path(), "profile.backup", DiskCall::Read, place, count);
+                    isTold = !Start();
+                    isTold = isTold || IsTold();
+                    Close();
+                    EXPECT_GT(DiskFaults::Failed(), 0) << "the fault did not come";
+                }
+                if (!m_Refusal.empty()) {
+                    EXPECT_THAT(m_Refusal, testing::HasSubstr("profile.backup cannot be read"));
+                }
+                EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/profile.backup") == backup)
+                    << "a start wrote over a backup that it could not read";
+                TakeErrors();
+                const Outcome outcome = Judge(kRecent, isTold);
+                tally.Add(outcome);
+                EXPECT_EQ(Profile().cc, gems) << "the newest profile that the files held was not loaded";
+                EXPECT_TRUE(outcome == Outcome::Kept || outcome == Outcome::OlderAndTold);
+                if (gems == kOlder) {
+                    EXPECT_THAT(m_Report, testing::HasSubstr("the backup from your previous start was loaded"));
+                }
+            }
+        }
+        std::cout << "Reads of the backup failing in the start that finds " << what << ", at each of its " << reads
+                  << " reads, once and for good: " << tally << "\n";
+    }
+}
+
+/// The same rich player's store, but played through the real game: each damage is met as the player meets it, at
+/// the title, every message tapped through, and the game started again after it.
+class DamageMessagesTest : public testing::Test {
+protected:
+    static constexpr size_t kPage = 4096;
+    static constexpr int kOlder = 1111;
+    static constexpr int kRecent = 4242;
+    static constexpr int kNewest = 5555;
+    /// Long enough for the periodic save, its check of the files, and any message that it brings.
+    static constexpr double kQuiet = 13;
+    static constexpr size_t kMostBoxes = 5;
+
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    DamageMessagesTest() {
+        Log::SetPrintLevel(engine::LogLevel::Off);
+        const std::string rich = engine::ReadFile(engine::Content::Root() + "/../tests/play/profiles/rich.json");
+        m_Texts.Write("older.json", engine::Replace(rich, R"("cc": 90000,)", fmt::format(R"("cc": {},)", kOlder)));
+        {
+            playtest::Options options = Options();
+            options.profileFile = m_Texts.Path() + "/older.json";
+            playtest::Playtest game(options);
+            // Loading the older profile makes it the backup; the recent one is then saved over it.
+            game.Run("until StartMenu\nwait 1");
+            ProfileManager::MyProfile().cc = kRecent;
+            ProfileManager::Instance()->SaveData(false);
+            game.Run("wait 1");
+        }
+        {
+            // Values saved after the profile lie on pages after its own, as in a long game's store; the quit saves
+            // the profile once more, so they are written after it.
+            engine::PrefStore store;
+            store.Open(m_Folder.Path());
+            for (int key = 0; key < 3; ++key) store.Set(fmt::format("later{}", key), std::string(3000, 'l'));
+            store.Flush();
+        }
+        m_Closed = Snapshot();
+        // As the quit saved it.
+        m_RecentText = ProfileRow(File(m_Closed, "prefs.db")).value_or(std::pair{std::string(), 0}).first;
+        {
+            playtest::Playtest game(Options());
+            game.Run("until StartMenu\nwait 1");
+            ProfileManager::MyProfile().cc = kNewest;
+            ProfileManager::Instance()->SaveData(false);
+            game.Run("wait 0.1");
+            engine::Prefs::SetInt("later", 1);
+            game.Run("wait 0.1");
+            // Killed here: only the log of changes holds the newest profile.
+            m_Killed = Snapshot();
+        }
+    }
+
+    playtest::Options Options() const {
+        playtest::Options options;
+        options.app.dataDirectory = m_Folder.Path();
+        return options;
+    }
+
+    Files Snapshot() const {
+        Files files;
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
+            files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    void Restore(const Files& files) const {
+        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
+        for (const auto& [name, bytes] : files) m_Folder.Write(name, bytes);
+    }
+    static std::string& File(Files& files, const std::string& name) {
+        for (auto& [fileName, bytes] : files) {
+            if (fileName == name) return bytes;
+        }
+        throw std::logic_error(name + " is not among the files");
+    }
+    static const std::string& File(const Files& files, const std::string& name) {
+        return File(const_cast<Files&>(files), name);
+    }
+
+    struct Box {
+        std::string title;
+        std::string message;
+        bool operator==(const Box&) const = default;
+        friend void PrintTo(const Box& box, std::ostream* out) { *out << box.title << ": " << box.message; }
+    };
+
+    static bool IsBoxOpen() {
+        const auto screens = GUIManager::Instance();
+        return screens && std::ranges::any_of(screens->CurrentOpenedPopup(), [](const auto& popup) {
+                   return dynamic_cast<PopupMessage*>(popup.Get()) && !popup->IsClosing;
+               });
+    }
+
+    /// The message box that is open.
+    static Box OpenBox(playtest::Playtest& game) {
+        std::vector<std::string> lines;
+        game.CaptureAnswers(lines);
+        game.Run("tree PopupMessage");
+        Box box;
+        // As the player reads it: without the marks where a path may break.
+        const auto text = [](const std::string& line) {
+            const size_t from = line.find('"');
+            return engine::Replace(line.substr(from + 1, line.size() - from - 2), "\u200B", "");
+        };
+        for (const std::string& line : lines) {
+            if (line.find("Title \"") != std::string::npos) box.title = text(line);
+            if (line.find("Message \"") != std::string::npos) box.message = text(line);
+        }
+        return box;
+    }
+
+    /// Every box that the game shows from now until it has been quiet for a while, each read and answered by `answer`
+    /// ("tap OK" or "back"), or only the first, left open, when there is no answer.
+    static std::vector<Box> Boxes(playtest::Playtest& game, const std::string& answer) {
+        std::vector<Box> boxes;
+        for (;;) {
+            if (!game.WaitUntil(IsBoxOpen, kQuiet)) return boxes;
+            boxes.push_back(OpenBox(game));
+            // A box that comes back at once, however often it is answered, is one.
+            if (answer.empty() || boxes.size() == kMostBoxes) return boxes;
+            game.Run(fmt::format("wait 3\n{}\nwait 0.5", answer));
+        }
+    }
+
+    /// Whether what each box says is true of what the start did with these files: the damaged files kept where it
+    /// says, unchanged, and the profile that it says loaded. `newest` is the gems of the newest whole profile that the
+    /// files hold, `last` those of the last one saved.
+    void ExpectTrue(const std::vector<Box>& boxes, const Files& files, int last, int newest) {
+        const int gems = ProfileManager::MyProfile().cc;
+        const bool isNew = gems != kOlder && gems != kRecent && gems != kNewest;
+        EXPECT_EQ(isNew ? 0 : gems, newest) << "the newest whole profile that the files hold was not loaded";
+        const bool isLost = gems != last;
+        const auto keptAs = [&](std::string& message, const std::string& before, const std::string& after,
+                                const std::string& original) {
+            const size_t at = message.find(before);
+            if (at == std::string::npos) return false;
+            const size_t from = at + before.size();
+            // A path holds dots, but no dot and space: a full stop alone ends the message.
+            const size_t to = after == "." ? message.rfind(after) : message.find(after, from);
+            if (to == std::string::npos) return false;
+            const std::string path = message.substr(from, to - from);
+            EXPECT_TRUE(fs::exists(path) && engine::ReadFile(path) == original) << path << " does not hold the file";
+            message.erase(at, to + after.size() - at);
+            return true;
+        };
+        bool isTold = false;
+        for (Box box : boxes) {
+            SCOPED_TRACE(box.message);
+            // Nothing was deleted or replaced, and the disk is sound: those messages would be false.
+            EXPECT_EQ(box.title, "Damaged Save");
+            isTold = true;
+            std::string& rest = box.message;
+            const std::string& store = File(files, "prefs.db");
+            keptAs(rest, "The file that holds your saved data was damaged. It has been kept as ",
+                   ", and what could still be read from it has been recovered. ", store) ||
+                keptAs(rest, "The file that holds your saved data was damaged. It has been kept as ",
+                       ", but nothing could be read from it. ", store) ||
+                keptAs(rest,
+                       "A file that this game did not make was in the place of your saved data. It has been left as "
+                       "it was, and kept as ",
+                       ". ", store);
+            const bool hasBackup =
+                std::ranges::any_of(files, [](const auto& file) { return file.first == "profile.backup"; });
+            keptAs(rest, " The backup of your saved game was damaged as well. It has been kept as ", ".",
+                   hasBackup ? File(files, "profile.backup") : std::string());
+            const std::pair<std::string, bool> claims[] = {
+                {"Your game itself was recovered whole, as you last saved it.", gems == last},
+                {"Your game itself was recovered whole, but as it was a little earlier: the last changes could not be "
+                 "read.",
+                 isLost && !isNew && gems != kOlder},
+                {"Your saved game could not be read, so the backup from your previous start was loaded. The damaged "
+                 "save has been kept.",
+                 gems == kOlder},
+                {"Your saved game was missing or could not be read, so the backup from your previous start was "
+                 "loaded.",
+                 gems == kOlder},
+                {"Your saved game could not be read and there is no usable backup, so a new game has begun. The "
+                 "damaged save has been kept.",
+                 isNew},
+                {"Your saved game was missing or could not be read and there is no usable backup, so a new game has "
+                 "begun.",
+                 isNew},
+            };
+            for (const auto& [claim, isTrue] : claims) {
+                if (const size_t at = rest.find(claim); at != std::string::npos) {
+                    EXPECT_TRUE(isTrue) << "\"" << claim << "\" is not what happened";
+                    rest.erase(at, claim.size());
+                }
+            }
+            EXPECT_THAT(rest, testing::MatchesRegex(" *")) << "the message says more than what happened";
+        }
+        if (isLost) {
+            EXPECT_TRUE(isTold) << "progress was lost in silence";
+        }
+    }
+
+    struct Row {
+        std::string what;
+        Files files;
+        int last;    ///< The gems of the last profile saved.
+        int newest;  ///< Those of the newest whole profile that the files hold; 0 for none.
+    };
+
+    static int Failures() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
+    /// What the player reads, and what the next starts tell him: nothing once he has read it, and the same again while
+    /// he has not. He is told only if every message was true, and came again until he had read it.
+    Outcome Play(const Row& row) {
+        SCOPED_TRACE(row.what);
+        const int failures = Failures();
+        Restore(row.files);
+        std::vector<Box> told;
+        int gems = 0;
+        {
+            playtest::Playtest game(Options());
+            game.Run("until StartMenu");
+            told = Boxes(game, "tap OK");
+            ExpectTrue(told, row.files, row.last, row.newest);
+            gems = ProfileManager::MyProfile().cc;
+        }
+        for (int start = 0; start < 2; ++start) {
+            playtest::Playtest game(Options());
+            game.Run("until StartMenu");
+            EXPECT_THAT(Boxes(game, "tap OK"), testing::IsEmpty()) << "told again once read";
+            EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
+        }
+        if (!told.empty()) {
+            // Killed with the first box on the screen, closed unread after the start that follows, and then answered
+            // by the back key.
+            Restore(row.files);
+            Files killed;
+            {
+                playtest::Playtest game(Options());
+                game.Run("until StartMenu");
+                EXPECT_THAT(Boxes(game, ""), testing::ElementsAre(told.front()));
+                killed = Snapshot();
+            }
+            Restore(killed);
+            for (const char* answer : {"", "back"}) {
+                playtest::Playtest game(Options());
+                game.Run("until StartMenu");
+                const std::vector<Box> again = Boxes(game, answer);
+                if (*answer == '\0') {
+                    EXPECT_THAT(again, testing::ElementsAre(told.front())) << "not told again after a kill";
+                } else {
+                    EXPECT_EQ(again, told) << "not told the same again while unread";
+                }
+            }
+            playtest::Playtest game(Options());
+            game.Run("until StartMenu");
+            EXPECT_THAT(Boxes(game, "tap OK"), testing::IsEmpty()) << "told again once read";
+            EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
+        }
+        const bool isTold = !told.empty() && Failures() == failures;
+        const bool isNew = gems != kOlder && gems != kRecent && gems != kNewest;
+        if (gems == row.last) return Outcome::Kept;
+        if (!isNew) return isTold ? Outcome::OlderAndTold : Outcome::OlderUntold;
+        return isTold ? Outcome::LostAndTold : Outcome::LostUntold;
+    }
+
+    TemporaryFolder m_Folder;
+    TemporaryFolder m_Texts;
+    Files m_Closed;
+    Files m_Killed;
+    std::string m_RecentText;
+};
+
+TEST_F(DamageMessagesTest, EveryMessageOfADamagedStartIsTrueAndIsToldUntilReadAndThenNoMore) {
+    const std::string& database = File(m_Closed, "prefs.db");
+    ASSERT_GE(database.size(), 5 * kPage) << "the store is not a rich one";
+    const std::set<size_t> profilePages = ProfilePages(database, m_RecentText);
+    ASSERT_FALSE(profilePages.empty());
+    const size_t afterProfile = (*profilePages.rbegin() + 1) * kPage;
+    ASSERT_LT(afterProfile + 100, database.size()) << "no value lies after the profile";
+    const auto with = [](Files files, const std::function<void(Files&)>& change) {
+        change(files);
+        return files;
+    };
+    const auto cut = [&](size_t size) {
+        return with(m_Closed, [&](Files& files) { File(files, "prefs.db").resize(size); });
+    };
+    const auto flip = [&](const char* name, size_t at) {
+        return with(m_Closed, [&](Files& files) { File(files, name)[at] ^= 4; });
+    };
+    const auto without = [](Files files, const char* name) {
+        std::erase_if(files, [&](const auto& file) { return file.first == name; });
+        return files;
+    };
+    // The same store, sound, as a fault of the table or another program left it.
+    const auto changed = [&](const std::function<void(engine::PrefStore&)>& change) {
+        Restore(m_Closed);
+        {
+            engine::PrefStore store;
+            store.Open(m_Folder.Path());
+            change(store);
+            store.Flush();
+        }
+        return Snapshot();
+    };
+    const auto deleted = [](engine::PrefStore& store) { store.Delete(Keys::key_profile); };
+    // What a recovery cut short leaves, from a store that held the older profile: never newer than the store beside it.
+    const std::string older(engine::Trim(engine::ReadFile(m_Texts.Path() + "/older.json")));
+    const std::string salvage =
+        File(changed([&](engine::PrefStore& store) { store.Set(Keys::key_profile, older); }), "prefs.db");
+    const size_t profileByte = database.find(m_RecentText.substr(m_RecentText.size() / 2, 40));
+    ASSERT_NE(profileByte, std::string::npos);
+    std::vector<Row> rows = {
+        {"the store cut at 12,000 bytes", cut(12'000), kRecent,
+         12'000 / kPage > *profilePages.rbegin() ? kRecent : kOlder},
+        {"the store cut before the profile", cut(*profilePages.rbegin() * kPage), kRecent, kOlder},
+        {"the store cut after the profile", cut(afterProfile + 100), kRecent, kRecent},
+        {"a bit of the profile flipped", flip("prefs.db", profileByte), kRecent, kOlder},
+        {"a bit of the file's magic flipped", flip("prefs.db", 3), kRecent, kRecent},
+        {"a bit of the backup flipped", flip("profile.backup", File(m_Closed, "profile.backup").size() / 2), kRecent,
+         kRecent},
+        {"the backup flipped and the store cut before the profile",
+         with(cut(*profilePages.rbegin() * kPage), [](Files& files) { File(files, "profile.backup")[100] ^= 4; }),
+         kRecent, 0},
+        {"a bit flipped in each of the log's first two frames",
+         with(m_Killed,
+              [](Files& files) {
+                  for (const size_t frame : {size_t{32}, 32 + 24 + kPage})
+                      File(files, "prefs.db-wal")[frame + 124] ^= 4;
+              }),
+         kNewest, kRecent},
+        {"the profile's row deleted, with the backup", changed(deleted), kRecent, kOlder},
+        {"the profile's row deleted, without a backup", without(changed(deleted), "profile.backup"), kRecent, 0},
+        {"a profile that does not load",
+         changed([](engine::PrefStore& store) { store.Set(Keys::key_profile, std::string(R"({"cc":null})")); }),
+         kRecent, kOlder},
+        {"a salvage left beside a sound store",
+         with(m_Closed, [&](Files& files) { files.emplace_back("prefs.db.recovered", salvage); }), kRecent, kRecent},
+    };
+    // And the same kinds of damage all over the store: a cut past each page, and a bit flipped every 2000 bytes.
+    for (size_t end = kPage + 100; end < database.size(); end += kPage) {
+        const bool isWhole = *profilePages.rbegin() < end / kPage;
+        rows.push_back({fmt::format("the store cut at {}", end), cut(end), kRecent, isWhole ? kRecent : kOlder});
+    }
+    for (size_t place = 1000; place < database.size(); place += 2000) {
+        Files files = flip("prefs.db", place);
+        const bool isWhole = ProfileRow(File(files, "prefs.db")) == ProfileRow(database);
+        rows.push_back({fmt::format("a bit flipped at {}", place), files, kRecent, isWhole ? kRecent : kOlder});
+    }
+    Tally tally;
+    for (const Row& row : rows) {
+        Outcome outcome = Outcome::LostUntold;
+        try {
+            outcome = Play(row);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << row.what << ": " << error.what();
+        }
+        tally.Add(outcome);
+        std::cout << row.what << ": " << kOutcomeNames[static_cast<int>(outcome)] << "\n";
+    }
+    std::cout << "In all: " << tally << "\n";
 }
 
 }  // namespace

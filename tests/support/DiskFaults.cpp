@@ -1,7 +1,10 @@
 #include "support/DiskFaults.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdarg>
 
 #include <array>
 #include <cerrno>
@@ -19,7 +22,7 @@ struct Fault {
 };
 
 Fault g_Fault;
-std::array<int, 6> g_Counts{};
+std::array<int, 7> g_Counts{};
 std::vector<std::string> g_Flushed;
 int g_Failed = 0;
 std::string g_Files;  ///< The start of their paths; empty while no `DiskFaults` lives.
@@ -62,12 +65,15 @@ Function* Real(const char* name) {
 
 }  // namespace
 
-DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int count) {
+DiskFaults::DiskFaults(const std::string& folder, DiskCall kind, int first, int count)
+    : DiskFaults(folder, "prefs.db", kind, first, count) {}
+
+DiskFaults::DiskFaults(const std::string& folder, const std::string& files, DiskCall kind, int first, int count) {
     g_Fault = {kind, first, count};
     g_Counts = {};
     g_Failed = 0;
     g_Flushed.clear();
-    g_Files = (std::filesystem::weakly_canonical(folder) / "prefs.db").string();
+    g_Files = (std::filesystem::weakly_canonical(folder) / files).string();
 }
 
 DiskFaults::DiskFaults(const std::string& folder, const BadSector& sector) : DiskFaults(folder, DiskCall::Read, 0) {
@@ -126,6 +132,9 @@ int fsync(int handle) {
     return real(handle);
 }
 
+// <fcntl.h>, which `open` needs, has a struct of the same name.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 int flock(int handle, int operation) {
     static auto* const real = Real<int(int, int)>("flock");
     if (Fails(DiskCall::Lock, handle)) {
@@ -133,6 +142,35 @@ int flock(int handle, int operation) {
         return -1;
     }
     return real(handle, operation);
+}
+#pragma GCC diagnostic pop
+
+/// SQLite opens its files through `open`, and one that the disk refuses for writing once, for reading only.
+int OpenFile(int (*real)(const char*, int, ...), const char* path, int flags, va_list arguments) {
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
+    if (!g_Files.empty() && (flags & O_ACCMODE) != O_RDONLY && path == g_Files && Fails(DiskCall::OpenToWrite, -1)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+int open(const char* path, int flags, ...) {
+    static auto* const real = Real<int(const char*, int, ...)>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int handle = OpenFile(real, path, flags, arguments);
+    va_end(arguments);
+    return handle;
+}
+
+int open64(const char* path, int flags, ...) {
+    static auto* const real = Real<int(const char*, int, ...)>("open64");
+    va_list arguments;
+    va_start(arguments, flags);
+    const int handle = OpenFile(real, path, flags, arguments);
+    va_end(arguments);
+    return handle;
 }
 
 int link(const char* from, const char* to) {

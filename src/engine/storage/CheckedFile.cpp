@@ -13,6 +13,7 @@
 #include "engine/storage/Checksum.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/StoreFile.h"
+#include "engine/storage/StoreSql.h"
 
 namespace engine {
 namespace {
@@ -25,20 +26,24 @@ constexpr auto kBetweenAttempts = std::chrono::milliseconds(50);
 }  // namespace
 
 CheckedText ReadCheckedFile(const std::string& path) {
+    const CheckedText damaged{CheckedText::State::Damaged, {}};
     std::string bytes;
     // A disk that fails now and then fails one try: a good copy must not be taken for damage and then overwritten.
     for (int attempt = 1;; ++attempt) {
         try {
             bytes = store::ReadWhole(path);
             break;
-        } catch (const StorageError&) {
-            if (attempt == kReadAttempts) return {CheckedText::State::Damaged, {}};
+        } catch (const store::DamagedError&) {
+            return damaged;
+        } catch (const store::DiskError& error) {
+            if (attempt == kReadAttempts) return {CheckedText::State::Unreadable, {}, error.what()};
             std::this_thread::sleep_for(kBetweenAttempts);
+        } catch (const store::NotAFileError& error) {
+            return {CheckedText::State::Unreadable, {}, error.what(), true};
         }
     }
     std::error_code error;
     if (bytes.empty() && !std::filesystem::exists(path, error)) return {};
-    const CheckedText damaged{CheckedText::State::Damaged, {}};
     const size_t end = bytes.find('\n');
     if (end == std::string::npos || !bytes.starts_with(kMark) || end < kMark.size() + 11) return damaged;
     // "checked-text 89abcdef 123"
@@ -63,7 +68,9 @@ void WriteCheckedFile(const std::string& path, std::string_view text) {
         unlink(draft.c_str());
         throw StorageError(fmt::format("Cannot {} {}: {}", what, path, reason));
     };
-    const int handle = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A pipe of that name would hold the write until something reads it.
+    unlink(draft.c_str());
+    const int handle = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (handle < 0) fail("write");
     for (size_t written = 0; written < bytes.size();) {
         const ssize_t step = write(handle, bytes.data() + written, bytes.size() - written);

@@ -2,12 +2,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "engine/storage/StoreFile.h"
 
 namespace engine {
 namespace {
 
 void WriteFile(const std::string& path, std::string_view bytes, std::ios::openmode mode) {
+    // Opening a pipe for writing waits for a reader.
+    std::error_code error;
+    if (const auto type = std::filesystem::status(path, error).type();
+        type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        throw std::runtime_error(path + " is not a plain file");
+    }
     std::ofstream file(path, std::ios::binary | mode);
     file << bytes;
     file.close();
@@ -18,9 +25,12 @@ void WriteFile(const std::string& path, std::string_view bytes, std::ios::openmo
 
 std::string DataFolder::Read(const std::string& name) const {
     if (m_Directory.empty()) return m_InMemory.contains(name) ? m_InMemory.at(name) : std::string();
-    std::ostringstream bytes;
-    bytes << std::ifstream(PathOf(name), std::ios::binary).rdbuf();
-    return bytes.str();
+    // Not as a stream: one of a pipe would wait for a writer, and one of a device might never end.
+    try {
+        return store::ReadWhole(PathOf(name));
+    } catch (const StorageError&) {
+        return {};
+    }
 }
 
 size_t DataFolder::Size(const std::string& name) const {

@@ -110,24 +110,17 @@ PrefDatabase::~PrefDatabase() {
 
 PrefValues PrefDatabase::Load() {
     // Left by a recovery that was cut short: a salvage not yet whole goes, and the damaged file, still in place, is
-    // recovered again; a whole one takes its place, as it would have.
+    // recovered again; a whole one takes its place, as it would have, once the file in place is found damaged in its
+    // turn. A sound store beside one is kept: the salvage is older than it.
     RemoveRecovering();
+    const bool hasSalvage = fs::exists(RecoveredPath());
     bool isRecovered = false;
-    if (fs::exists(RecoveredPath())) {
-        try {
-            FinishRecovery();
-        } catch (const StorageError& error) {
-            throw StorageError(fmt::format(
-                "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
-                "kept as {}. Check the disk, then start the game again.",
-                m_Path, error.what(), RecoveredPath()));
-        }
-        isRecovered = true;
-    }
     try {
         for (int attempt = 1;; ++attempt) {
             try {
-                return TakeNotes(Connect(), isRecovered);
+                PrefValues values = Connect();
+                if (hasSalvage && !isRecovered) SetAsideOldSalvage();
+                return TakeNotes(std::move(values), isRecovered);
             } catch (const DamagedError& error) {
                 if (attempt < kStartAttempts) {
                     Log::Warning("The saved data looks damaged ({}); reading it again", error.what());
@@ -137,6 +130,21 @@ PrefValues PrefDatabase::Load() {
                         "The game cannot start: the data read from the damaged saved data reads as damaged in its "
                         "turn ({}). The damaged file is kept as {}. Check the disk, then start the game again.",
                         error.what(), m_SetAsidePath));
+                } else if (hasSalvage) {
+                    Log::Warning("The saved data is damaged ({}); what was read from it before takes its place",
+                                 error.what());
+                    Disconnect();
+                    try {
+                        FinishRecovery();
+                    } catch (const StorageError& failure) {
+                        throw StorageError(fmt::format(
+                            "The game cannot start: the data read from the damaged {} cannot be moved into its place "
+                            "({}). It is kept as {}. Check the disk, then start the game again.",
+                            m_Path, failure.what(), RecoveredPath()));
+                    }
+                    isRecovered = true;
+                    attempt = 0;
+                    continue;
                 } else {
                     Log::Warning("The saved data is damaged ({})", error.what());
                     // From here on the start reads the salvage, and a failure of the disk is one like any other.
@@ -192,6 +200,9 @@ PrefValues PrefDatabase::TakeNotes(PrefValues values, bool isRecovered) {
 }
 
 PrefValues PrefDatabase::Connect() {
+    // Those of a connection before this one, which may have been to a file since set aside, whose log is gone.
+    m_Log = {};
+    m_SharedMemory = {};
     // Through the handle that holds the lock: closing any other would drop SQLite's own locks on the file.
     ReadThrough(m_Lock, m_Path);
     const std::string logDamage = FindLogDamage(ReadWhole(m_Path + "-wal"));
@@ -205,6 +216,10 @@ PrefValues PrefDatabase::Connect() {
         throw StorageError(message);
     }
 
+    // SQLite opens a file read-only, in silence, when the disk refuses it once for writing; no save would work.
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        throw DiskError(DiskError::Kind::Other, fmt::format("Cannot open {} for writing", m_Path));
+    }
     // Another program may be reading or writing it for a moment.
     sqlite3_busy_timeout(connection, kBusyWaitMs);
     // Open, so that what the log still holds can be salvaged.
@@ -251,6 +266,8 @@ PrefValues PrefDatabase::Connect() {
 }
 
 void PrefDatabase::NoteLogFiles() {
+    // A recovery's connection writes a file of another name, and the logs beside the store are the damaged file's.
+    if (!IsStoreConnection()) return;
     // SQLite keeps them open from the first transaction that needs them on, as long as it runs.
     if (!m_Log) m_Log = FileIdOf(m_Path + "-wal");
     if (!m_SharedMemory) m_SharedMemory = FileIdOf(m_Path + "-shm");
@@ -292,7 +309,29 @@ void PrefDatabase::Disconnect() {
     m_Connection.reset();
 }
 
+bool PrefDatabase::IsStoreConnection() const {
+    const char* file = m_Connection ? sqlite3_db_filename(m_Connection.get(), "main") : nullptr;
+    return file && file == m_Path;
+}
+
+void PrefDatabase::Reopen() {
+    Disconnect();
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(m_Path.c_str(), &connection);
+    m_Connection.reset(connection);
+    if (opened != SQLITE_OK) Fail(connection);
+    if (sqlite3_db_readonly(connection, "main") == 1) {
+        throw DiskError(DiskError::Kind::Write, fmt::format("Cannot open {} for writing", m_Path));
+    }
+    Execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    m_Log = {};
+    m_SharedMemory = {};
+    NoteLogFiles();
+}
+
 void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const PrefValues& values) {
+    // A connection that the disk let open only for reading can never save: it is opened again, as a retry.
+    if (!m_Connection || (IsStoreConnection() && sqlite3_db_readonly(m_Connection.get(), "main") == 1)) Reopen();
     sqlite3* connection = m_Connection.get();
     // Once a wait has been in vain, the tries that follow do not hold up the game until one succeeds.
     sqlite3_busy_timeout(connection, m_IsPatient ? kBusyWaitMs : 0);
@@ -322,6 +361,7 @@ void PrefDatabase::Store(const std::set<std::string, std::less<>>& keys, const P
 }
 
 void PrefDatabase::Sync() {
+    if (!m_Connection) return;
     if (sqlite3_wal_checkpoint(m_Connection.get(), nullptr) != SQLITE_OK) {
         Log::Warning("Could not flush {}: {}", m_Path, sqlite3_errmsg(m_Connection.get()));
     }

@@ -77,11 +77,17 @@ private:
     void SetAside();
     /// Moves the stored salvage into the damaged file's place.
     void FinishRecovery();
+    /// A salvage left beside a store that turned out sound: it never takes the sound store's place.
+    void SetAsideOldSalvage() const;
     std::string RecoveringPath() const;
     std::string RecoveredPath() const;
     void RemoveRecovering() const;
     void SyncDirectory() const;
     void NoteLogFiles();
+    /// Whether the connection is to the store itself, rather than to a salvage being built.
+    bool IsStoreConnection() const;
+    /// After a connection that can only read: throws unless the new one can write.
+    void Reopen();
 
     std::string m_Path;
     std::string m_SetAsidePath;

@@ -60,19 +60,19 @@ uint32_t BigEndian(const std::string& bytes, size_t at, size_t size) {
     return value;
 }
 
-/// SQLite refuses every statement on a file that is shorter than its header says, although the pages that it still
-/// holds may hold every row. They are read from a copy in memory, made as long as the header says.
-PrefValues SalvageCutFile(std::string bytes) {
-    constexpr size_t kHeader = 100;
-    if (bytes.size() < kHeader || !bytes.starts_with(std::string_view("SQLite format 3\0", 16))) return {};
-    const uint32_t sizeField = BigEndian(bytes, 16, 2);
-    const size_t pageSize = sizeField == 1 ? 65536 : sizeField;
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return {};
-    const size_t pages = std::max<size_t>(BigEndian(bytes, 28, 4), (bytes.size() + pageSize - 1) / pageSize);
+constexpr std::string_view kMagic("SQLite format 3\0", 16);
+constexpr size_t kHeader = 100;
+
+/// The salvage of a copy in memory of a whole store, made as long as `pageSize` pages of `pages`.
+PrefValues SalvageCopy(std::string bytes, size_t pageSize) {
     // A count that no store of preferences comes near is itself damage.
     constexpr size_t kMostPages = 1 << 16;
-    if (pages > kMostPages || pages * pageSize <= bytes.size()) return {};
+    size_t pages = (bytes.size() + pageSize - 1) / pageSize;
+    if (const size_t counted = BigEndian(bytes, 28, 4); counted > pages && counted <= kMostPages) pages = counted;
+    if (pages > kMostPages) return {};
     bytes.resize(pages * pageSize, '\0');
+    bytes[16] = static_cast<char>(pageSize == 65536 ? 0 : pageSize >> 8);
+    bytes[17] = static_cast<char>(pageSize == 65536 ? 1 : pageSize & 0xFF);
     // A copy in memory has no log of changes to read.
     bytes[18] = bytes[19] = 1;
     sqlite3* connection = nullptr;
@@ -92,6 +92,36 @@ PrefValues SalvageCutFile(std::string bytes) {
     return Salvage(connection);
 }
 
+/// SQLite refuses every statement on a file that is shorter than its header says, or whose header has a byte
+/// changed, although the pages that it still holds may hold every row. They are read from a copy in memory, made as
+/// long as the header says, with the header's fixed bytes as every store has them. A page size that is no longer one
+/// is tried as each that a store can have.
+PrefValues SalvageCutFile(std::string bytes) {
+    if (bytes.size() < kHeader) return {};
+    bool isRepaired = !bytes.starts_with(kMagic);
+    // The fixed fractions of a page that SQLite keeps for its cells.
+    const char fixed[] = {64, 32, 32};
+    for (size_t at = 0; at < 3; ++at) isRepaired = isRepaired || bytes[21 + at] != fixed[at];
+    // The game's stores keep no bytes of a page for other uses.
+    isRepaired = isRepaired || bytes[20] != 0;
+    bytes.replace(0, kMagic.size(), kMagic);
+    bytes.replace(20, 4, std::string{0, fixed[0], fixed[1], fixed[2]});
+    const uint32_t sizeField = BigEndian(bytes, 16, 2);
+    const size_t pageSize = sizeField == 1 ? 65536 : sizeField;
+    const bool isPageSize = pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    if (isPageSize) {
+        const size_t pages = std::max<size_t>(BigEndian(bytes, 28, 4), (bytes.size() + pageSize - 1) / pageSize);
+        // Neither cut nor changed in its header: SQLite has read it as it is.
+        if (!isRepaired && pages * pageSize <= bytes.size()) return {};
+        return SalvageCopy(std::move(bytes), pageSize);
+    }
+    PrefValues most;
+    for (size_t size = 512; size <= 65536; size *= 2) {
+        if (PrefValues values = SalvageCopy(bytes, size); values.size() > most.size()) most = std::move(values);
+    }
+    return most;
+}
+
 }  // namespace
 
 void PrefDatabase::Recover() {
@@ -104,7 +134,13 @@ void PrefDatabase::Recover() {
     const std::string recovering = RecoveringPath();
     try {
         // What SQLite read first holds the log of changes too, and is newer.
-        if (!m_IsForeign) salvaged.merge(SalvageCutFile(store::ReadWhole(m_Path)));
+        if (!m_IsForeign) {
+            try {
+                salvaged.merge(SalvageCutFile(store::ReadWhole(m_Path)));
+            } catch (const store::DamagedError&) {
+                // Longer than any store: what SQLite could read of it is all there is.
+            }
+        }
         RemoveRecovering();
         sqlite3* connection = nullptr;
         const int opened = sqlite3_open(recovering.c_str(), &connection);
@@ -164,6 +200,21 @@ void PrefDatabase::FinishRecovery() {
         if (newLock >= 0) close(newLock);
         throw;
     }
+}
+
+void PrefDatabase::SetAsideOldSalvage() const {
+    // Kept rather than deleted, as everything of the player's is; under a name that no start reads.
+    std::error_code error;
+    std::string setAside;
+    for (int number = 1; setAside.empty() || fs::exists(setAside, error); ++number) {
+        setAside = fmt::format("{}.unused-{}", RecoveredPath(), number);
+    }
+    if (rename(RecoveredPath().c_str(), setAside.c_str()) != 0) {
+        Log::Warning("Cannot move {} out of the way: {}", RecoveredPath(), std::strerror(errno));
+        return;
+    }
+    Log::Warning("{} was left beside sound saved data, which it does not replace; it is kept as {}", RecoveredPath(),
+                 setAside);
 }
 
 std::string PrefDatabase::RecoveringPath() const { return m_Path + ".recovering"; }

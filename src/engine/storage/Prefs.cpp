@@ -45,15 +45,14 @@ bool Prefs::WriteCopy(std::string_view name, std::string_view text) {
     }
 }
 
-bool Prefs::SetAsideCopy(std::string_view name) {
+std::optional<std::string> Prefs::SetAsideCopy(std::string_view name) {
     try {
-        if (const std::string setAside = Use<PrefStore>().SetAsideCopy(name); !setAside.empty()) {
-            Log::Warning("The damaged {} is kept as {}", name, setAside);
-        }
-        return true;
+        std::string setAside = Use<PrefStore>().SetAsideCopy(name);
+        if (!setAside.empty()) Log::Warning("The damaged {} is kept as {}", name, setAside);
+        return setAside;
     } catch (const StorageError& error) {
         Log::Warning("{}", error.what());
-        return false;
+        return std::nullopt;
     }
 }
 

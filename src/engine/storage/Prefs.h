@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,9 @@ public:
     static CheckedText ReadCopy(std::string_view name);
     /// False, with the reason logged, when the disk refuses it.
     static bool WriteCopy(std::string_view name, std::string_view text);
-    /// Moves a copy that is not whole out of the way of the next write; false, with the reason logged, when the disk
-    /// refuses it.
-    static bool SetAsideCopy(std::string_view name);
+    /// Moves a copy that is not whole out of the way of the next write, and answers where it lies now (empty for one
+    /// in memory); none, with the reason logged, when the disk refuses it.
+    static std::optional<std::string> SetAsideCopy(std::string_view name);
     static void DeleteCopy(std::string_view name);
 
     /// While the disk refuses the changes, which are kept and tried again.

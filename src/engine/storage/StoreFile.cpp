@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -32,6 +33,27 @@ std::string StorePath(const std::string& directory) {
     return error ? path : folder / path.filename();
 }
 
+NotAFileError::NotAFileError(const std::string& path)
+    : StorageError(fmt::format(
+          "The game cannot start: {} is not a plain file, as every file of the player's data must be. Move it out of "
+          "the way, then start the game again.",
+          path)) {}
+
+int OpenForReading(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == ENOENT) return -1;
+        throw DiskError(DiskError::Kind::Read, fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
+    }
+    struct stat file {};
+    if (fstat(handle, &file) != 0 || !S_ISREG(file.st_mode)) {
+        close(handle);
+        throw NotAFileError(path);
+    }
+    return handle;
+}
+
 int LockFile(const std::string& path) {
     const std::string directory = fs::path(path).parent_path();
     std::error_code error;
@@ -42,10 +64,16 @@ int LockFile(const std::string& path) {
             fmt::format("The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory,
                         std::strerror(errno)));
     }
-    const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // O_NONBLOCK, so that a pipe in the store's place cannot hold the start.
+    const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (handle < 0 && errno == EISDIR) throw NotAFileError(path);
     if (handle < 0) {
         throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
                                        error ? error.message() : std::strerror(errno)));
+    }
+    if (struct stat file{}; fstat(handle, &file) != 0 || !S_ISREG(file.st_mode)) {
+        close(handle);
+        throw NotAFileError(path);
     }
     if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
@@ -71,15 +99,16 @@ void ReadThrough(int handle, const std::string& path) {
                             fmt::format("Cannot read {} at byte {}: {}", path, offset, std::strerror(errno)));
         if (read == 0) return;
         offset += read;
+        // SQLite reads only the pages that it needs; this would read all of a file that has no end.
+        if (offset > kMostBytes) {
+            throw DamagedError(fmt::format("{} is longer than any store that the game makes", path));
+        }
     }
 }
 
 std::string ReadWhole(const std::string& path) {
-    const int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) {
-        if (errno == ENOENT) return {};
-        throw DiskError(DiskError::Kind::Read, fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
-    }
+    const int handle = OpenForReading(path);
+    if (handle < 0) return {};
     std::string bytes;
     char buffer[1 << 16];
     for (;;) {
@@ -93,6 +122,10 @@ std::string ReadWhole(const std::string& path) {
         }
         if (read == 0) break;
         bytes.append(buffer, read);
+        if (bytes.size() > static_cast<size_t>(kMostBytes)) {
+            close(handle);
+            throw DamagedError(fmt::format("{} is longer than any file that the game writes", path));
+        }
     }
     close(handle);
     return bytes;

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cfloat>
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/base/File.h"
 #include "engine/base/Log.h"
@@ -618,6 +620,100 @@ TEST_F(PrefStoreTest, AStoreDeletedWhileTheGameRunsCountsAsWrittenAnewOnlyOnceIt
     EXPECT_EQ(store->RewriteCount(), 2);
     EXPECT_EQ(OnDisk("old"), PrefValue(1));
     EXPECT_EQ(OnDisk("new"), PrefValue(2));
+    m_Log.TakeErrors();
+}
+
+TEST_F(PrefStoreTest, NoFileOfThePlayersDataThatIsNotAPlainFileHoldsTheStartOrFillsTheMemory) {
+    namespace fs = std::filesystem;
+    {
+        auto store = Open();
+        store->Set("kept", 1);
+        store->WriteCopy("profile.backup", "a profile");
+        store->Flush();
+    }
+    const std::string database = Bytes("prefs.db");
+    const std::string backup = Bytes("profile.backup");
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } kinds[] = {
+        {"a directory", [](const std::string& path) { fs::create_directory(path); }},
+        // Opened for reading as other files are, it would hold the start until something wrote into it.
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        // Read as other files are, it would fill the memory.
+        {"a link to an endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& [what, make] : kinds) {
+        for (const char* name : {"prefs.db", "prefs.db-wal", "profile.backup"}) {
+            SCOPED_TRACE(fmt::format("{} as {}", what, name));
+            for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
+            m_Folder.Write("prefs.db", database);
+            m_Folder.Write("profile.backup", backup);
+            const std::string path = m_Folder.Path() + "/" + name;
+            fs::remove(path);
+            make(path);
+            // A link is followed to what it names.
+            const std::string sentence = "is not a plain file";
+            if (std::string_view(name) == "profile.backup") {
+                // Unknown, and it may be all that is left of a player: the game decides whether it can start without.
+                const auto store = Open();
+                const CheckedText copy = store->ReadCopy(name);
+                EXPECT_EQ(copy.state, CheckedText::State::Unreadable);
+                EXPECT_THAT(copy.failure, testing::HasSubstr(sentence));
+            } else {
+                EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr(sentence)));
+                if (std::string_view(name) != "prefs.db") {
+                    EXPECT_TRUE(Bytes("prefs.db") == database) << "the store was changed";
+                }
+            }
+            EXPECT_FALSE(fs::exists(path + ".damaged-1")) << "it was set aside as damage";
+        }
+    }
+}
+
+TEST_F(PrefStoreTest, ABackupLongerThanAnyThatTheGameWritesIsDamageThatIsNotReadWhole) {
+    {
+        const auto store = Open();
+        store->WriteCopy("profile.backup", "a profile");
+    }
+    // Sparse: it takes no room on the disk.
+    std::filesystem::resize_file(m_Folder.Path() + "/profile.backup", 1L << 40);
+    const auto store = Open();
+    EXPECT_EQ(store->ReadCopy("profile.backup").state, CheckedText::State::Damaged);
+}
+
+TEST_F(PrefStoreTest, AStoreThatSQLiteCouldOpenOnlyForReadingIsOpenedAgainForWriting) {
+    {
+        auto store = Open();
+        store->Set("gold", 1);
+        store->Flush();
+    }
+    int opens = 0;
+    {
+        const DiskFaults counting(m_Folder.Path(), DiskCall::OpenToWrite, 0);
+        Open();
+        opens = DiskFaults::Count(DiskCall::OpenToWrite);
+    }
+    // The game's own lock, and SQLite's connection.
+    ASSERT_GE(opens, 2);
+    for (int open = 1; open <= opens; ++open) {
+        SCOPED_TRACE(open);
+        std::unique_ptr<PrefStore> store;
+        {
+            const DiskFaults once(m_Folder.Path(), DiskCall::OpenToWrite, open);
+            try {
+                store = Open();
+            } catch (const StorageError& error) {
+                // Only the lock's own open stops the start, and says what failed.
+                EXPECT_THAT(error.what(), testing::HasSubstr("Cannot use"));
+                continue;
+            }
+        }
+        store->Set("gold", 2 + open);
+        store->Commit();
+        EXPECT_FALSE(store->IsFailing()) << "a save failed on a sound disk";
+        EXPECT_EQ(OnDisk("gold"), PrefValue(2 + open));
+    }
     m_Log.TakeErrors();
 }
 
