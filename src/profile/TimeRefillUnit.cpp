@@ -123,9 +123,13 @@ double RefillCounter::GetTimeToFullfill() const { return IsMaxValue() ? 0 : tta 
 std::string RefillCounter::GetTimeToNextAdd(int type, const std::string& defValue) const {
     if (type < kMinutesText || type > kClockText) return {};
     if (type == kDaysText ? cv > mv : IsMaxValue()) return defValue;
+    return CountdownText(type, tta);
+}
 
-    const int seconds = tta % 60;
-    const int minutes = tta / 60;
+std::string RefillCounter::CountdownText(int type, int time) {
+    if (type < kMinutesText || type > kClockText) return {};
+    const int seconds = time % 60;
+    const int minutes = time / 60;
     const int hours = minutes / 60;
     switch (type) {
         case kMinutesText: return fmt::format("{:02}M:{:02}S", minutes, seconds);
