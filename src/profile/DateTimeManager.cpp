@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"
@@ -81,9 +82,11 @@ void DateTimeManager::WhenCreated() {
         // The same boot: its clock tells the time closed exactly, however the device's clock was set meanwhile.
         StartFrom(mark->latest + (sinceBoot - mark->boot->since));
     } else {
-        // A new boot, or a store that cannot tell: the time closed counts only as far as the device's clock is past
-        // the latest time answered, which a clock set back and forward again cannot pass twice.
-        StartFrom(std::max(mark->latest, device));
+        // A new boot, or a store that cannot tell: the time server's answer tells the time closed. Without one it
+        // counts only as far as the device's clock is past the latest time answered, which a clock set back and
+        // forward again cannot pass twice.
+        StartFrom(mark->latest);
+        m_GoesByTheDeviceUnlessAnswered = true;
     }
     m_HasKeptItsTime = mark.has_value();
     LoadTimeCurrent();
@@ -149,13 +152,16 @@ void DateTimeManager::OnTimeReply(const engine::HttpReply& reply) {
     // A reply with an error status tells the time as well as any other.
     const auto universal = DateTime::ParseHttpDate(reply.Header("date"));
     IsConnectedTimeToNetwork = !reply.IsNetworkError() && universal;
-    if (!IsConnectedTimeToNetwork) {
-        Log::Info("Get date time error. ");
-        return;
-    }
-    if (!CanHold(*universal)) {
-        Log::Warning("The time server answers {}, which the game's clock cannot hold; it goes on from its own",
+    const bool goesByTheDevice = std::exchange(m_GoesByTheDeviceUnlessAnswered, false);
+    if (IsConnectedTimeToNetwork && !CanHold(*universal)) {
+        Log::Warning("The time server answers {}, which the game's clock cannot hold; it goes on from the device's",
                      universal->ToString());
+        IsConnectedTimeToNetwork = false;
+    } else if (!IsConnectedTimeToNetwork) {
+        Log::Info("Get date time error. ");
+    }
+    if (!IsConnectedTimeToNetwork) {
+        if (const DateTime device = Device(); goesByTheDevice && device > GetUniversalNow()) StartFrom(device);
         return;
     }
     // The server tells the time really passed, also what no boot clock could: a time ahead of the clock is taken.

@@ -16,9 +16,9 @@ namespace game {
 /// sales and their quiet hours, the dates of mail. It tells the time that really passed, as far as the game can know
 /// it, whatever the device's clock is set to: it runs on the device's boot clock, which counts the background and the
 /// pause and which no setting of the wall clock moves, and across restarts on the same boot it goes on by the boot
-/// clock too; a time server's answer ahead of it moves it on. Only a start on a new boot with no answer yet must go by
-/// the device's clock, and then only as far as that is past the latest time the clock has answered. It never runs
-/// backwards.
+/// clock too; a time server's answer ahead of it moves it on. Only a start on a new boot that the time server does not
+/// answer must go by the device's clock, and then only as far as that is past the latest time the clock has answered.
+/// It never runs backwards.
 class DateTimeManager : public Component {
 public:
     /// The preference key of the latest time answered, with the boot clock then.
@@ -65,6 +65,8 @@ private:
     engine::TimeSpan m_BootFrom;    ///< The boot clock then.
     double m_TicksFrom = 0;         ///< `Time::UnscaledNow()` then.
     bool m_HasKeptItsTime = false;  ///< A saved time of its own was read, or it has saved one.
+    /// It started on a new boot, or from a store that cannot tell, and has not yet heard from the time server.
+    bool m_GoesByTheDeviceUnlessAnswered = false;
 };
 
 }  // namespace game

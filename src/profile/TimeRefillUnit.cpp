@@ -71,7 +71,8 @@ void RefillCounter::TakeDueSteps(StepOrder order) {
         Announce(etn);
         if (order == StepOrder::AnnounceThenSave) Save();
         if (m_RefillCallback) m_RefillCallback();
-        elapsed -= ta;
+        // From the last step, which a listener may have moved: the sale's restarts the wait when it takes the charge.
+        elapsed = (now - ltc).TotalSeconds();
     }
 }
 
@@ -89,7 +90,11 @@ void RefillCounter::AddToMax() { cv = std::max(cv, mv); }
 
 void RefillCounter::Consume(int amount) {
     if (cv < amount) return;
-    if (cv == mv) UpdateLastTimeChanged();
+    // The wait begins now, and so does its countdown, which would show the last one's end until the next frame.
+    if (cv == mv) {
+        UpdateLastTimeChanged();
+        tta = ta;
+    }
     cv = Saturate(int64_t{cv} - amount);
     Announce(etn);
     Save();
