@@ -103,16 +103,12 @@ void DateTimeManager::WhenAppPaused(bool isPaused) {
 }
 
 DateTime DateTimeManager::GetUniversalNow() const {
-    // Ticks are real time too, and where the boot clock stands still (a stopped test clock) they still move it on.
-    const double ticks = Time::UnscaledNow() - m_TicksFrom;
-    const double boot = (engine::Clock::SinceBoot() - m_BootFrom).TotalSeconds();
-    return m_From.AddSeconds(std::max({ticks, boot, 0.0}));
+    return m_From + std::max(engine::Clock::SinceBoot() - m_BootFrom, TimeSpan());
 }
 
 void DateTimeManager::StartFrom(DateTime universal) {
     m_From = universal;
     m_BootFrom = engine::Clock::SinceBoot();
-    m_TicksFrom = Time::UnscaledNow();
 }
 
 DateTime DateTimeManager::Device() {

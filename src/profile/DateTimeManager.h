@@ -63,7 +63,6 @@ private:
 
     engine::DateTime m_From;        ///< The time when the clock last started or was moved on.
     engine::TimeSpan m_BootFrom;    ///< The boot clock then.
-    double m_TicksFrom = 0;         ///< `Time::UnscaledNow()` then.
     bool m_HasKeptItsTime = false;  ///< A saved time of its own was read, or it has saved one.
     /// It started on a new boot, or from a store that cannot tell, and has not yet heard from the time server.
     bool m_GoesByTheDeviceUnlessAnswered = false;

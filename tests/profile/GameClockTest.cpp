@@ -197,7 +197,9 @@ private:
     }
     void Frames(double seconds) {
         for (long i = 0; i < std::lround(seconds / Time::kTick); ++i) {
-            Pass(Time::kTick);
+            // The tick moves the device's clocks on.
+            m_Real += Time::kTick;
+            m_Game += Time::kTick;
             Tick();
             if (!m_Countdowns.empty()) Check();
             if (HasFailure()) return;

@@ -256,6 +256,8 @@ void Clock::Reboot() {
 
 void Clock::UseDeviceTime() { g_Stopped.reset(); }
 
+bool Clock::IsStopped() { return g_Stopped.has_value(); }
+
 double Clock::RealSeconds() { return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace engine

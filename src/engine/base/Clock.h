@@ -139,6 +139,8 @@ public:
     /// The device starts again: a new boot id, and a boot clock from zero. Stops the device's clocks first if need be.
     static void Reboot();
     static void UseDeviceTime();
+    /// Whether it was `Set` and not given back to the device.
+    static bool IsStopped();
 
     /// Real seconds from an arbitrary start, for pacing and measuring. Never for anything that decides play.
     static double RealSeconds();
