@@ -73,10 +73,15 @@ Ref<DateTimeManager> DateTimeManager::Instance() {
 void DateTimeManager::WhenCreated() {
     m_Instance = this;
     GetObject().KeepAcrossScenes();
-    const DateTime device = Device();
     const auto mark = ReadMark();
     if (!mark) {
-        StartFrom(device);
+        // Nothing to go on from: even a device's clock that it cannot hold gives the nearest time that it can.
+        const DateTime device = engine::Clock::UtcNow();
+        StartFrom(std::clamp(device, Earliest(), Latest().AddSeconds(-1)));
+        if (!CanHold(device)) {
+            Log::Warning("The device's clock reads {}, which the game's clock cannot hold; it starts from {}",
+                         device.ToString(), GetUniversalNow().ToString());
+        }
     } else if (const TimeSpan sinceBoot = engine::Clock::SinceBoot();
                mark->boot && mark->boot->id == engine::Clock::BootId() && sinceBoot >= mark->boot->since) {
         // The same boot: its clock tells the time closed exactly, however the device's clock was set meanwhile.
@@ -111,13 +116,12 @@ void DateTimeManager::StartFrom(DateTime universal) {
     m_BootFrom = engine::Clock::SinceBoot();
 }
 
-DateTime DateTimeManager::Device() {
+std::optional<DateTime> DateTimeManager::HeldDevice() {
     const DateTime device = engine::Clock::UtcNow();
     if (CanHold(device)) return device;
-    const DateTime nearest = std::clamp(device, Earliest(), Latest().AddSeconds(-1));
-    Log::Warning("The device's clock reads {}, which the game's clock cannot hold; it takes {}", device.ToString(),
-                 nearest.ToString());
-    return nearest;
+    Log::Warning("The device's clock reads {}, which the game's clock cannot hold; it goes on from its own",
+                 device.ToString());
+    return {};
 }
 
 void DateTimeManager::Save() {
@@ -157,7 +161,8 @@ void DateTimeManager::OnTimeReply(const engine::HttpReply& reply) {
         Log::Info("Get date time error. ");
     }
     if (!IsConnectedTimeToNetwork) {
-        if (const DateTime device = Device(); goesByTheDevice && device > GetUniversalNow()) StartFrom(device);
+        if (!goesByTheDevice) return;
+        if (const auto device = HeldDevice(); device && *device > GetUniversalNow()) StartFrom(*device);
         return;
     }
     // The server tells the time really passed, also what no boot clock could: a time ahead of the clock is taken.

@@ -56,8 +56,8 @@ private:
 
     /// From now on the clock runs from this time.
     void StartFrom(engine::DateTime universal);
-    /// The device's clock, or, when it is outside the times the clock holds, the nearest one it holds.
-    static engine::DateTime Device();
+    /// The device's clock, unless it is outside the times the clock holds.
+    static std::optional<engine::DateTime> HeldDevice();
 
     static inline Ref<DateTimeManager> m_Instance;
 

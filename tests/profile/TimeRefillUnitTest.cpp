@@ -306,5 +306,49 @@ TEST_F(RefillTest, TimeInTheBackgroundCountsAlsoOnTheTimeServersClock) {
     }
 }
 
+TEST_F(RefillTest, ATimeTheClockCannotHoldIsDamageAndTheClockRunsOn) {
+    engine::Use<engine::Settings>().timeServer = "http://time.test/";
+    const DateTime device{2024, 5, 6, 10}, lastDate{9999, 12, 31, 23, 59, 59};
+    const int64_t saved = (device.AddHours(-1) - DateTime::UnixEpoch()).TotalMicroseconds();
+    const int64_t farAhead = (lastDate - DateTime::UnixEpoch()).TotalMicroseconds();
+    const struct {
+        const char* what;
+        std::string mark;  ///< Empty for none; "BOOT" stands for this boot's id.
+        DateTime deviceClock;
+        const char* answer;
+        DateTime from;  ///< Universal time.
+    } cases[] = {
+        {"a saved time", fmt::format("{} 0 BOOT", farAhead), device, "", device},
+        {"a time server's answer", "", device, "Fri, 31 Dec 9999 23:59:59 GMT", device},
+        {"the device's clock on a new boot", fmt::format("{} 0 other-boot", saved), lastDate, "", device.AddHours(-1)},
+        {"the device's clock on a new device", "", lastDate, "", DateTime{9000, 1, 1}.AddSeconds(-1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock::Set(c.deviceClock);
+        ForgetTheClock();
+        if (!c.mark.empty()) {
+            std::string mark = c.mark;
+            if (mark.ends_with("BOOT")) mark.replace(mark.size() - 4, 4, Clock::BootId());
+            engine::Prefs::SetString(DateTimeManager::kKey, mark);
+        }
+        engine::Use<engine::HttpClient>().AnswerWith([c](const engine::HttpRequest&) {
+            return engine::HttpReply{.status = 200, .headers = {{"Date", c.answer}}};
+        });
+        engine::LogCapture warnings(engine::LogLevel::Warning);
+        DateTimeManager::Instance();
+        Tick();
+        EXPECT_NEAR((DateTimeManager::UtcNow() - c.from).TotalSeconds(), Time::kTick, 0.01);
+        EXPECT_EQ(warnings.Lines().size(), 1u);
+
+        // It runs on, and so does every wait.
+        TimeRefillUnit unit = Energy(90);
+        Clock::Advance(TimeSpan::FromSeconds(150));
+        unit.Update();
+        EXPECT_EQ(unit.cv, 91);
+        EXPECT_NEAR((DateTimeManager::UtcNow() - c.from).TotalSeconds(), 150 + Time::kTick, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace game
