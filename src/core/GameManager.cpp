@@ -53,7 +53,11 @@ void GameManager::WhenStarted() {
     engine::Use<engine::Screen>().SetTargetFrameRate(kFrameRate);
     EventManager::StartListening(Keys::CheckNotifyAchievement, this,
                                  [] { GUIManager::Instance()->CheckNotifyAchievement(); });
-    EventManager::StartListening(Keys::OffSuperSale, this, [] { ProfileManager::MyProfile().OffSuperSale(); });
+    // The super sale stood in for the daily offer, which follows it at once.
+    EventManager::StartListening(Keys::OffSuperSale, this, [] {
+        ProfileManager::MyProfile().OffSuperSale();
+        ProfileManager::MyProfile().ActiveJudgeSale();
+    });
     EventManager::StartListening(Keys::OnResetJudgeSale, this, [] { ProfileManager::MyProfile().ActiveJudgeSale(); });
     EventManager::StartListening(Keys::UpdateRemoteConfigs, this, &GameManager::UpdateRemoteConfigs);
     engine::Scenes::Activated().Add(this, [this] { OnSceneActivated(); });

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/app/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/net/Http.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -14,34 +16,51 @@ namespace game {
 namespace {
 
 using engine::DateTime;
+using engine::TimeSpan;
+
+/// Stands for a boot id that the system does not tell.
+constexpr char kUnknownBoot[] = "-";
 
 /// Microseconds since 1970, so that the saved time keeps what a saved text's whole seconds would round away.
 int64_t ToCount(DateTime time) { return (time - DateTime::UnixEpoch()).TotalMicroseconds(); }
-DateTime FromCount(int64_t count) {
-    // Wider than the years that a date can hold, which the sum then keeps to, and far from overflowing.
-    constexpr int64_t kFarthest = int64_t{1} << 60;
-    return DateTime::UnixEpoch() + engine::TimeSpan::FromMicroseconds(std::clamp(count, -kFarthest, kFarthest));
-}
+
+struct Boot {
+    std::string id;
+    TimeSpan since;
+};
 
 struct Mark {
     DateTime latest;
-    DateTime device;
+    std::optional<Boot> boot;  ///< Empty in the store of an older build, which kept the device's time instead.
 };
 
-/// "LATEST DEVICE", each in microseconds since 1970, universal time.
+std::optional<int64_t> ReadCount(std::string_view text) {
+    int64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size()) return {};
+    return count;
+}
+
+/// "LATEST BOOT-CLOCK BOOT-ID": the time in microseconds since 1970, universal time, and the boot clock then in
+/// microseconds. An older build wrote "LATEST DEVICE", the device's time in place of the boot's.
 std::optional<Mark> ReadMark() {
     if (!engine::Prefs::HasKey(DateTimeManager::kKey)) return {};
     const std::string text = engine::Prefs::GetString(DateTimeManager::kKey);
-    int64_t latest = 0, device = 0;
-    const char* end = text.data() + text.size();
-    const auto first = std::from_chars(text.data(), end, latest);
-    const auto second = first.ptr < end && *first.ptr == ' ' ? std::from_chars(first.ptr + 1, end, device)
-                                                             : std::from_chars_result{end, std::errc::invalid_argument};
-    if (first.ec != std::errc() || second.ec != std::errc() || second.ptr != end) {
-        Log::Warning("The game's clock cannot read its saved time \"{}\" and starts from the device's", text);
+    const auto words = engine::Split(text, ' ');
+    const auto latest = ReadCount(words[0]);
+    const auto second = words.size() > 1 ? ReadCount(words[1]) : std::nullopt;
+    // Far enough to hold any date, and far from overflowing when it is turned into one.
+    constexpr int64_t kFarthest = int64_t{1} << 60;
+    const bool isRead = latest && second && (words.size() == 2 || words.size() == 3) && std::abs(*latest) < kFarthest &&
+                        (words.size() == 2 || *second >= 0);
+    const DateTime time = isRead ? DateTime::UnixEpoch() + TimeSpan::FromMicroseconds(*latest) : DateTime();
+    if (!isRead || !DateTimeManager::CanHold(time)) {
+        Log::Warning("The game's clock cannot use its saved time \"{}\" and goes on from the device's", text);
         return {};
     }
-    return Mark{FromCount(latest), FromCount(device)};
+    Mark mark{time, {}};
+    if (words.size() == 3 && words[2] != kUnknownBoot) mark.boot = Boot{words[2], TimeSpan::FromMicroseconds(*second)};
+    return mark;
 }
 
 }  // namespace
@@ -54,64 +73,74 @@ Ref<DateTimeManager> DateTimeManager::Instance() {
 void DateTimeManager::WhenCreated() {
     m_Instance = this;
     GetObject().KeepAcrossScenes();
-    m_Universal = m_DeviceSeen = engine::Clock::UtcNow();
-    m_GameTimeSeen = Time::Now();
-    if (const auto mark = ReadMark()) {
-        ComeBack(mark->latest, mark->device);
-        m_HasKeptItsTime = true;
+    const auto mark = ReadMark();
+    if (!mark) {
+        // Nothing to go on from: even a device's clock that it cannot hold gives the nearest time that it can.
+        const DateTime device = engine::Clock::UtcNow();
+        StartFrom(std::clamp(device, Earliest(), Latest().AddSeconds(-1)));
+        if (!CanHold(device)) {
+            Log::Warning("The device's clock reads {}, which the game's clock cannot hold; it starts from {}",
+                         device.ToString(), GetUniversalNow().ToString());
+        }
+    } else if (const TimeSpan sinceBoot = engine::Clock::SinceBoot();
+               mark->boot && mark->boot->id == engine::Clock::BootId() && sinceBoot >= mark->boot->since) {
+        // The same boot: its clock tells the time closed exactly, however the device's clock was set meanwhile.
+        StartFrom(mark->latest + (sinceBoot - mark->boot->since));
+    } else {
+        // A new boot, or a store that cannot tell: the time server's answer tells the time closed. Without one it
+        // counts only as far as the device's clock is past the latest time answered, which a clock set back and
+        // forward again cannot pass twice.
+        StartFrom(mark->latest);
+        m_GoesByTheDeviceUnlessAnswered = true;
     }
+    m_HasKeptItsTime = mark.has_value();
     LoadTimeCurrent();
 }
 
 void DateTimeManager::WhenAppPaused(bool isPaused) {
+    // The boot clock goes on in the background; the time server is asked again on the way back, as its answer is the
+    // one that tells the time across a reboot.
     if (isPaused) {
         Save();
-    } else {
-        // The time server's answer runs on game time, which stands still in the background: the time away is measured
-        // as before any answer, and the server is asked again. The pause saved, and no tick has run since.
-        const bool hasAnswered = m_Server.has_value();
-        m_Server.reset();
-        ComeBack(m_Universal, m_DeviceSeen);
-        if (hasAnswered) LoadTimeCurrent();
+    } else if (IsConnectedTimeToNetwork) {
+        LoadTimeCurrent();
     }
 }
 
-DateTime DateTimeManager::GetUniversalNow() {
-    // It runs on game time, as the time server's answer does, and takes the device's clock whenever that is ahead.
-    // Behind the latest time answered (a clock set back, or a time server that answers less) it goes on from that
-    // time, so that setting the device's clock forward again over the same hours pays nothing.
-    const double played = std::max(0.0, Time::Now() - m_GameTimeSeen);
-    m_Universal = std::max(Followed(), m_Universal.AddSeconds(played));
-    m_GameTimeSeen = Time::Now();
-    m_DeviceSeen = engine::Clock::UtcNow();
-    return m_Universal;
+DateTime DateTimeManager::GetUniversalNow() const {
+    return m_From + std::max(engine::Clock::SinceBoot() - m_BootFrom, TimeSpan());
 }
 
-void DateTimeManager::ComeBack(DateTime latest, DateTime deviceThen) {
+void DateTimeManager::StartFrom(DateTime universal) {
+    m_From = universal;
+    m_BootFrom = engine::Clock::SinceBoot();
+}
+
+std::optional<DateTime> DateTimeManager::HeldDevice() {
     const DateTime device = engine::Clock::UtcNow();
-    const DateTime followed = Followed();
-    // A device's clock past the latest time cannot be told from one that was set forward: it is taken as it is, once.
-    m_Universal = followed >= latest ? followed : latest + std::max(device - deviceThen, engine::TimeSpan());
-    m_DeviceSeen = device;
-    m_GameTimeSeen = Time::Now();
-}
-
-DateTime DateTimeManager::Followed() const {
-    if (!m_Server) return engine::Clock::UtcNow();
-    return m_Server->universal.AddSeconds(Time::Now() - m_Server->gameTime);
+    if (CanHold(device)) return device;
+    Log::Warning("The device's clock reads {}, which the game's clock cannot hold; it goes on from its own",
+                 device.ToString());
+    return {};
 }
 
 void DateTimeManager::Save() {
-    const DateTime latest = GetUniversalNow();
-    engine::Prefs::SetString(kKey, fmt::format("{} {}", ToCount(latest), ToCount(m_DeviceSeen)));
+    const std::string boot = engine::Clock::BootId();
+    engine::Prefs::SetString(
+        kKey, fmt::format("{} {} {}", ToCount(GetUniversalNow()), engine::Clock::SinceBoot().TotalMicroseconds(),
+                          boot.empty() || engine::Contains(boot, " ") ? kUnknownBoot : boot));
     m_HasKeptItsTime = true;
 }
 
 void DateTimeManager::GoOnFrom(DateTime saved) {
     if (m_HasKeptItsTime) return;
     const DateTime now = GetUniversalNow();
-    const engine::TimeSpan zone = engine::Clock::ToLocal(now) - now;
-    m_Universal = std::max(m_Universal, saved - zone);
+    const DateTime universal = saved - (engine::Clock::ToLocal(now) - now);
+    if (!CanHold(universal)) {
+        Log::Warning("The game's clock cannot hold the saved time {} and passes it by", saved.ToString());
+        return;
+    }
+    if (universal > now) StartFrom(universal);
 }
 
 void DateTimeManager::LoadTimeCurrent() {
@@ -123,15 +152,22 @@ void DateTimeManager::OnTimeReply(const engine::HttpReply& reply) {
     // A reply with an error status tells the time as well as any other.
     const auto universal = DateTime::ParseHttpDate(reply.Header("date"));
     IsConnectedTimeToNetwork = !reply.IsNetworkError() && universal;
-    if (!IsConnectedTimeToNetwork) Log::Info("Get date time error. ");
-    // Whatever it answers, the clock goes on from the time it has already given.
-    GetUniversalNow();
-    if (IsConnectedTimeToNetwork) {
-        m_Server = ServerTime{*universal, Time::Now()};
-    } else {
-        m_Server.reset();
+    const bool goesByTheDevice = std::exchange(m_GoesByTheDeviceUnlessAnswered, false);
+    if (IsConnectedTimeToNetwork && !CanHold(*universal)) {
+        Log::Warning("The time server answers {}, which the game's clock cannot hold; it goes on from the device's",
+                     universal->ToString());
+        IsConnectedTimeToNetwork = false;
+    } else if (!IsConnectedTimeToNetwork) {
+        Log::Info("Get date time error. ");
     }
-    GetUniversalNow();
+    if (!IsConnectedTimeToNetwork) {
+        if (!goesByTheDevice) return;
+        if (const auto device = HeldDevice(); device && *device > GetUniversalNow()) StartFrom(*device);
+        return;
+    }
+    // The server tells the time really passed, also what no boot clock could: a time ahead of the clock is taken.
+    // One behind it is not, as the clock never runs backwards.
+    if (*universal > GetUniversalNow()) StartFrom(*universal);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/Engine.h"
 #include "engine/base/Clock.h"
@@ -12,13 +13,21 @@ struct HttpReply;
 namespace game {
 
 /// The game's clock. Every rule that compares times reads it: the refill timers, the day change, the weekly keys, the
-/// sales and their quiet hours, the dates of mail. It runs on game time from the time server's answer; before and
-/// without one it follows the device's clock whenever that is ahead. It never runs backwards, across runs too: the
-/// latest time that it has answered is saved, and a clock behind it is not followed.
+/// sales and their quiet hours, the dates of mail. It tells the time that really passed, as far as the game can know
+/// it, whatever the device's clock is set to: it runs on the device's boot clock, which counts the background and the
+/// pause and which no setting of the wall clock moves, and across restarts on the same boot it goes on by the boot
+/// clock too; a time server's answer ahead of it moves it on. Only a start on a new boot that the time server does not
+/// answer must go by the device's clock, and then only as far as that is past the latest time the clock has answered.
+/// It never runs backwards.
 class DateTimeManager : public Component {
 public:
-    /// The preference key of the latest time answered and of the device's time then.
+    /// The preference key of the latest time answered, with the boot clock then.
     static constexpr const char* kKey = "GameClock";
+    /// The times the clock holds. Any other, from the device, a time server or the store, is damage: a clock at the
+    /// last date a `DateTime` holds would stand still for good.
+    static engine::DateTime Earliest() { return engine::DateTime::UnixEpoch(); }
+    static engine::DateTime Latest() { return {9000, 1, 1}; }
+    static bool CanHold(engine::DateTime universal) { return Earliest() <= universal && universal < Latest(); }
 
     /// Makes one when there is none.
     static Ref<DateTimeManager> Instance();
@@ -27,7 +36,7 @@ public:
     static engine::DateTime UtcNow() { return Instance()->GetUniversalNow(); }
 
     engine::DateTime GetDateTimeNow() { return engine::Clock::ToLocal(GetUniversalNow()); }
-    engine::DateTime GetUniversalNow();
+    engine::DateTime GetUniversalNow() const;
     /// Asks the time server again.
     void LoadTimeCurrent();
     /// Keeps the latest time answered with the player's data. Every save of the profile calls it.
@@ -40,29 +49,23 @@ public:
     bool IsConnectedTimeToNetwork = false;
 
 private:
-    struct ServerTime {
-        engine::DateTime universal;
-        double gameTime;  ///< Scaled, when it answered.
-    };
-
     void WhenCreated() override;
     void WhenAppPaused(bool isPaused) override;
     void WhenAppQuits() override { Save(); }
     void OnTimeReply(const engine::HttpReply& reply);
 
-    /// What the clock follows: the time server's answer moved on by game time, or else the device's clock.
-    engine::DateTime Followed() const;
-    /// After time away: the device's clock if it is past the latest time answered, or else that time moved on by
-    /// as much as the device's clock has moved since it was answered.
-    void ComeBack(engine::DateTime latest, engine::DateTime deviceThen);
+    /// From now on the clock runs from this time.
+    void StartFrom(engine::DateTime universal);
+    /// The device's clock, unless it is outside the times the clock holds.
+    static std::optional<engine::DateTime> HeldDevice();
 
     static inline Ref<DateTimeManager> m_Instance;
 
-    engine::DateTime m_Universal;   ///< The latest time answered.
-    engine::DateTime m_DeviceSeen;  ///< The device's clock at the last reading.
-    double m_GameTimeSeen = 0;      ///< `Time::Now()` at the last reading.
-    std::optional<ServerTime> m_Server;
+    engine::DateTime m_From;        ///< The time when the clock last started or was moved on.
+    engine::TimeSpan m_BootFrom;    ///< The boot clock then.
     bool m_HasKeptItsTime = false;  ///< A saved time of its own was read, or it has saved one.
+    /// It started on a new boot, or from a store that cannot tell, and has not yet heard from the time server.
+    bool m_GoesByTheDeviceUnlessAnswered = false;
 };
 
 }  // namespace game

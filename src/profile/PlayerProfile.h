@@ -686,6 +686,8 @@ private:
     void SetupTimers();
     void ResetTimers();
     void LoadTimers();
+    /// Empties the super sale's timer, whose step ends the sale.
+    void StartSuperSaleTimer();
     void InitInventoryEquipmentItem();
     void LoadOnlineTimeGoals();
     void ResetAchievement();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/Utilss.h"
@@ -79,7 +81,8 @@ void PlayerProfile::ResetDailyGift() {
 
 std::string PlayerProfile::GetDayResetTime() {
     const auto now = DateTimeManager::Now();
-    return Utilss::GetTimeStringFromSecond((now.Date().AddDays(1) - now).TotalSeconds());
+    // Rounded up, so that it reads zero only as the day changes.
+    return Utilss::GetTimeStringFromSecond(std::ceil((now.Date().AddDays(1) - now).TotalSeconds()));
 }
 
 }  // namespace game

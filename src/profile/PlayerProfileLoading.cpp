@@ -211,6 +211,12 @@ void PlayerProfile::LoadTimers() {
     UpdateEnergy(m_VipRank);
     for (auto* timer : Timers()) timer->Load();
     ET.SetupRefillTime(kEnergyPeriod);
+    // A super sale on a full timer, as older builds kept it, would never end: it ends two days after the timer's last
+    // reset, which began it.
+    if (!SSPID.empty() && SSTRU.IsMaxValue()) {
+        SSTRU.cv = 0;
+        SSTRU.Save();
+    }
 }
 
 void PlayerProfile::LoadOnlineTimeGoals() {

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 
 #include "config/GameData.h"
 #include "core/GameManager.h"
@@ -25,6 +26,15 @@ void CountTry(const std::string& key) { Prefs::SetInt(key, Saturate(int64_t{Pref
 std::string WeeklyRewardKey(EndlessDifficulty dif, int level) {
     return fmt::format("{}{}{}", PlayerProfile::GetWeekFromYearString(),
                        dif == EndlessDifficulty::HEROIC ? "Hc_" : "Nm_", level);
+}
+
+/// When the weekly key changes next, which opens every weekly reward again: at the next Friday's midnight, or at the
+/// new year's if that comes first (universal time).
+engine::DateTime NextWeekKeyChange(engine::DateTime now) {
+    const engine::DateTime today = now.Date();
+    const int daysToFriday =
+        (static_cast<int>(engine::Weekday::Friday) - static_cast<int>(today.DayOfWeek()) + 6) % 7 + 1;
+    return std::min(today.AddDays(daysToFriday), engine::DateTime(now.Year() + 1, 1, 1));
 }
 
 /// The year and week of a weekly reward key ("2022_2_Nm_3" is week 2 of 2022); nothing for a key of another form.
@@ -151,7 +161,12 @@ void PlayerProfile::ClaimEndlessReward(EndlessDifficulty dif, int level) {
     Log::Info("{}", elrw.back());
 }
 
-std::string PlayerProfile::GetTimeToEndSeason() const { return EL.GetTimeToNextAdd(RefillCounter::kDaysText, ""); }
+std::string PlayerProfile::GetTimeToEndSeason() const {
+    // The season is the week of the reward keys; rounded up, so that it reads zero only as the rewards open again.
+    const auto now = DateTimeManager::UtcNow();
+    const double left = (NextWeekKeyChange(now) - now).TotalSeconds();
+    return RefillCounter::CountdownText(RefillCounter::kDaysText, static_cast<int>(std::ceil(left)));
+}
 
 void PlayerProfile::UpdateDifficultyPoint() {
     m_DifficultyPoint = RemotePercent(Keys::key_remote_difficulty_point);

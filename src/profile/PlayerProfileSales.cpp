@@ -86,8 +86,17 @@ void PlayerProfile::ActiveSuperSale(const std::string& productID) {
     if (!SSPID.empty()) return;
     Log::Info("New Super Sale With ID: {}", productID);
     SSPID = productID;
-    SSTRU.Reset();
+    StartSuperSaleTimer();
     OffJudgeSale(false);
+}
+
+void PlayerProfile::StartSuperSaleTimer() {
+    // The sale lasts one period of its timer, whose step ends it ("OffSuperSale"): so the timer starts empty, and
+    // quietly, as consuming its charge would raise that event at once.
+    SSTRU.cv = 0;
+    SSTRU.UpdateLastTimeChanged();
+    SSTRU.tta = SSTRU.ta;
+    SSTRU.Save();
 }
 
 void PlayerProfile::UpdateJudgeSaleTime() {

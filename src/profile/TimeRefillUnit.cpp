@@ -71,7 +71,8 @@ void RefillCounter::TakeDueSteps(StepOrder order) {
         Announce(etn);
         if (order == StepOrder::AnnounceThenSave) Save();
         if (m_RefillCallback) m_RefillCallback();
-        elapsed -= ta;
+        // From the last step, which a listener may have moved: the sale's restarts the wait when it takes the charge.
+        elapsed = (now - ltc).TotalSeconds();
     }
 }
 
@@ -89,7 +90,11 @@ void RefillCounter::AddToMax() { cv = std::max(cv, mv); }
 
 void RefillCounter::Consume(int amount) {
     if (cv < amount) return;
-    if (cv == mv) UpdateLastTimeChanged();
+    // The wait begins now, and so does its countdown, which would show the last one's end until the next frame.
+    if (cv == mv) {
+        UpdateLastTimeChanged();
+        tta = ta;
+    }
     cv = Saturate(int64_t{cv} - amount);
     Announce(etn);
     Save();
@@ -123,9 +128,13 @@ double RefillCounter::GetTimeToFullfill() const { return IsMaxValue() ? 0 : tta 
 std::string RefillCounter::GetTimeToNextAdd(int type, const std::string& defValue) const {
     if (type < kMinutesText || type > kClockText) return {};
     if (type == kDaysText ? cv > mv : IsMaxValue()) return defValue;
+    return CountdownText(type, tta);
+}
 
-    const int seconds = tta % 60;
-    const int minutes = tta / 60;
+std::string RefillCounter::CountdownText(int type, int time) {
+    if (type < kMinutesText || type > kClockText) return {};
+    const int seconds = time % 60;
+    const int minutes = time / 60;
     const int hours = minutes / 60;
     switch (type) {
         case kMinutesText: return fmt::format("{:02}M:{:02}S", minutes, seconds);

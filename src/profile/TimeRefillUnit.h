@@ -53,6 +53,8 @@ public:
     /// Seconds.
     double GetTimeToFullfill() const;
     std::string GetTimeToNextAdd(int type, const std::string& defValue) const;
+    /// Seconds in one of the forms of `GetTimeToNextAdd`; the empty text for another form.
+    static std::string CountdownText(int type, int seconds);
 
     int ta = 1200;         ///< Seconds per step.
     int mv = 1;            ///< Maximum.

@@ -11,7 +11,11 @@ using testing::ElementsAre;
 
 class MailAndOffersTest : public ConfigTest {
 protected:
-    MailAndOffersTest() { Object::Create("ProfileManager")->AddComponent<ProfileManager>(); }
+    MailAndOffersTest() {
+        // On a stopped clock, which the ticks move on.
+        engine::Clock::Set(engine::Clock::UtcNow());
+        Object::Create("ProfileManager")->AddComponent<ProfileManager>();
+    }
 
     GameData& data = Load();
 };

@@ -24,6 +24,32 @@ protected:
     }
 };
 
+TEST_F(SalesTest, ASuperSaleEndsAfterItsTwoDaysAndTheDailyOfferFollows) {
+    const std::string sale = GameData::Instance()->GetSuperSalePackages().at(0)->productID;
+    // As a saved or adopted profile holds one: on the full timer that older builds left it, reset as it began.
+    for (const bool isSaved : {false, true}) {
+        SCOPED_TRACE(isSaved ? "saved" : "begun");
+        Tick();
+        if (isSaved) {
+            Profile().SSPID = sale;
+            Profile().SSTRU.Reset();
+            Restart();
+        } else {
+            Profile().ActiveSuperSale(sale);
+        }
+        Tick();
+        EXPECT_THAT(Profile().GetSaleCooldownTime(),
+                    testing::AnyOf("02D:00H:00M:00S", "01D:23H:59M:59S", "01D:23H:59M:58S"));
+        Pass(TimeSpan::FromSeconds(2 * 86400 - 2));
+        EXPECT_EQ(Profile().SSPID, sale);
+        EXPECT_THAT(Profile().GetSaleCooldownTime(), testing::AnyOf("00D:00H:00M:01S", "00D:00H:00M:02S"));
+        Pass(TimeSpan::FromSeconds(2));
+        EXPECT_EQ(Profile().SSPID, "");
+        EXPECT_FALSE(Profile().STID.empty() && Profile().SID.empty()) << "no daily offer follows";
+        EXPECT_THAT(Profile().GetSaleCooldownTime(), testing::AnyOf("24H:00M:00S", "23H:59M:59S", "23H:59M:58S"));
+    }
+}
+
 TEST_F(SalesTest, StarterPacksComeDayByDayOrOnPurchase) {
     Tick();
     EXPECT_THAT(Profile().SIDL, testing::ElementsAre(StarterPack(0)));

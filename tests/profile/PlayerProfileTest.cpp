@@ -36,6 +36,11 @@ protected:
         Clock::Advance(TimeSpan::FromDays(days));
         Tick();
     }
+    /// The device's clock is set that far, and no time passes.
+    void SetClockByDays(int days) {
+        Clock::Shift(TimeSpan::FromDays(days));
+        Tick();
+    }
 
     static std::shared_ptr<GearData> Gear(StatType stat, int level) {
         const auto gear = std::make_shared<GearData>();
@@ -189,8 +194,8 @@ TEST_F(PlayerProfileTest, TheDayChangesOnceAndOnlyForwards) {
     EXPECT_EQ(Profile().GetDayResetTime(), "14:00:00");
     Tick();
     EXPECT_EQ(Profile().cod, "05/06/2024 10:00:00");
-    PassDays(-1);
-    PassDays(1);
+    SetClockByDays(-1);
+    SetClockByDays(1);
     EXPECT_EQ(Profile().td, 1);
 
     Profile().ClaimDailyGift(1);
@@ -208,7 +213,8 @@ TEST_F(PlayerProfileTest, TheDayChangesOnceAndOnlyForwards) {
 
 TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightOfTheGamesClock) {
     Tick();
-    Restart(-365 * 86400.0);
+    Clock::Shift(TimeSpan::FromDays(-365));
+    Restart();
     EXPECT_EQ(Profile().td, 1);
     const auto away = [this](double hours) {
         m_World->NotifyPaused(true);
@@ -218,25 +224,26 @@ TEST_F(PlayerProfileTest, AClockFarBehindChangesTheDayAtEachMidnightOfTheGamesCl
     };
     away(14);
     EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(2, std::string("05/07/2024 00:00:00")));
-    PassDays(-1);
+    SetClockByDays(-1);
     away(23);
-    PassDays(1);
+    SetClockByDays(1);
     EXPECT_EQ(Profile().td, 2) << "the device's clock passes the same midnight again";
     away(1);
     EXPECT_EQ(std::pair(Profile().td, *Profile().cod), std::pair(3, std::string("05/08/2024 00:00:00")));
 }
 
-TEST_F(PlayerProfileTest, TheSeasonsCountdownGoesOnOnceTheSeasonIsOver) {
-    RunFor(2);
-    // The season's counter fills at the start, and nothing takes its charge.
-    Restart(7 * 86400.0);
-    ASSERT_TRUE(Profile().IsGoodToEndSeason());
-    Tick();
+TEST_F(PlayerProfileTest, TheSeasonsCountdownRunsToTheNextWeeklyKey) {
+    // From a Monday at 10:00 to the Friday's midnight; rounded up.
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "03D:14H:00M:00S");
+    RunFor(120.5);
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "03D:13H:58M:00S");
+    const std::string week = PlayerProfile::GetWeekFromYearString();
+    Clock::Advance(TimeSpan::FromSeconds(3 * 86400 + 13 * 3600 + 57 * 60 + 59));
+    EXPECT_EQ(Profile().GetTimeToEndSeason(), "00D:00H:00M:01S");
+    EXPECT_EQ(PlayerProfile::GetWeekFromYearString(), week);
+    Clock::Advance(TimeSpan::FromSeconds(0.5));
     EXPECT_EQ(Profile().GetTimeToEndSeason(), "07D:00H:00M:00S");
-    RunFor(120);
-    EXPECT_EQ(Profile().GetTimeToEndSeason(), "06D:23H:58M:00S");
-    PassDays(7);
-    EXPECT_EQ(Profile().GetTimeToEndSeason(), "07D:00H:00M:00S") << "into the next week";
+    EXPECT_NE(PlayerProfile::GetWeekFromYearString(), week);
 }
 
 TEST_F(PlayerProfileTest, AnOnlineGoalIsAnnouncedOnce) {
@@ -268,9 +275,10 @@ TEST_F(PlayerProfileTest, WeeklyRewardsOpenAgainEveryFriday) {
     Profile().ClaimEndlessReward(EndlessDifficulty::HEROIC, 1);
     EXPECT_THAT(Profile().elrw, ElementsAre("2022_2_Nm_3"));
 
-    Clock::Set({2022, 1, 13, 23, 59});
+    const auto passTo = [](engine::DateTime time) { Clock::Advance(time - DateTimeManager::UtcNow()); };
+    passTo({2022, 1, 13, 23, 59});
     EXPECT_TRUE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
-    Clock::Set({2022, 1, 14});
+    passTo({2022, 1, 14});
     EXPECT_FALSE(Profile().IsClaimedEndlessReward(EndlessDifficulty::NORMAL, 3));
 
     // A clock set back to an earlier week pays nothing again, also after a restart.

@@ -95,32 +95,47 @@ TEST_F(RefillTest, AClockSetBackLosesNoTimeAndKeepsTheLastStep) {
 
 TEST_F(RefillTest, AClockSetRightAgainCountsOnlyTheTimeThatPassed) {
     engine::Use<engine::Settings>().timeServer = "http://time.test/";
-    // The device's clock is a day behind while the game starts, 10 s after the last step.
-    for (const bool byServer : {true, false}) {
-        SCOPED_TRACE(byServer ? "the time server's answer" : "set right by hand before the next start");
+    // The device's clock is a day behind while the game starts, 10 s after the last step; a start on the same boot
+    // knows the 10 s by the boot clock, one after a reboot by the time server, or else once the clock is set right and
+    // the device started again. On the same boot, a clock set right by hand cannot tell them.
+    const struct {
+        bool isNewBoot, hasServer;
+        int waitAtStart, waitOnceSetRight;
+        bool rebootsOnceSetRight;
+    } cases[] = {{false, false, 140, 140, false},
+                 {true, true, 150, 140, false},
+                 {true, false, 150, 150, false},
+                 {true, false, 150, 140, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("new boot {}, server {}, reboots {}", c.isNewBoot, c.hasServer, c.rebootsOnceSetRight));
         Clock::Set({2024, 5, 6, 10}, TimeSpan::FromHours(2));
         ForgetTheClock();
         TimeRefillUnit unit = Energy(90);
         unit.Save();
-        engine::Use<engine::HttpClient>().AnswerWith([byServer](const engine::HttpRequest&) {
-            return byServer ? engine::HttpReply{.status = 200, .headers = {{"Date", "Mon, 06 May 2024 10:00:10 GMT"}}}
-                            : engine::HttpReply{};
+        engine::Use<engine::HttpClient>().AnswerWith([c](const engine::HttpRequest&) {
+            return c.hasServer
+                       ? engine::HttpReply{.status = 200, .headers = {{"Date", "Mon, 06 May 2024 10:00:10 GMT"}}}
+                       : engine::HttpReply{};
         });
-        StayAway(10 - 86400);
+        StayAway(10);
+        if (c.isNewBoot) Clock::Reboot();
+        Clock::Shift(TimeSpan::FromDays(-1));
         unit.Load();
-        EXPECT_EQ(unit.tta, 150);
-        if (byServer) {
-            Tick();
-            unit.Update();
-        } else {
-            const std::string text = ToSavedText(unit);
-            StayAway(86400);
-            unit = {};
-            ReadSavedText(text, unit);
-            unit.Load();
-        }
+        EXPECT_EQ(unit.tta, c.waitAtStart);
+
+        const std::string text = ToSavedText(unit);
+        Tick();
+        StayAway(0);
+        if (c.rebootsOnceSetRight) Clock::Reboot();
+        Clock::Shift(TimeSpan::FromDays(1));
+        unit = {};
+        ReadSavedText(text, unit);
+        unit.Load();
+        Tick();
+        unit.Update();
         EXPECT_EQ(unit.cv, 90);
-        EXPECT_NEAR(unit.tta, 140, 1);
+        EXPECT_NEAR(unit.tta, c.waitOnceSetRight, 1);
     }
 }
 
@@ -185,7 +200,7 @@ TEST_F(RefillTest, WritesItsCountdowns) {
     }
 }
 
-TEST_F(RefillTest, TheSingleChargeComesBackOnTheTimeServersGameTime) {
+TEST_F(RefillTest, TheSingleChargeComesBackAlsoDuringAPause) {
     engine::Use<engine::Settings>().timeServer = "http://time.test/";
     engine::Use<engine::HttpClient>().AnswerWith([](const engine::HttpRequest&) {
         return engine::HttpReply{.status = 200, .headers = {{"Date", "Mon, 06 May 2024 10:00:00 GMT"}}};
@@ -193,39 +208,51 @@ TEST_F(RefillTest, TheSingleChargeComesBackOnTheTimeServersGameTime) {
     MiniTimeRefill charge(2, 1, "er");
     Tick();
     charge.Consume(1);
-    EXPECT_EQ(ToSavedText(charge), R"({"ta":2,"cv":0,"ltc":"05/06/2024 12:00:00","tta":0,"kt":"LTAer","kv":"er"})");
+    EXPECT_EQ(ToSavedText(charge), R"({"ta":2,"cv":0,"ltc":"05/06/2024 12:00:00","tta":2,"kt":"LTAer","kv":"er"})");
 
     Time::SetScale(0);
-    Clock::Advance(TimeSpan::FromHours(5));
-    RunFor(3);
+    RunFor(1);
     charge.Update();
-    EXPECT_EQ(charge.cv, 0);
-
-    Time::SetScale(1);
-    RunFor(5);
+    EXPECT_EQ(std::pair(charge.cv, charge.tta), std::pair(0, 1));
+    RunFor(1);
     charge.Update();
-    EXPECT_EQ(charge.cv, 1);
-    EXPECT_EQ(charge.tta, 0);
+    EXPECT_EQ(std::pair(charge.cv, charge.tta), std::pair(1, 0));
 }
 
 TEST_F(RefillTest, TheClockStartsFromItsSavedTimeOrElseFromTheDevices) {
-    // 10:00 universal time; the device's clock stands at 12:00 local, 10:00 universal.
+    // 10:00 universal time; the device's clock stands at 12:00 local, 10:00 universal, 10 minutes after its boot.
     const int64_t tenOClock = (DateTime{2024, 5, 6, 10} - DateTime::UnixEpoch()).TotalMicroseconds();
     const int64_t hour = 3'600'000'000;
+    const std::string boot = Clock::BootId();
+    const int64_t sinceBoot = Clock::SinceBoot().TotalMicroseconds();
+    const int64_t lastDate = (DateTime{9000, 1, 1} - DateTime::UnixEpoch()).TotalMicroseconds();
     const struct {
         std::string saved;
         const char* local;
-    } cases[] = {{fmt::format("{} {}", tenOClock + hour, tenOClock), "05/06/2024 13:00:00"},
-                 {fmt::format("{} {}", tenOClock + hour, tenOClock - hour), "05/06/2024 14:00:00"},
-                 {fmt::format("{} {}", tenOClock - hour, tenOClock - hour), "05/06/2024 12:00:00"},
-                 {"damaged", "05/06/2024 12:00:00"},
-                 {"-9223372036854775808 9223372036854775807", "05/06/2024 12:00:00"},
-                 {fmt::format("{}", tenOClock + hour), "05/06/2024 12:00:00"}};
+    } cases[] = {
+        // The same boot, five minutes before: the boot clock tells, whatever the device's clock says.
+        {fmt::format("{} {} {}", tenOClock + hour, sinceBoot - hour / 12, boot), "05/06/2024 13:05:00"},
+        {fmt::format("{} {} {}", tenOClock - hour, sinceBoot - hour / 12, boot), "05/06/2024 11:05:00"},
+        // Another boot, or an older build's store, which kept the device's time: only a device's clock past it.
+        {fmt::format("{} {} other-boot", tenOClock + hour, sinceBoot - hour / 12), "05/06/2024 13:00:00"},
+        {fmt::format("{} {} other-boot", tenOClock - hour, sinceBoot - hour / 12), "05/06/2024 12:00:00"},
+        {fmt::format("{} {}", tenOClock + hour, tenOClock - hour), "05/06/2024 13:00:00"},
+        {fmt::format("{} {}", tenOClock - hour, tenOClock - hour), "05/06/2024 12:00:00"},
+        // Damage: the device's clock.
+        {"damaged", "05/06/2024 12:00:00"},
+        {"-9223372036854775808 9223372036854775807", "05/06/2024 12:00:00"},
+        {fmt::format("{}", tenOClock + hour), "05/06/2024 12:00:00"},
+        {fmt::format("{} {} {}", lastDate, sinceBoot, boot), "05/06/2024 12:00:00"},
+        {fmt::format("{} {} other-boot", lastDate + hour, sinceBoot), "05/06/2024 12:00:00"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
         ForgetTheClock();
         engine::Prefs::SetString(DateTimeManager::kKey, c.saved);
-        EXPECT_EQ(DateTimeManager::Now().ToString(), c.local);
+        // Whatever the time server answers, or fails to, comes with the first tick.
+        DateTimeManager::Instance();
+        Tick();
+        EXPECT_EQ(DateTimeManager::Now().AddSeconds(-Time::kTick).ToString(), c.local);
     }
 }
 
@@ -269,11 +296,57 @@ TEST_F(RefillTest, TimeInTheBackgroundCountsAlsoOnTheTimeServersClock) {
         const DateTime before = DateTimeManager::UtcNow();
         m_World->NotifyPaused(true);
         Clock::Advance(TimeSpan::FromHours(2));
+        Clock::Shift(TimeSpan::FromDays(-1));
         m_World->NotifyPaused(false);
-        // Until the server answers again, the time away is measured by the device's clock.
-        EXPECT_NEAR((DateTimeManager::UtcNow() - before).TotalSeconds(), 7200 - std::max(ahead, 0.0), 1);
+        // The boot clock tells the time away, whatever the device's clock was set to meanwhile.
+        EXPECT_NEAR((DateTimeManager::UtcNow() - before).TotalSeconds(), 7200, 1);
         Tick();
         EXPECT_NEAR((DateTimeManager::UtcNow() - before).TotalSeconds(), 7200, 1);
+        Clock::Shift(TimeSpan::FromDays(1));
+    }
+}
+
+TEST_F(RefillTest, ATimeTheClockCannotHoldIsDamageAndTheClockRunsOn) {
+    engine::Use<engine::Settings>().timeServer = "http://time.test/";
+    const DateTime device{2024, 5, 6, 10}, lastDate{9999, 12, 31, 23, 59, 59};
+    const int64_t saved = (device.AddHours(-1) - DateTime::UnixEpoch()).TotalMicroseconds();
+    const int64_t farAhead = (lastDate - DateTime::UnixEpoch()).TotalMicroseconds();
+    const struct {
+        const char* what;
+        std::string mark;  ///< Empty for none; "BOOT" stands for this boot's id.
+        DateTime deviceClock;
+        const char* answer;
+        DateTime from;  ///< Universal time.
+    } cases[] = {
+        {"a saved time", fmt::format("{} 0 BOOT", farAhead), device, "", device},
+        {"a time server's answer", "", device, "Fri, 31 Dec 9999 23:59:59 GMT", device},
+        {"the device's clock on a new boot", fmt::format("{} 0 other-boot", saved), lastDate, "", device.AddHours(-1)},
+        {"the device's clock on a new device", "", lastDate, "", DateTime{9000, 1, 1}.AddSeconds(-1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Clock::Set(c.deviceClock);
+        ForgetTheClock();
+        if (!c.mark.empty()) {
+            std::string mark = c.mark;
+            if (mark.ends_with("BOOT")) mark.replace(mark.size() - 4, 4, Clock::BootId());
+            engine::Prefs::SetString(DateTimeManager::kKey, mark);
+        }
+        engine::Use<engine::HttpClient>().AnswerWith([c](const engine::HttpRequest&) {
+            return engine::HttpReply{.status = 200, .headers = {{"Date", c.answer}}};
+        });
+        engine::LogCapture warnings(engine::LogLevel::Warning);
+        DateTimeManager::Instance();
+        Tick();
+        EXPECT_NEAR((DateTimeManager::UtcNow() - c.from).TotalSeconds(), Time::kTick, 0.01);
+        EXPECT_EQ(warnings.Lines().size(), 1u);
+
+        // It runs on, and so does every wait.
+        TimeRefillUnit unit = Energy(90);
+        Clock::Advance(TimeSpan::FromSeconds(150));
+        unit.Update();
+        EXPECT_EQ(unit.cv, 91);
+        EXPECT_NEAR((DateTimeManager::UtcNow() - c.from).TotalSeconds(), 150 + Time::kTick, 0.01);
     }
 }
 

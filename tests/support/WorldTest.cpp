@@ -23,7 +23,11 @@ WorldTest::~WorldTest() {
 }
 
 void WorldTest::Tick(int ticks) {
-    for (int i = 0; i < ticks; ++i) m_World->Tick();
+    for (int i = 0; i < ticks; ++i) {
+        // A tick takes real time, as in the game, on a clock that the test stopped.
+        if (Clock::IsStopped()) Clock::Advance(TimeSpan::FromSeconds(Time::kTick));
+        m_World->Tick();
+    }
 }
 
 void WorldTest::RunFor(float seconds) { Tick(RoundToInt(seconds / Time::kTick)); }

@@ -20,6 +20,7 @@ protected:
     WorldTest();
     ~WorldTest() override;
 
+    /// A clock that the test stopped moves on with each tick.
     void Tick(int ticks = 1);
     void RunFor(float seconds);
     /// Ticks until the condition holds. False if it does not within that much unscaled time.

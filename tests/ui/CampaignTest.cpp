@@ -54,7 +54,7 @@ TEST_F(CampaignTest, SpentEnergyComesBackByWaitingAndWhileTheGameIsShut) {
     Play("menu; tap BtnBattle; tap BtnPlay; until PopupOutOfEnergy 0; back; wait 150; expect BtnEnergy 10/100");
     PlayAndWin();
     LeaveBy("BtnHome");
-    Play("until PanelDashboard; expect BtnEnergy 0/100; clock 1; restart; menu; expect BtnEnergy 24/100");
+    Play("until PanelDashboard; expect BtnEnergy 0/100; restart 1; menu; expect BtnEnergy 24/100");
 }
 
 }  // namespace

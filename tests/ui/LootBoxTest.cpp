@@ -65,7 +65,7 @@ TEST_F(LootBoxTest, KeysOpenALegendBoxAndACutOffRevealLetsGo) {
 }
 
 TEST_F(LootBoxTest, AVideoPaysForOneBox) {
-    Play("clock 1; restart; menu; tap BtnBox; tap BtnFree; until VideoCard; gone VideoCard 40");
+    Play("restart 1; menu; tap BtnBox; tap BtnFree; until VideoCard; gone VideoCard 40");
     EXPECT_TRUE(IsRevealing());
     Play("gone Blocker; until BtnOpenNormal 0");
     Object::Find("PopupBox")->GetComponentInChildren<UIButtonBoxVideo>(engine::Include::Inactive)->OnWatchSuccess();

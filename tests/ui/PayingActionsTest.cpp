@@ -149,7 +149,7 @@ const PayingAction kActions[] = {
     {"LadderOffer",
      {{kGems, 30}},
      [] { Player().ga->BoughtPackage(); },
-     "clock 0.2; restart; menu; tap TabShop",
+     "restart 0.2; menu; tap TabShop",
      "GoldLadder/Offer2/BtnBuy",
      [] { return kGold.held() / 30000; }},
     {"EnergyRefill",

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
@@ -52,8 +54,30 @@ TEST_F(SeasonPopupTest, APagePaysOnceAWeekForEachDifficultyInEitherPopup) {
     EXPECT_FALSE(CanClaim());
     Play("tap BtnHeroic; expect Require Reach stage 30");
     EXPECT_TRUE(CanClaim());
-    Play("clock 168; tap BtnNormal; tap BtnPreviousPage");
+    Play("away 168; tap BtnNormal; tap BtnPreviousPage");
     EXPECT_TRUE(CanClaim());
+}
+
+TEST_F(SeasonPopupTest, ItsCountdownEndsAsThePagesOpenAgain) {
+    // "01D:02H:03M:04S"
+    const auto left = [] {
+        int days = 0, hours = 0, minutes = 0, seconds = 0;
+        const std::string text = Profile().GetTimeToEndSeason();
+        EXPECT_EQ(std::sscanf(text.c_str(), "%dD:%dH:%dM:%dS", &days, &hours, &minutes, &seconds), 4) << text;
+        return ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
+    };
+    const auto refresh = [this] { Play("tap BtnNextPage; tap BtnPreviousPage"); };
+    Play("menu; tap BtnEndless; tap BtnPreviousPage; tap Page/BtnClaim");
+    EXPECT_FALSE(CanClaim());
+
+    Play(fmt::format("away {}", (left() - 4) / 3600.0));
+    refresh();
+    EXPECT_FALSE(CanClaim()) << "claimed again before the countdown ran out";
+    EXPECT_LE(left(), 3);
+    Play("wait 3");
+    refresh();
+    EXPECT_TRUE(CanClaim()) << "the countdown ran out, and the page stays claimed";
+    EXPECT_GT(left(), 6 * 86400);
 }
 
 TEST_F(SeasonPopupTest, PagingFastShowsOnlyTheLastPage) {

@@ -54,7 +54,7 @@ TEST_F(QuestPageTest, EachStreakStepIsPaidExactlyOnceADay) {
     FinishAndClaim(3, 3);
     EXPECT_EQ(Profile().GetTotalGadium(), 750);
 
-    Play("clock 24; expect Streak/Bar 0/8");
+    Play("away 24; expect Streak/Bar 0/8");
     FinishAndClaim(0, 1);
     EXPECT_EQ(Profile().GetTotalGadium(), 1000);
 }

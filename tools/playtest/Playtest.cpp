@@ -135,7 +135,21 @@ void Playtest::UseServer(const std::string& file) {
 }
 
 void Playtest::KeepTheTimeForTheServer() {
-    m_UnixSeconds = static_cast<int64_t>((Clock::UtcNow() - engine::DateTime::UnixEpoch()).TotalSeconds());
+    const engine::DateTime real = Clock::UtcNow() - m_ClockAhead;
+    m_UnixSeconds = static_cast<int64_t>((real - engine::DateTime::UnixEpoch()).TotalSeconds());
+}
+
+void Playtest::PassTime(double seconds) {
+    if (seconds < 0) throw Failure("time only runs forwards: set the device's clock back with \"clock\" or \"away\"");
+    Clock::Advance(engine::TimeSpan::FromSeconds(seconds));
+    KeepTheTimeForTheServer();
+}
+
+void Playtest::SetClockBy(double seconds) {
+    const engine::TimeSpan span = engine::TimeSpan::FromSeconds(seconds);
+    Clock::Shift(span);
+    m_ClockAhead = m_ClockAhead + span;
+    KeepTheTimeForTheServer();
 }
 
 void Playtest::Tick() {

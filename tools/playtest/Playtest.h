@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "playtest/Line.h"
 
@@ -63,22 +64,27 @@ public:
     void Print(std::string_view answer);
     void CaptureAnswers(std::vector<std::string>& answers) { m_Answers = &answers; }
 
-    /// Hands the wall clock to the stand-in's thread; every move of the clock calls it.
-    void KeepTheTimeForTheServer();
+    /// Real time passes, on the device's wall and boot clocks alike. It only runs forwards.
+    void PassTime(double seconds);
+    /// The device's wall clock is set by that much, while no time passes: the stand-in still tells the real time.
+    void SetClockBy(double seconds);
 
 private:
     void RunBlock(std::span<const Line> lines);
     void RunLine(const Line& line);
     void Start();
     void CheckLog();
+    /// Hands the real time to the stand-in's thread; every move of the clocks calls it.
+    void KeepTheTimeForTheServer();
 
     Options m_Options;
     std::string m_TemporaryData;
     engine::LogCapture m_Errors{engine::LogLevel::Error};
     std::vector<std::string> m_Allowed;
     std::vector<std::string>* m_Answers = nullptr;
-    /// The wall clock, for the stand-in's thread: it tells this time as the time server.
+    /// The real time, for the stand-in's thread: it tells this time as the time server.
     std::atomic<int64_t> m_UnixSeconds = 0;
+    engine::TimeSpan m_ClockAhead;  ///< How far the device's wall clock was set ahead of the real time.
     std::unique_ptr<server::StandIn> m_Server;
     std::unique_ptr<engine::Application> m_Game;
     double m_TickSeconds = 0;

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Content.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
@@ -34,8 +35,18 @@ void Set(Playtest& test, const Line& line) {
     }
 }
 
-void Restart(Playtest& test, const Line&) {
+constexpr double kHour = 3600;  ///< Seconds.
+
+void Restart(Playtest& test, const Line& line) {
     test.Quit();
+    test.PassTime(line.Number(0, 0) * kHour);
+    test.Game();
+}
+
+void Reboot(Playtest& test, const Line& line) {
+    test.Quit();
+    engine::Clock::Reboot();
+    test.PassTime(line.Number(0, 0) * kHour);
     test.Game();
 }
 
@@ -48,7 +59,8 @@ Commands SetupCommands() {
         {"set OPTION [VALUE]",
          "for the next start: seed, size, scene, language, dev-keys, settings, profile, server, overlay", Set,
          Command::Needs::Nothing},
-        {"restart", "quits, and starts again on the same data", Restart},
+        {"restart [HOURS]", "quits, and starts again on the same data that many hours later", Restart},
+        {"reboot [HOURS]", "quits, starts the device again, and the game that many hours later", Reboot},
         {"allow TEXT", "logged errors that contain TEXT are expected from here on", Allow, Command::Needs::Nothing},
     };
 }

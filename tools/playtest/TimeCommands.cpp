@@ -8,14 +8,11 @@ namespace playtest {
 namespace {
 
 constexpr double kDefaultPatience = 30;  ///< Seconds.
+constexpr double kHour = 3600;           ///< Seconds.
 
 void Wait(Playtest& test, const Line& line) { test.Wait(line.Number(0)); }
 
-void MoveClock(Playtest& test, const Line& line) {
-    engine::Clock::Advance(engine::TimeSpan::FromHours(line.Number(0)));
-    // Before a return from the background asks the stand-in for its time.
-    test.KeepTheTimeForTheServer();
-}
+void MoveClock(Playtest& test, const Line& line) { test.SetClockBy(line.Number(0) * kHour); }
 
 void Until(Playtest& test, const Line& line) {
     const std::string& name = line.Word(0);
@@ -34,7 +31,8 @@ void Gone(Playtest& test, const Line& line) {
 
 void Away(Playtest& test, const Line& line) {
     test.Game().SetPaused(true);
-    MoveClock(test, line);
+    test.PassTime(line.Number(0) * kHour);
+    test.SetClockBy(line.Number(1, 0) * kHour);
     test.Game().SetPaused(false);
 }
 
@@ -45,8 +43,10 @@ Commands TimeCommands() {
         {"wait SECONDS", "ticks on", Wait},
         {"until NAME [SECONDS]", "ticks until that scene is active or that node is shown", Until},
         {"gone NODE [SECONDS]", "ticks until that node is not shown", Gone},
-        {"clock HOURS", "moves the wall clock", MoveClock, Command::Needs::Nothing},
-        {"away HOURS", "leaves the game in the background for that long", Away},
+        {"clock HOURS", "sets the device's wall clock by that much, while no time passes", MoveClock,
+         Command::Needs::Nothing},
+        {"away HOURS [CLOCK]",
+         "leaves the game in the background for that long, and sets the wall clock by CLOCK hours", Away},
     };
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -42,8 +43,20 @@ constexpr std::string_view kDateNamesPath = "texts/dates.json";
 struct StoppedClock {
     DateTime universal;
     TimeSpan zoneOffset;
+    TimeSpan sinceBoot;
+    int boot = 1;  ///< Counts the reboots, for the boot id.
 };
 std::optional<StoppedClock> g_Stopped;
+
+/// A stopped device's boot clock starts here, as a real one has run a while when a game starts.
+constexpr TimeSpan kStoppedSinceBoot = TimeSpan::FromMicroseconds(600'000'000);
+constexpr const char* kBootIdFile = "/proc/sys/kernel/random/boot_id";
+
+StoppedClock& Stop() {
+    if (!g_Stopped)
+        g_Stopped = StoppedClock{Clock::UtcNow(), Clock::ToLocal(Clock::UtcNow()) - Clock::UtcNow(), kStoppedSinceBoot};
+    return *g_Stopped;
+}
 
 TimeSpan ToSpan(chrono::microseconds duration) { return TimeSpan::FromMicroseconds(duration.count()); }
 
@@ -199,14 +212,51 @@ DateTime Clock::ToLocal(DateTime universal) {
     return universal.AddSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
-void Clock::Set(DateTime universal, TimeSpan zoneOffset) { g_Stopped = {universal, zoneOffset}; }
+TimeSpan Clock::SinceBoot() {
+    if (g_Stopped) return g_Stopped->sinceBoot;
+    timespec time{};
+    // Without a boot clock, the monotonic one at least ignores the wall clock.
+    if (clock_gettime(CLOCK_BOOTTIME, &time) != 0) clock_gettime(CLOCK_MONOTONIC, &time);
+    return TimeSpan::FromMicroseconds(int64_t{time.tv_sec} * 1'000'000 + time.tv_nsec / 1000);
+}
+
+std::string Clock::BootId() {
+    if (g_Stopped) return fmt::format("stopped-device-boot-{}", g_Stopped->boot);
+    static const std::string id = [] {
+        std::ifstream file(kBootIdFile);
+        std::string text;
+        std::getline(file, text);
+        return std::string(Trim(text));
+    }();
+    return id;
+}
+
+void Clock::Set(DateTime universal, TimeSpan zoneOffset) {
+    StoppedClock& stopped = Stop();
+    stopped.universal = universal;
+    stopped.zoneOffset = zoneOffset;
+}
 
 void Clock::Advance(TimeSpan span) {
-    const DateTime now = UtcNow();
-    Set(now + span, ToLocal(now) - now);
+    StoppedClock& stopped = Stop();
+    stopped.universal = stopped.universal + span;
+    stopped.sinceBoot = stopped.sinceBoot + std::max(span, TimeSpan());
+}
+
+void Clock::Shift(TimeSpan span) {
+    StoppedClock& stopped = Stop();
+    stopped.universal = stopped.universal + span;
+}
+
+void Clock::Reboot() {
+    StoppedClock& stopped = Stop();
+    stopped.sinceBoot = kStoppedSinceBoot;
+    ++stopped.boot;
 }
 
 void Clock::UseDeviceTime() { g_Stopped.reset(); }
+
+bool Clock::IsStopped() { return g_Stopped.has_value(); }
 
 double Clock::RealSeconds() { return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count(); }
 

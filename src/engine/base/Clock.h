@@ -115,18 +115,32 @@ private:
     TimeSpan m_SinceYearOne;
 };
 
-/// The device's wall clock and time zone. Tests and playtests put their own in place.
+/// The device's wall clock and time zone, and its boot clock. The owner may set the wall clock anywhere; the boot clock
+/// only counts the time since the device started, asleep or not. Tests and playtests put their own in place.
 class Clock {
 public:
     static DateTime Now() { return ToLocal(UtcNow()); }
     static DateTime UtcNow();
     static DateTime ToLocal(DateTime universal);
 
-    /// Stops the clock at this universal time, in a zone that is `zoneOffset` ahead of it.
+    /// Since the device started, the time it slept included (CLOCK_BOOTTIME). No change of the wall clock moves it.
+    static TimeSpan SinceBoot();
+    /// Tells one start of the device from another; empty where the system does not say.
+    static std::string BootId();
+
+    /// Stops the wall clock at this universal time, in a zone that is `zoneOffset` ahead of it. The boot clock stops
+    /// too, where it stood if it was stopped already: setting the wall clock is no time passing.
     static void Set(DateTime universal, TimeSpan zoneOffset = {});
-    /// Moves a clock that was `Set`; stops the device's clock first if need be.
+    /// Time passes on a clock that was `Set`, for the wall clock and the boot clock alike; stops the device's clocks
+    /// first if need be. A span below zero sets the wall clock back, as `Shift` does.
     static void Advance(TimeSpan span);
+    /// The wall clock is set by this much, and no time passes.
+    static void Shift(TimeSpan span);
+    /// The device starts again: a new boot id, and a boot clock from zero. Stops the device's clocks first if need be.
+    static void Reboot();
     static void UseDeviceTime();
+    /// Whether it was `Set` and not given back to the device.
+    static bool IsStopped();
 
     /// Real seconds from an arbitrary start, for pacing and measuring. Never for anything that decides play.
     static double RealSeconds();

@@ -1,5 +1,7 @@
 #include "ui/popups/match/PopupRevive.h"
 
+#include <cmath>
+
 #include "config/GameData.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -93,7 +95,8 @@ void PopupRevive::EachFrame() {
 
 void PopupRevive::SetTimeCircle(float time) {
     m_ImageTimeCircle->SetFillAmount(time / m_MaxReviveTime);
-    m_TextReviveTime->SetText(std::to_string(static_cast<int>(time)));
+    // Rounded up, so that it reads zero only as the offer runs out.
+    m_TextReviveTime->SetText(std::to_string(std::max(0, static_cast<int>(std::ceil(time)))));
     if (time <= 0) OnSkip();
 }
 
