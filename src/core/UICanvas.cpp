@@ -153,10 +153,11 @@ void UICanvas::FadeIn() {
     m_IsUnseen = false;
     m_IsUnprompted = m_IsNeverAskedFor || OpensByItself() || isUnseen;
     m_HeldUntil = 0;
-    if (!m_CanvasGroup) return CameIn();
-    m_CanvasGroup->SetAlpha(0);
-    GetObject().SetLocalScale(kFadedScale);
-    if (!IsCovered()) return FadeTo(1, 1);
+    if (m_CanvasGroup) {
+        m_CanvasGroup->SetAlpha(0);
+        GetObject().SetLocalScale(kFadedScale);
+    }
+    if (!IsCovered()) return ComeIn();
     StopRoutine(m_CoverWait);
     m_AlphaFade.Kill();
     m_ScaleFade.Kill();
@@ -231,6 +232,12 @@ Routine UICanvas::FadeInUncovered() {
         const Waiting waiting(m_IsWaitingForCover);
         while (IsCovered()) co_await engine::NextFrame();
     }
+    ComeIn();
+}
+
+void UICanvas::ComeIn() {
+    // A hint has nothing to fade, and is in at once.
+    if (!m_CanvasGroup) return CameIn();
     FadeTo(1, 1);
 }
 

@@ -125,6 +125,8 @@ private:
     void Enlist(bool isActive);
     Routine EnlistLate(bool isActive);
     void FadeTo(float alpha, float scale);
+    /// Fades in, or shows at once when it has nothing to fade, once nothing covers it.
+    void ComeIn();
     /// It has faded in, or shown at once.
     void CameIn();
     bool IsCovered() const;

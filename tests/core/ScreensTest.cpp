@@ -231,6 +231,22 @@ TEST_F(ScreensTest, WhatOpenedByItselfUnderAnotherAtOnceComesBackByItselfThoughT
     }
 }
 
+TEST_F(ScreensTest, AHintThatComesUnderTheLoadingPopupIsHeldUntilHalfASecondAfterThatHasGone) {
+    Tap(gui->GetPopupLoading());
+    RunFor(kFade);
+    const auto target = OnCanvas(R"({"button": {}, "components": {"TutorialElement": {"m_TutorialID": "Battle"}}})");
+    gui->ShowTutorialPanel()->Setup(target);
+    RunFor(UICanvas::kUnpromptedHoldTime);
+    gui->HideLoading();
+    RunFor(kFade);
+    ASSERT_FALSE(gui->GetPopupLoading()->IsActive());
+    EXPECT_TRUE(gui->IsInputHeld()) << "the player could not see the hint until now";
+    RunFor(UICanvas::kUnpromptedHoldTime - (kFade - UICanvas::kFadeTime) - 2.0 / 60);
+    EXPECT_TRUE(gui->IsInputHeld());
+    RunFor(3.0 / 60);
+    EXPECT_FALSE(gui->IsInputHeld());
+}
+
 TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
     gui->ShowUIPopup(a, false);
     gui->SwitchPopup(b, a, true);
