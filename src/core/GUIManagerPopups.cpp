@@ -27,7 +27,9 @@ void GUIManager::ShowUIPopup(Ref<UICanvas> popup, bool isClosePrevious) {
 
 void GUIManager::ShowUIPopup(Ref<UICanvas> popup, Vec3 position, bool isClosePrevious) {
     if (!popup) return;
-    if (const auto top = GetCurrentPopup(); top && isClosePrevious) HideUIPopup(top, top->IsAutoRemove, false);
+    const auto top = GetCurrentPopup();
+    if (top && !Holds(m_CurrentOpenedPopup, popup)) top->Cover();
+    if (top && isClosePrevious) HideUIPopup(top, top->IsAutoRemove, false);
     popup->ShowPopup();
     popup->SetLocalPosition(position);
     AddOpenedCanvas(*popup);
@@ -51,7 +53,7 @@ void GUIManager::HideUIPopup(Ref<UICanvas> popup, bool isClosed, bool isOpenPrev
     if (!popup) return;
     popup->HidePopup();
     if (isClosed || isOpenPrevious) RemoveOpenedCanvas(popup);
-    if (isOpenPrevious) ShowUIPopup(GetCurrentPopup(), false);
+    if (const auto below = GetCurrentPopup(); isOpenPrevious && below) below->ComeBack();
     EventManager::TriggerEvent(Keys::HasAPopupClose);
 }
 

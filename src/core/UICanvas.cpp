@@ -150,12 +150,15 @@ void UICanvas::OnClose2() {
 }
 
 void UICanvas::FadeIn() {
-    m_IsUnprompted = m_IsNeverAskedFor || OpensByItself();
+    const bool isUnseen = std::exchange(m_IsComingBack, false) && m_IsUnseen;
+    m_IsUnseen = false;
+    m_IsUnprompted = m_IsNeverAskedFor || OpensByItself() || isUnseen;
     m_HeldUntil = 0;
-    if (!m_CanvasGroup) return CameIn();
-    m_CanvasGroup->SetAlpha(0);
-    GetObject().SetLocalScale(kFadedScale);
-    if (!IsCovered()) return FadeTo(1, 1);
+    if (m_CanvasGroup) {
+        m_CanvasGroup->SetAlpha(0);
+        GetObject().SetLocalScale(kFadedScale);
+    }
+    if (!IsCovered()) return ComeIn();
     StopRoutine(m_CoverWait);
     m_AlphaFade.Kill();
     m_ScaleFade.Kill();
@@ -185,6 +188,25 @@ bool UICanvas::IsAnyHoldingInput() {
 
 void UICanvas::ComeInAtOnce(Object& screen) {
     if (OpensByItself()) g_CameInAtOnce.emplace_back(screen, Time::UnscaledNow() + kUnpromptedHoldTime);
+    if (const auto screens = GUIManager::Instance();
+        const auto below = screens ? screens->GetCurrentPopup() : nullptr) {
+        below->Cover();
+    }
+}
+
+void UICanvas::Cover() { m_IsUnseen |= m_IsUnprompted && IsHoldingInput(); }
+
+void UICanvas::ComeBack() {
+    m_IsComingBack = true;
+    GUIManager::Instance()->ShowUIPopup(this, false);
+    m_IsComingBack = false;
+}
+
+void UICanvas::Uncover() {
+    if (!std::exchange(m_IsUnseen, false) || !IsActive()) return;
+    // It is in sight at once.
+    m_HeldUntil = Time::UnscaledNow() + kUnpromptedHoldTime;
+    Watch(*this);
 }
 
 void UICanvas::CameIn() {
@@ -211,6 +233,12 @@ Routine UICanvas::FadeInUncovered() {
         const Waiting waiting(m_IsWaitingForCover);
         while (IsCovered()) co_await engine::NextFrame();
     }
+    ComeIn();
+}
+
+void UICanvas::ComeIn() {
+    // A hint has nothing to fade, and is in at once.
+    if (!m_CanvasGroup) return CameIn();
     FadeTo(1, 1);
 }
 

@@ -78,6 +78,13 @@ public:
     /// For a screen that is no `UICanvas` and comes in at once, such as the reward panel: it holds the input as a
     /// popup that has just faded in would, when it opened by itself.
     static void ComeInAtOnce(Object& screen);
+    /// Another screen opens over it. One that opened by itself and is covered before it has let go of the input was
+    /// never seen: once it is shown again it holds the input as it did when it opened, however the player uncovered it.
+    void Cover();
+    /// Shown again as the popup over it closes.
+    void ComeBack();
+    /// What lay over it has gone at once, such as the reward panel.
+    void Uncover();
     /// The slides hold the back key. Those that leave the centre end in `OnClose2`.
     void MoveRightToCenter();
     void MoveLeftToCenter();
@@ -118,6 +125,8 @@ private:
     void Enlist(bool isActive);
     Routine EnlistLate(bool isActive);
     void FadeTo(float alpha, float scale);
+    /// Fades in, or shows at once when it has nothing to fade, once nothing covers it.
+    void ComeIn();
     /// It has faded in, or shown at once.
     void CameIn();
     bool IsCovered() const;
@@ -128,6 +137,8 @@ private:
     bool m_IsInit = false;
     bool m_IsWaitingForCover = false;
     bool m_IsUnprompted = false;
+    bool m_IsUnseen = false;  ///< It opened by itself, and was covered before it let go of the input.
+    bool m_IsComingBack = false;
     double m_HeldUntil = 0;  ///< Unscaled seconds; for a screen that opened by itself, once it has faded in.
     engine::RoutineHandle m_CoverWait;
     engine::Tween m_AlphaFade;

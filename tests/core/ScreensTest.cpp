@@ -209,6 +209,45 @@ TEST_F(ScreensTest, WhatOpensByItselfTakesNoInputUntilHalfASecondAfterItHasFaded
     EXPECT_FALSE(gui->IsInputHeld()) << "a screen that has gone holds nothing";
 }
 
+TEST_F(ScreensTest, WhatOpenedByItselfUnderAnotherAtOnceComesBackByItselfThoughThePlayerUncoversIt) {
+    const auto heldFor = [&] {
+        const double start = Time::UnscaledNow();
+        while (gui->IsInputHeld() && Time::UnscaledNow() - start < 2) Tick();
+        return Time::UnscaledNow() - start;
+    };
+    const auto closeOver = [&] {
+        const engine::ForThePlayer tap;
+        b->OnClose();
+    };
+    for (const bool isSeen : {false, true}) {
+        gui->ShowUIPopup(a, false);
+        if (isSeen) heldFor();
+        gui->ShowUIPopup(b, false);
+        heldFor();
+        closeOver();
+        EXPECT_EQ(a->IsUnprompted(), !isSeen);
+        EXPECT_NEAR(heldFor(), isSeen ? UICanvas::kFadeTime : UICanvas::kFadeTime + UICanvas::kUnpromptedHoldTime, 0.02)
+            << (isSeen ? "the player had seen it" : "the player has not seen it yet");
+        gui->HideUIPopupImmediate(a);
+    }
+}
+
+TEST_F(ScreensTest, AHintThatComesUnderTheLoadingPopupIsHeldUntilHalfASecondAfterThatHasGone) {
+    Tap(gui->GetPopupLoading());
+    RunFor(kFade);
+    const auto target = OnCanvas(R"({"button": {}, "components": {"TutorialElement": {"m_TutorialID": "Battle"}}})");
+    gui->ShowTutorialPanel()->Setup(target);
+    RunFor(UICanvas::kUnpromptedHoldTime);
+    gui->HideLoading();
+    RunFor(kFade);
+    ASSERT_FALSE(gui->GetPopupLoading()->IsActive());
+    EXPECT_TRUE(gui->IsInputHeld()) << "the player could not see the hint until now";
+    RunFor(UICanvas::kUnpromptedHoldTime - (kFade - UICanvas::kFadeTime) - 2.0 / 60);
+    EXPECT_TRUE(gui->IsInputHeld());
+    RunFor(3.0 / 60);
+    EXPECT_FALSE(gui->IsInputHeld());
+}
+
 TEST_F(ScreensTest, ASlideHoldsTheBackKeyUntilItEndsOrIsCutOff) {
     gui->ShowUIPopup(a, false);
     gui->SwitchPopup(b, a, true);

@@ -10,11 +10,13 @@
 #include "core/PopupTutorial.h"
 #include "core/TutorialType.h"
 #include "core/UIID.h"
+#include "engine/input/ForThePlayer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "match/flow/IngameManager.h"
 #include "match/hero/Character.h"
+#include "playtest/Nodes.h"
 #include "profile/TutorialManager.h"
 #include "support/InventoryTest.h"
 #include "ui/popups/match/PopupRevive.h"
@@ -38,6 +40,7 @@ struct SelfOpening {
     /// Opens it again by itself; without one, the popup on top is shown again.
     void (*reopen)(playtest::Playtest&) = nullptr;
     bool comesInAtOnce = false;  ///< Without a fade.
+    bool (*isUp)() = nullptr;    ///< Whether it is still up, for one that is no popup.
 };
 
 void PrintTo(const SelfOpening& screen, std::ostream* out) { *out << screen.name; }
@@ -60,6 +63,7 @@ void BeRich() {
 void OfferTheDailyGift() { Player().lv = 5, Player().CaDG.clear(); }
 void OfferTheStarterPack() { Player().lv = 5, Player().STID = "starterpack1"; }
 void OfferTheSpecialOffer() { Player().lv = 5, Player().SID = "gempack4_sale"; }
+void OfferBothPacks() { OfferTheStarterPack(), OfferTheSpecialOffer(); }
 void ReachANewWorld() {
     Player().lv = 20;
     engine::Prefs::SetInt(Keys::key_first_pass_world, 1);
@@ -90,7 +94,7 @@ bool AVideoBoxIsWon() {
         match.WinLevel();
         wonAt = Time::UnscaledNow();
     }
-    if (Time::UnscaledNow() - wonAt < 3) return false;
+    if (Time::UnscaledNow() - wonAt < 4) return false;
     if (!IsOnTop(UIID::POPUP_BOX)) GameManager::Instance()->OnOpenBoxVideoReward(BoxType::VIDEO);
     return IsOnTop(UIID::POPUP_BOX);
 }
@@ -114,6 +118,33 @@ bool TheProfileReports() {
     return IsOnTop(UIID::POPUP_MESSAGE);
 }
 
+/// As the player's own tap on a button that lies there.
+void TapAsThePlayer(std::string_view node) {
+    const auto found = playtest::FindNodes(node);
+    ASSERT_EQ(found.size(), 1u) << node;
+    const engine::ForThePlayer tap;
+    found[0]->GetComponent<engine::Button>()->Click();
+}
+/// The starter pack opens by itself at the menu's visit, with the special offer over it at once, which hides it
+/// whole. The player has seen the offer when he puts it away.
+void CoverTheStarterPack(playtest::Playtest& game) {
+    OpenPopup(UIID::POPUP_STARTERPACK);
+    OpenPopup(UIID::POPUP_SPECIAL_OFFER);
+    game.Wait(UICanvas::kFadeTime + UICanvas::kUnpromptedHoldTime + 0.1);
+}
+void CloseTheOfferOverTheStarterPack(playtest::Playtest& game) {
+    CoverTheStarterPack(game);
+    TapAsThePlayer("PopupSpecialOffer/Frame/BtnClose");
+}
+/// He buys the offer, which closes, and its reward panel covers the starter pack until he takes it away.
+void BuyTheOfferOverTheStarterPack(playtest::Playtest& game) {
+    CoverTheStarterPack(game);
+    TapAsThePlayer("PopupSpecialOffer/Frame/Body/BtnBuy");
+    game.Wait(1);
+    TapAsThePlayer("BtnOK");
+}
+bool StarterPackIsUncovered() { return IsOnTop(UIID::POPUP_STARTERPACK) && playtest::FindNodes("BtnOK").empty(); }
+
 void LeaveOnlyTheUpgradeHint() {
     std::erase(Player().tut, TutorialType::InventoryUpgrade);
     Player().ugrd = 0;
@@ -132,6 +163,13 @@ const SelfOpening kScreens[] = {
      "PopupStarterPack/Frame/Body/BtnBuy", "BtnBattle"},
     {"SpecialOffer", OfferTheSpecialOffer, "wait 0", "menu", OnTop<UIID::POPUP_SPECIAL_OFFER>,
      "PopupSpecialOffer/Frame/Body/BtnBuy", "BtnBattle"},
+    // Uncovered by the player's tap, but it came by itself, and he has not seen it yet.
+    {"StarterPackUnderTheOffer", OfferBothPacks, "wait 0",
+     "menu\nuntil PopupSpecialOffer\nwait 1\ntap PopupSpecialOffer/Frame/BtnClose", OnTop<UIID::POPUP_STARTERPACK>,
+     "PopupStarterPack/Frame/Body/BtnBuy", "BtnBattle", CloseTheOfferOverTheStarterPack},
+    {"StarterPackUnderTheOffersReward", OfferBothPacks, "wait 0",
+     "menu\nuntil PopupSpecialOffer\nwait 1\ntap PopupSpecialOffer/Frame/Body/BtnBuy\nwait 1\ntap BtnOK",
+     StarterPackIsUncovered, "PopupStarterPack/Frame/Body/BtnBuy", "BtnBattle", BuyTheOfferOverTheStarterPack, true},
     {"NewWorld", ReachANewWorld, "wait 0", "menu", OnTop<UIID::POPUP_SELECT_WORLD>, "BtnContinue", "BtnBattle"},
     {"Win", Nothing, "match CAMPAIGN 1 1 NORMAL", "wait 0", LevelIsWon, "BtnBox", nullptr},
     {"Loss", Nothing, "match CAMPAIGN 1 1 NORMAL", "wait 0", LevelIsLost, "BtnReplay", nullptr},
@@ -144,7 +182,7 @@ const SelfOpening kScreens[] = {
     {"Report", Nothing, "menu", "wait 0", TheProfileReports, "PopupMessage/Frame/OK", "BtnBattle"},
     // "Upgrade FREE", which the hint points at 0.1 s after the tap that opened the item's popup.
     {"UpgradeHint", LeaveOnlyTheUpgradeHint, "menu; tap TabInventory", "tap SlotWeapon", HintIsUp, "BtnUpgradeItem",
-     "TabShop", HintAgain, true},
+     "TabShop", HintAgain, true, HintIsUp},
 };
 
 /// The player's text, less the clocks that move on every frame.
@@ -173,6 +211,7 @@ protected:
         m_Game.Run(m_Screen.open);
         EXPECT_TRUE(m_Game.WaitUntil(m_Screen.opens, 10));
         m_Popup = m_Screens->GetCurrentPopup();
+        m_CameInAt = Time::UnscaledNow();
     }
 
     /// Counts the clicks of every button that there is now.
@@ -195,7 +234,7 @@ protected:
     }
 
     bool IsUp() const {
-        if (m_Screen.comesInAtOnce) return HintIsUp();
+        if (m_Screen.isUp) return m_Screen.isUp();
         return m_Popup && m_Popup->IsActive() && !m_Popup->IsClosing;
     }
 
@@ -219,6 +258,7 @@ protected:
     const SelfOpening& m_Screen = GetParam();
     Ref<GUIManager> m_Screens = GUIManager::Instance();
     Ref<UICanvas> m_Popup;
+    double m_CameInAt = 0;  ///< Unscaled seconds.
     std::shared_ptr<int> m_Clicks = std::make_shared<int>(0);
     std::unordered_set<const engine::Button*> m_Watched;
 };
@@ -226,6 +266,13 @@ protected:
 TEST_P(SelfOpeningPopupsTest, TakesNoTapUntilHalfASecondAfterItHasComeInAndThenWorks) {
     ASSERT_TRUE(m_Popup);
     for (const char* target : Targets()) ExpectATapToGoNowhere(target, "the first opening");
+    // The way that the game opened it is held to the end too, and not only its fade.
+    if (!m_Screen.comesInAtOnce) {
+        ASSERT_TRUE(m_Game.WaitUntil([&] { return !m_Popup->IsFading(); }, 10));
+        m_CameInAt = Time::UnscaledNow();
+    }
+    while (Time::UnscaledNow() + 3.0 / 60 < m_CameInAt + UICanvas::kUnpromptedHoldTime) m_Game.Tick();
+    ExpectATapToGoNowhere(m_Screen.button, "the last frames of the first opening's hold");
     // A tap's press comes in the tick after the line, so the last one held is the one whose press falls in the tick
     // before the hold ends.
     const int fadeFrames = m_Screen.comesInAtOnce ? 0 : engine::RoundToInt(UICanvas::kFadeTime * 60);

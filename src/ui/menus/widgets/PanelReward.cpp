@@ -36,7 +36,9 @@ void PanelReward::StartShow(ItemPackages ipkg, bool isSuccess, int VIP) {
     for (const auto& button : {Back, OK, OKFailure}) {
         GUIManager::AddClickEvent(button, [this] {
             // It goes at once: what it uncovers takes no tap until the player has had the time of a fade to see it.
-            GUIManager::Instance()->HoldInputFor(UICanvas::kFadeTime);
+            const auto screens = GUIManager::Instance();
+            screens->HoldInputFor(UICanvas::kFadeTime);
+            if (const auto below = screens->GetCurrentPopup()) below->Uncover();
             GetObject().Destroy();
         });
     }
