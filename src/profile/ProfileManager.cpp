@@ -51,16 +51,6 @@ std::string SetAside(const std::string& text) {
     return key;
 }
 
-/// A file's path, which a message may break after any of its folders rather than shrink to fit it on one line.
-std::string BreakablePath(std::string_view path) {
-    std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/') engine::AppendUtf8(breakable, engine::TextLayout::kBreakHere);
-    }
-    return breakable;
-}
-
 /// The last profile text that loaded; empty when there is none, or none that is whole.
 std::string ReadBackup() {
     const engine::CheckedText copy = Prefs::ReadCopy(kBackupFile);
@@ -219,7 +209,7 @@ std::string ProfileManager::RecoveryReport() const {
         const int text = m_IsForeignStore      ? kForeignStoreText
                          : m_IsNothingSalvaged ? kNothingSalvagedText
                                                : kDamagedStoreText;
-        sentences.push_back(engine::Format(GameText(text), BreakablePath(m_DamagedStoreFile)));
+        sentences.push_back(engine::Format(GameText(text), engine::TextLayout::BreakablePath(m_DamagedStoreFile)));
     }
     // Only a text that did not load is kept here: a profile that is missing leaves nothing to keep, and a damaged
     // file has been told of already, with where it lies.

@@ -337,23 +337,13 @@ void Show(Playtest& test, const Line& line) {
     test.Tick();
 }
 
-/// A file's path as the game's messages give it: breakable after any of its folders.
-std::string BreakablePath(std::string_view path) {
-    std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/') AppendUtf8(breakable, TextLayout::kBreakHere);
-    }
-    return breakable;
-}
-
 void Message(Playtest& test, const Line& line) {
     std::vector<std::string> sentences;
     for (int index = 1; index < line.Count(); ++index) {
         const auto parts = Split(line.Word(index), '=');
         const auto id = ParseInt(parts.front());
         if (!id || game::GameText(*id).empty()) throw Failure(fmt::format("{} names no text", parts.front()));
-        sentences.push_back(parts.size() > 1 ? Format(game::GameText(*id), BreakablePath(parts[1]))
+        sentences.push_back(parts.size() > 1 ? Format(game::GameText(*id), TextLayout::BreakablePath(parts[1]))
                                              : game::GameText(*id));
     }
     const auto title = ParseInt(line.Word(0));
