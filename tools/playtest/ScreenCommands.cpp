@@ -93,10 +93,8 @@ constexpr struct {
     // The sign-in button keeps the sign-in service's own words in every language.
     {"/BtnSignIn/", "Sign In"},
     {"/BtnSignIn/", "Sign Out"},
-    // The gift calendar numbers its days in English, and the online rewards name themselves so.
+    // The gift calendar numbers its days in English.
     {"/Days/", "Day {}"},
-    {"/OnlineRewards/Frame/Ribbon/", "ONLINE REWARD"},
-    {"/OnlineRewards/Frame/Body/Online/", "Online Time: {}:{}:{}"},
     // An item's level, wherever its tile stands.
     {"/Level/", "Lv {}"},
     // The worlds, the bosses and the drones go by English names.
