@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -102,7 +103,16 @@ TEST(StartFailureTest, TakesTheSavedLanguageElseTheSystemsWithoutWaitingOnTheSto
 
     TemporaryFolder saved;
     SaveLanguage(saved.Path(), kGerman);
+    // A reader of the store that took part in its log would leave files beside it, and take the log in as it left.
+    const auto files = [&saved] {
+        std::map<std::string, std::filesystem::file_time_type> found;
+        for (const auto& entry : std::filesystem::directory_iterator(saved.Path()))
+            found[entry.path().filename()] = entry.last_write_time();
+        return found;
+    };
+    const auto untouched = files();
     EXPECT_EQ(StartFailureText(message, saved.Path(), "fr"), german);
+    EXPECT_EQ(files(), untouched) << "the store was written to by looking into it";
     {
         // Another copy of the game holds the store, and goes on writing to it.
         engine::PrefStore running;
