@@ -18,6 +18,10 @@ constexpr int kFirstStartFailureText = 360;
 constexpr int kLastStartFailureText = 389;
 /// A piece within a piece within a message, and no deeper.
 constexpr int kDeepestPiece = 3;
+/// Stands for the player's data folder while a message is matched. The folder's name may hold the words and marks
+/// that the texts are made of, as "/media/Games (old). 2" does, and the paths under it would then split where the
+/// texts meet: the German dialog would name "/media/Games" and go on with the rest of the path in its words.
+constexpr std::string_view kDataFolder = "\x1F";
 
 using Texts = std::map<int, std::string>;
 
@@ -91,11 +95,16 @@ std::optional<Translation> Translate(std::string_view message, const Texts& engl
 
 }  // namespace
 
-std::string TranslateStartFailure(std::string_view message, std::string_view language) {
+std::string TranslateStartFailure(std::string_view message, std::string_view language, std::string_view dataDirectory) {
     if (language == "EN") return std::string(message);
+    while (dataDirectory.size() > 1 && dataDirectory.ends_with('/')) dataDirectory.remove_suffix(1);
+    // Only a whole path stands out from the words around it; a relative one may be a word of the texts.
+    const bool isMasked = dataDirectory.size() > 1 && dataDirectory.starts_with('/');
+    const std::string masked = isMasked ? engine::Replace(message, dataDirectory, kDataFolder) : std::string(message);
     try {
-        const auto translation = Translate(message, ReadStartFailureTexts("EN"), ReadStartFailureTexts(language), 0);
-        return translation ? translation->text : std::string(message);
+        const auto translation = Translate(masked, ReadStartFailureTexts("EN"), ReadStartFailureTexts(language), 0);
+        if (!translation) return std::string(message);
+        return isMasked ? engine::Replace(translation->text, kDataFolder, dataDirectory) : translation->text;
     } catch (const std::exception&) {
         // With its texts unreadable, the game says it as the engine does.
         return std::string(message);
@@ -112,7 +121,7 @@ std::string StartFailureText(std::string_view message, const std::string& dataDi
         if (language.systemLanguage == systemLanguage) system = &language;
     }
     const LanguageInfo* language = chosen ? chosen : system;
-    return language ? TranslateStartFailure(message, language->fileName) : std::string(message);
+    return language ? TranslateStartFailure(message, language->fileName, dataDirectory) : std::string(message);
 }
 
 }  // namespace game

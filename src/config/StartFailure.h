@@ -11,7 +11,8 @@ namespace game {
 std::string StartFailureText(std::string_view message, const std::string& dataDirectory,
                              std::string_view systemLanguage);
 
-/// The same, in the language of that table (as "DE"), for a message in English.
-std::string TranslateStartFailure(std::string_view message, std::string_view language);
+/// The same, in the language of that table (as "DE"), for a message in English about the data in that folder.
+std::string TranslateStartFailure(std::string_view message, std::string_view language,
+                                  std::string_view dataDirectory = {});
 
 }  // namespace game

@@ -58,16 +58,6 @@ std::string SetAside(const std::string& text) {
     return key;
 }
 
-/// A file's path, which a message may break after any of its folders rather than shrink to fit it on one line.
-std::string BreakablePath(std::string_view path) {
-    std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/') engine::AppendUtf8(breakable, engine::TextLayout::kBreakHere);
-    }
-    return breakable;
-}
-
 /// The refusal of a start that needs the backup and cannot read it: it may be all that is left of the player, so
 /// nothing is played or written over it.
 std::string BackupFailure(const engine::CheckedText& copy) {
@@ -291,7 +281,7 @@ std::string ProfileManager::RecoveryReport() const {
         const int text = m_IsForeignStore      ? kForeignStoreText
                          : m_IsNothingSalvaged ? kNothingSalvagedText
                                                : kDamagedStoreText;
-        sentences.push_back(engine::Format(GameText(text), BreakablePath(m_DamagedStoreFile)));
+        sentences.push_back(engine::Format(GameText(text), engine::TextLayout::BreakablePath(m_DamagedStoreFile)));
     }
 
     // Only a text that did not load is kept here: a profile that is missing leaves nothing to keep, and a damaged
@@ -304,7 +294,8 @@ std::string ProfileManager::RecoveryReport() const {
         sentences.push_back(GameText(isKept ? kNewGameStartedText : kNewGameNothingKeptText));
     }
     if (!m_DamagedBackupFile.empty()) {
-        sentences.push_back(engine::Format(GameText(kDamagedBackupKeptText), BreakablePath(m_DamagedBackupFile)));
+        sentences.push_back(
+            engine::Format(GameText(kDamagedBackupKeptText), engine::TextLayout::BreakablePath(m_DamagedBackupFile)));
     }
     // The salvage gave the profile back, whole: its checksum says so.
     if (m_Recovery == Recovery::None && !m_DamagedStoreFile.empty()) {

@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
+
+#include <sys/stat.h>
 
 #include "config/StartFailure.h"
 #include "config/TextRecords.h"
@@ -73,6 +76,25 @@ TEST(StartFailureTest, SaysWhatTheEngineSaysInThePlayersLanguage) {
     }
 }
 
+TEST(StartFailureTest, KeepsTheDataFolderWholeWhateverItsNameHolds) {
+    // The folder's name holds " (" and "). ", which also join the pieces of the message; the system's reason names
+    // the file again.
+    const std::string folder = "/media/Games (old). 2";
+    const std::string message =
+        "The game cannot start: the disk fails to read the saved data in " + folder + "/prefs.db (" + folder +
+        "/prefs.db: disk I/O error). Nothing has been changed. Check the disk, then start the game again.";
+    EXPECT_EQ(TranslateStartFailure(message, "DE", folder + "/"),
+              "Das Spiel kann nicht starten: Der Datenträger kann die Spieldaten in " + folder +
+                  "/prefs.db nicht lesen (" + folder +
+                  "/prefs.db: disk I/O error). Es wurde nichts verändert. Prüfe den Datenträger und starte das Spiel "
+                  "dann erneut.");
+    const std::string full = "The game cannot start: the disk that holds " + folder +
+                             " is full. Free some space, or choose another --data-dir.";
+    EXPECT_EQ(TranslateStartFailure(full, "DE", folder),
+              "Das Spiel kann nicht starten: Der Datenträger mit " + folder +
+                  " ist voll. Schaffe Platz oder wähle ein anderes --data-dir.");
+}
+
 TEST(StartFailureTest, TakesTheSavedLanguageElseTheSystemsWithoutWaitingOnTheStore) {
     engine::Log::SetPrintLevel(engine::LogLevel::Off);
     const std::string message = "The game's data could not be loaded. Broken.";
@@ -81,7 +103,16 @@ TEST(StartFailureTest, TakesTheSavedLanguageElseTheSystemsWithoutWaitingOnTheSto
 
     TemporaryFolder saved;
     SaveLanguage(saved.Path(), kGerman);
+    // A reader of the store that took part in its log would leave files beside it, and take the log in as it left.
+    const auto files = [&saved] {
+        std::map<std::string, std::filesystem::file_time_type> found;
+        for (const auto& entry : std::filesystem::directory_iterator(saved.Path()))
+            found[entry.path().filename()] = entry.last_write_time();
+        return found;
+    };
+    const auto untouched = files();
     EXPECT_EQ(StartFailureText(message, saved.Path(), "fr"), german);
+    EXPECT_EQ(files(), untouched) << "the store was written to by looking into it";
     {
         // Another copy of the game holds the store, and goes on writing to it.
         engine::PrefStore running;
@@ -99,6 +130,11 @@ TEST(StartFailureTest, TakesTheSavedLanguageElseTheSystemsWithoutWaitingOnTheSto
     TemporaryFolder foreign;
     foreign.Write("prefs.db", "SQLite format 3" + std::string(4000, '\0'));
     TemporaryFolder empty;
+    // Opening a pipe would wait for a writer that never comes.
+    TemporaryFolder pipe;
+    ASSERT_EQ(mkfifo((pipe.Path() + "/prefs.db").c_str(), 0600), 0);
+    TemporaryFolder folderNamedAsStore;
+    std::filesystem::create_directory(folderNamedAsStore.Path() + "/prefs.db");
     TemporaryFolder unlisted;
     SaveLanguage(unlisted.Path(), static_cast<int>(LANGUAGE_ID::KO));
     const struct {
@@ -108,6 +144,8 @@ TEST(StartFailureTest, TakesTheSavedLanguageElseTheSystemsWithoutWaitingOnTheSto
         {"a damaged store", damaged.Path(), "fr", french},
         {"a file that is no store", foreign.Path(), "fr", french},
         {"no store yet", empty.Path(), "fr", french},
+        {"a pipe in the store's place", pipe.Path(), "fr", french},
+        {"a folder in the store's place", folderNamedAsStore.Path(), "fr", french},
         {"no folder at all", "", "fr", french},
         {"a saved language without texts", unlisted.Path(), "fr", french},
         {"a system language without texts", empty.Path(), "ja", message},

@@ -1,3 +1,4 @@
+#include "config/GameData.h"
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -6,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "playtest/Nodes.h"
 #include "profile/TutorialManager.h"
 #include "support/MenuTest.h"
 #include "ui/menus/main/MenuController.h"
@@ -130,6 +133,18 @@ TEST_F(MainMenuTest, TheHeroFidgetsWithoutDrawingFromTheGamesChances) {
     const engine::ScriptedRandom draws;
     m_Game.Wait(25);
     EXPECT_TRUE(draws.Draws().empty());
+}
+
+TEST_F(MainMenuTest, TheOnlineRewardsSpeakThePlayersLanguageAndFollowAChangeOfIt) {
+    const auto shownTime = [] {
+        const auto nodes = playtest::FindNodes("OnlineRewards/Frame/Body/Online");
+        return nodes.size() == 1 ? nodes[0]->GetComponent<engine::Text>()->GetText() : "";
+    };
+    Play("menu; tap BtnOnline; wait 0; expect OnlineRewards/Frame/Ribbon ONLINE REWARD");
+    EXPECT_TRUE(shownTime().starts_with("Online Time: 00:0")) << shownTime();
+    GameData::Instance()->LoadGameText(LANGUAGE_ID::GR);
+    Play("wait 0; expect OnlineRewards/Frame/Ribbon ONLINE-BELOHNUNG");
+    EXPECT_TRUE(shownTime().starts_with("Online-Zeit: 00:0")) << shownTime();
 }
 
 TEST_F(MainMenuTest, AToolTipStaysOnTheScreen) {

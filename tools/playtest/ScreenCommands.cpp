@@ -93,10 +93,8 @@ constexpr struct {
     // The sign-in button keeps the sign-in service's own words in every language.
     {"/BtnSignIn/", "Sign In"},
     {"/BtnSignIn/", "Sign Out"},
-    // The gift calendar numbers its days in English, and the online rewards name themselves so.
+    // The gift calendar numbers its days in English.
     {"/Days/", "Day {}"},
-    {"/OnlineRewards/Frame/Ribbon/", "ONLINE REWARD"},
-    {"/OnlineRewards/Frame/Body/Online/", "Online Time: {}:{}:{}"},
     // An item's level, wherever its tile stands.
     {"/Level/", "Lv {}"},
     // The worlds, the bosses and the drones go by English names.
@@ -337,23 +335,13 @@ void Show(Playtest& test, const Line& line) {
     test.Tick();
 }
 
-/// A file's path as the game's messages give it: breakable after any of its folders.
-std::string BreakablePath(std::string_view path) {
-    std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/') AppendUtf8(breakable, TextLayout::kBreakHere);
-    }
-    return breakable;
-}
-
 void Message(Playtest& test, const Line& line) {
     std::vector<std::string> sentences;
     for (int index = 1; index < line.Count(); ++index) {
         const auto parts = Split(line.Word(index), '=');
         const auto id = ParseInt(parts.front());
         if (!id || game::GameText(*id).empty()) throw Failure(fmt::format("{} names no text", parts.front()));
-        sentences.push_back(parts.size() > 1 ? Format(game::GameText(*id), BreakablePath(parts[1]))
+        sentences.push_back(parts.size() > 1 ? Format(game::GameText(*id), TextLayout::BreakablePath(parts[1]))
                                              : game::GameText(*id));
     }
     const auto title = ParseInt(line.Word(0));

@@ -18,6 +18,15 @@ constexpr float kSmallestWholeWords = 0.4f;
 
 }  // namespace
 
+std::string TextLayout::BreakablePath(std::string_view path) {
+    std::string breakable;
+    for (size_t at = 0; at < path.size(); ++at) {
+        breakable += path[at];
+        if (path[at] == '/' && at > 0) AppendUtf8(breakable, kBreakHere);
+    }
+    return breakable;
+}
+
 void TextLayout::SetText(std::string_view utf8, Font& font) {
     m_Letters.clear();
     while (!utf8.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     static constexpr float kFirstBaseline = 0.855f;
     /// An invisible space: a line may break there, as at a space, where a long word such as a file's path allows it.
     static constexpr char32_t kBreakHere = U'\u200B';
+    /// A file's path that may break after any of its folders, though not after the root: a line of a message would
+    /// end in a lone "/".
+    static std::string BreakablePath(std::string_view path);
 
     struct Letter {
         char32_t code;

@@ -1,6 +1,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "support/InterfaceTest.h"
 
 namespace engine {
@@ -105,6 +106,25 @@ TEST_F(LayoutTest, ATextTellsHowFarItShrankAndWhetherItBrokeAWord) {
     const float lines = (text->ShownArea().Size().y / text->ShownSize() - 1) / TextLayout::kLineHeight;
     EXPECT_GE(lines, 1);
     EXPECT_NEAR(lines, std::round(lines), 1e-3f);
+}
+
+TEST_F(LayoutTest, APathBreaksAfterItsFoldersButNotAfterTheRoot) {
+    TextLayout layout;
+    // As wide as the words and the root, so that the line may end after the root or before it.
+    layout.SetText("kept as /h", Use<Font>());
+    const float width = layout.Width();
+    layout.SetText("kept as " + TextLayout::BreakablePath("/home/alexandrina/.local/share/prefs.db"), Use<Font>());
+    layout.Wrap(width);
+    ASSERT_GT(layout.Lines().size(), 2u);
+    for (const TextLayout::Line& line : layout.Lines()) {
+        std::u32string shown;
+        for (size_t at = line.begin; at < line.end; ++at) {
+            if (layout.Letters()[at].code != TextLayout::kBreakHere) shown += layout.Letters()[at].code;
+        }
+        while (!shown.empty() && shown.back() == U' ') shown.pop_back();
+        EXPECT_FALSE(shown.ends_with(U" /")) << "a line ends in the root alone";
+        EXPECT_NE(shown, U"/");
+    }
 }
 
 TEST_F(LayoutTest, KnownDigitsAndAGrowingLabelRasteriseNothing) {

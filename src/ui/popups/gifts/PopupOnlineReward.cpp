@@ -10,6 +10,12 @@
 #include "profile/ProfileManager.h"
 
 namespace game {
+namespace {
+
+constexpr int kTextTitle = 5449;
+constexpr int kTextOnlineTime = 5450;
+
+}  // namespace
 
 void UIOnlineRewardItem::Describe(Fields<UIOnlineRewardItem>& fields) {
     fields("m_TxtAmount", &UIOnlineRewardItem::m_TxtAmount);
@@ -61,9 +67,16 @@ void PopupOnlineReward::Describe(Fields<PopupOnlineReward>& fields) {
 }
 
 void PopupOnlineReward::WhenCreated() {
-    m_TxtTitle->SetText(engine::ToUpper(sTitle));
+    ShowTitles();
     GUIManager::AddClickEvent(m_BtnClose, this, &PopupOnlineReward::OnClose);
     EventManager::StartListening(Keys::NewDay, this, &PopupOnlineReward::Setup);
+    EventManager::StartListening(Keys::UpdateText, this, &PopupOnlineReward::ShowTitles);
+}
+
+void PopupOnlineReward::ShowTitles() {
+    sTitle = GameText(kTextTitle);
+    sTime = GameText(kTextOnlineTime);
+    m_TxtTitle->SetText(engine::ToUpper(sTitle));
 }
 
 void PopupOnlineReward::Setup() {

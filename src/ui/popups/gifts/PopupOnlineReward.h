@@ -44,12 +44,14 @@ private:
     void WhenCreated() override;
     void WhenEnabled() override { Setup(); }
     void EachFrame() override;
+    /// The panel's own words, in the player's language, which it follows when he changes it.
+    void ShowTitles();
 
     Ref<engine::Text> m_TxtTitle, m_TxtOnlineTime;
     Ref<engine::Button> m_BtnClose;
     Ref<Object> m_RootOnlineItems, m_OnlineItemPrefab;
     MiniPool<UIOnlineRewardItem> m_OnlineRewardItems;
-    std::string sTitle = "Online Reward", sTime = "Online Time";
+    std::string sTitle, sTime;
 };
 
 }  // namespace game
