@@ -18,8 +18,11 @@ namespace {
 using engine::DateTime;
 using engine::TimeSpan;
 
-/// Stands for a boot id that the system does not tell.
+/// Stands for a boot id that the system does not tell, or that cannot tell the time closed before it.
 constexpr char kUnknownBoot[] = "-";
+/// How long, on the boot clock, a start that cannot tell the time closed waits for the time server's answer before it
+/// goes by the device's clock. The request itself has no time-out, and a late answer still moves the clock on.
+constexpr TimeSpan kServerPatience = TimeSpan::FromMicroseconds(10'000'000);
 
 /// Microseconds since 1970, so that the saved time keeps what a saved text's whole seconds would round away.
 int64_t ToCount(DateTime time) { return (time - DateTime::UnixEpoch()).TotalMicroseconds(); }
@@ -92,6 +95,7 @@ void DateTimeManager::WhenCreated() {
         // forward again cannot pass twice.
         StartFrom(mark->latest);
         m_GoesByTheDeviceUnlessAnswered = true;
+        m_WaitsFrom = m_BootFrom;
     }
     m_HasKeptItsTime = mark.has_value();
     LoadTimeCurrent();
@@ -105,6 +109,17 @@ void DateTimeManager::WhenAppPaused(bool isPaused) {
     } else if (IsConnectedTimeToNetwork) {
         LoadTimeCurrent();
     }
+}
+
+void DateTimeManager::EachFrame() {
+    if (!m_GoesByTheDeviceUnlessAnswered || engine::Clock::SinceBoot() - m_WaitsFrom < kServerPatience) return;
+    Log::Info("The time server does not answer; the game's clock goes by the device's");
+    m_GoesByTheDeviceUnlessAnswered = false;
+    GoByTheDevice();
+}
+
+void DateTimeManager::GoByTheDevice() {
+    if (const auto device = HeldDevice(); device && *device > GetUniversalNow()) StartFrom(*device);
 }
 
 DateTime DateTimeManager::GetUniversalNow() const {
@@ -125,7 +140,9 @@ std::optional<DateTime> DateTimeManager::HeldDevice() {
 }
 
 void DateTimeManager::Save() {
-    const std::string boot = engine::Clock::BootId();
+    // Until it has heard from the time server or the device's clock, it still cannot tell the time closed before this
+    // boot, and the next start on it must not go on as if it could.
+    const std::string boot = m_GoesByTheDeviceUnlessAnswered ? "" : engine::Clock::BootId();
     engine::Prefs::SetString(
         kKey, fmt::format("{} {} {}", ToCount(GetUniversalNow()), engine::Clock::SinceBoot().TotalMicroseconds(),
                           boot.empty() || engine::Contains(boot, " ") ? kUnknownBoot : boot));
@@ -161,8 +178,7 @@ void DateTimeManager::OnTimeReply(const engine::HttpReply& reply) {
         Log::Info("Get date time error. ");
     }
     if (!IsConnectedTimeToNetwork) {
-        if (!goesByTheDevice) return;
-        if (const auto device = HeldDevice(); device && *device > GetUniversalNow()) StartFrom(*device);
+        if (goesByTheDevice) GoByTheDevice();
         return;
     }
     // The server tells the time really passed, also what no boot clock could: a time ahead of the clock is taken.

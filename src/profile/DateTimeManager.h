@@ -52,20 +52,25 @@ private:
     void WhenCreated() override;
     void WhenAppPaused(bool isPaused) override;
     void WhenAppQuits() override { Save(); }
+    void EachFrame() override;
     void OnTimeReply(const engine::HttpReply& reply);
 
     /// From now on the clock runs from this time.
     void StartFrom(engine::DateTime universal);
     /// The device's clock, unless it is outside the times the clock holds.
     static std::optional<engine::DateTime> HeldDevice();
+    /// Moves on to the device's clock where that is ahead and can be held.
+    void GoByTheDevice();
 
     static inline Ref<DateTimeManager> m_Instance;
 
     engine::DateTime m_From;        ///< The time when the clock last started or was moved on.
     engine::TimeSpan m_BootFrom;    ///< The boot clock then.
     bool m_HasKeptItsTime = false;  ///< A saved time of its own was read, or it has saved one.
-    /// It started on a new boot, or from a store that cannot tell, and has not yet heard from the time server.
+    /// It started on a new boot, or from a store that cannot tell, and has heard neither from the time server nor,
+    /// after waiting for that, from the device's clock.
     bool m_GoesByTheDeviceUnlessAnswered = false;
+    engine::TimeSpan m_WaitsFrom;  ///< The boot clock when it began to wait for the time server.
 };
 
 }  // namespace game

@@ -209,14 +209,14 @@ void PlayerProfile::ResetTimers() {
 void PlayerProfile::LoadTimers() {
     SetupTimers();
     UpdateEnergy(m_VipRank);
-    for (auto* timer : Timers()) timer->Load();
-    ET.SetupRefillTime(kEnergyPeriod);
     // A super sale on a full timer, as older builds kept it, would never end: it ends two days after the timer's last
     // reset, which began it.
-    if (!SSPID.empty() && SSTRU.IsMaxValue()) {
-        SSTRU.cv = 0;
-        SSTRU.Save();
-    }
+    if (!SSPID.empty() && Prefs::GetInt(SSTRU.kv, SSTRU.dv) >= SSTRU.mv) Prefs::SetInt(SSTRU.kv, 0);
+    for (auto* timer : Timers()) timer->Load();
+    ET.SetupRefillTime(kEnergyPeriod);
+    // The catch-up raises the sale's end before the game listens at a start: a sale that ran out while the game was
+    // closed ends here.
+    if (!SSPID.empty() && SSTRU.IsMaxValue()) OffSuperSale();
 }
 
 void PlayerProfile::LoadOnlineTimeGoals() {

@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -396,6 +401,58 @@ INSTANTIATE_TEST_SUITE_P(Moves, GameClockTest, testing::Combine(testing::ValuesI
                              }
                              return name + (std::get<1>(row.param) ? "_with_a_time_server" : "_with_no_time_server");
                          });
+
+/// A time server that takes the request and never answers it.
+class SilentTimeServer {
+public:
+    SilentTimeServer() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        const bool isListening = m_Socket >= 0 && bind(m_Socket, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                                 listen(m_Socket, 8) == 0 &&
+                                 getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        if (!isListening) ADD_FAILURE() << "cannot listen on the loopback";
+        engine::Use<engine::Settings>().timeServer = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    }
+    ~SilentTimeServer() { close(m_Socket); }
+    SilentTimeServer(const SilentTimeServer&) = delete;
+    SilentTimeServer& operator=(const SilentTimeServer&) = delete;
+
+private:
+    int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+using SilentTimeServerTest = ProfileTest;
+
+/// Across a reboot, a time server that never answers leaves the clock to the device's, as one that cannot be reached
+/// does, once it has waited long enough; also when the game was closed before then.
+TEST_F(SilentTimeServerTest, LeavesTheTimeClosedAcrossARebootToTheDevicesClock) {
+    const SilentTimeServer server;
+    const auto reboot = [&](double secondsAway, double secondsPlayed) {
+        m_World->NotifyQuit();
+        Clock::Reboot();
+        Clock::Advance(TimeSpan::FromSeconds(secondsAway));
+        StartProfile();
+        RunFor(static_cast<float>(secondsPlayed));
+        ASSERT_TRUE(engine::Use<engine::HttpClient>().IsBusy()) << "the time server answered";
+    };
+    RunFor(1);
+    Profile().ET.Consume(30);
+
+    // A quarter of an hour is six steps of energy; the device's clock is right all along.
+    reboot(15 * kMinute, 15);
+    EXPECT_NEAR((DateTimeManager::UtcNow() - Clock::UtcNow()).TotalSeconds(), 0, kSlack);
+    EXPECT_EQ(Profile().ET.GetCurrentValue(), 76);
+
+    // Closed again on the same boot before the clock stopped waiting: what the device's clock tells is still due.
+    reboot(15 * kMinute, 1);
+    Restart(kMinute);
+    RunFor(15);
+    EXPECT_NEAR((DateTimeManager::UtcNow() - Clock::UtcNow()).TotalSeconds(), 0, kSlack);
+    EXPECT_EQ(Profile().ET.GetCurrentValue(), 82);
+}
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "config/GameData.h"
+#include "core/GameManager.h"
 #include "profile/DateTimeManager.h"
 #include "support/ProfileTest.h"
 
@@ -48,6 +49,23 @@ TEST_F(SalesTest, ASuperSaleEndsAfterItsTwoDaysAndTheDailyOfferFollows) {
         EXPECT_FALSE(Profile().STID.empty() && Profile().SID.empty()) << "no daily offer follows";
         EXPECT_THAT(Profile().GetSaleCooldownTime(), testing::AnyOf("24H:00M:00S", "23H:59M:59S", "23H:59M:58S"));
     }
+}
+
+TEST_F(SalesTest, ASuperSaleThatRanOutWhileTheGameWasClosedIsOverAtTheStart) {
+    const std::string sale = GameData::Instance()->GetSuperSalePackages().at(0)->productID;
+    Tick();
+    Profile().ActiveSuperSale(sale);
+    Tick();
+    m_World->NotifyQuit();
+    engine::Clock::Advance(TimeSpan::FromSeconds(2 * 86400 + 3600));
+    // As the game starts: the profile loads before the game manager listens to what its timers raise.
+    GameManager::Instance()->GetObject().DestroyNow();
+    Object::Create("GameManager")->AddComponent<GameManager>();
+    StartProfile();
+    Tick();
+    EXPECT_EQ(Profile().SSPID, "");
+    EXPECT_FALSE(Profile().STID.empty() && Profile().SID.empty()) << "no daily offer follows";
+    EXPECT_THAT(Profile().GetSaleCooldownTime(), testing::AnyOf("24H:00M:00S", "23H:59M:59S", "23H:59M:58S"));
 }
 
 TEST_F(SalesTest, StarterPacksComeDayByDayOrOnPurchase) {
