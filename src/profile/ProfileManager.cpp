@@ -61,9 +61,10 @@ std::string SetAside(const std::string& text) {
 /// A file's path, which a message may break after any of its folders rather than shrink to fit it on one line.
 std::string BreakablePath(std::string_view path) {
     std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/') engine::AppendUtf8(breakable, engine::TextLayout::kBreakHere);
+    for (size_t at = 0; at < path.size(); ++at) {
+        breakable += path[at];
+        // Not after the root: a lone "/" would end the line before.
+        if (path[at] == '/' && at > 0) engine::AppendUtf8(breakable, engine::TextLayout::kBreakHere);
     }
     return breakable;
 }

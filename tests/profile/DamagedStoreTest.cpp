@@ -77,8 +77,12 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         // The path is too long for a line, so `legible` fails unless it may break after any of its folders.
         game.Run(fmt::format(
             "until StartMenu\nuntil PopupMessage 2\nlegible\nexpect PopupMessage The file that holds your saved data "
-            "was damaged. It has been kept as {}{}\nwait 3\ntap OK",
+            "was damaged. It has been kept as {}{}",
             setAside, message));
+        // A line may end after a folder, but never on the root's "/" alone.
+        EXPECT_THAT(ProfileManager::Instance()->RecoveryReport(),
+                    testing::HasSubstr(fmt::format("kept as {}\u200B", setAside.substr(0, setAside.find('/', 1) + 1))));
+        game.Run("wait 3\ntap OK");
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
     }

@@ -340,9 +340,10 @@ void Show(Playtest& test, const Line& line) {
 /// A file's path as the game's messages give it: breakable after any of its folders.
 std::string BreakablePath(std::string_view path) {
     std::string breakable;
-    for (const char letter : path) {
-        breakable += letter;
-        if (letter == '/') AppendUtf8(breakable, TextLayout::kBreakHere);
+    for (size_t at = 0; at < path.size(); ++at) {
+        breakable += path[at];
+        // Not after the root: a lone "/" would end the line before.
+        if (path[at] == '/' && at > 0) AppendUtf8(breakable, TextLayout::kBreakHere);
     }
     return breakable;
 }
