@@ -40,6 +40,17 @@ TEST(StartFailureTest, SaysWhatTheEngineSaysInThePlayersLanguage) {
         refused = error.what();
     }
     ASSERT_THAT(refused, testing::HasSubstr("already running"));
+    // A folder where the store's file should be, which the engine refuses as it refuses a pipe or a device.
+    TemporaryFolder occupied;
+    std::filesystem::create_directory(occupied.Path() + "/prefs.db");
+    std::string notAFile;
+    try {
+        engine::PrefStore store;
+        store.Open(occupied.Path());
+    } catch (const engine::StorageError& error) {
+        notAFile = error.what();
+    }
+    ASSERT_THAT(notAFile, testing::HasSubstr("is not a plain file"));
     const std::string stopped =
         "The game cannot start: the disk fails to read the saved data in /home/ana/prefs.db (disk I/O error). The "
         "saved data was damaged: it is kept as /home/ana/prefs.db.damaged-1, and what could still be read from it is "
@@ -64,8 +75,25 @@ TEST(StartFailureTest, SaysWhatTheEngineSaysInThePlayersLanguage) {
          "disk, then start the game again.",
          "DE",
          "Das Spiel kann nicht starten: Die Spieldaten in /d/prefs.db sind beschädigt, und was sich noch daraus lesen "
-         "lässt, kann nicht gespeichert werden (Cannot keep /d/prefs.db.recovering: No space left on device). Es ist "
-         "nichts verloren. Prüfe den Datenträger und starte das Spiel dann erneut."},
+         "lässt, kann nicht gespeichert werden (/d/prefs.db.recovering lässt sich nicht aufbewahren: No space left on "
+         "device). Es ist nichts verloren. Prüfe den Datenträger und starte das Spiel dann erneut."},
+        {notAFile, "DE",
+         "Das Spiel kann nicht starten: " + occupied.Path() +
+             "/prefs.db ist keine gewöhnliche Datei, wie es jede Datei der Spielerdaten sein muss. Verschiebe es an "
+             "einen anderen Ort und starte das Spiel dann erneut."},
+        // The backup that a start needs and cannot read, with the reason that the engine gives.
+        {"The game cannot start: the saved game cannot be used, and its backup profile.backup cannot be read (Cannot "
+         "read /home/ana/profile.backup at byte 0: Input/output error). Nothing has been changed. Check the disk, then "
+         "start the game again.",
+         "RU",
+         "Игра не может запуститься: сохранение нельзя использовать, а его копию profile.backup не удаётся прочитать "
+         "(Не удаётся прочитать /home/ana/profile.backup начиная с байта 0: Input/output error). Ничего не изменено. "
+         "Проверь диск, затем запусти игру снова."},
+        {"The game cannot start: the disk fails to give access to the saved data in /d/prefs.db (Cannot open "
+         "/d/prefs.db for writing). Nothing has been changed. Check the disk, then start the game again.",
+         "IT",
+         "Il gioco non può avviarsi: il disco non dà accesso ai dati salvati in /d/prefs.db (Impossibile aprire "
+         "/d/prefs.db in scrittura). Non è stato modificato nulla. Controlla il disco, poi avvia di nuovo il gioco."},
         {refused, "EN", refused},
         // What the texts do not hold is shown as the engine wrote it.
         {"Something nobody foresaw.", "DE", "Something nobody foresaw."},

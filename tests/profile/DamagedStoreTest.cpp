@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "config/StartFailure.h"
+#include "config/TextRecords.h"
 #include "core/Keys.h"
 #include "engine/base/File.h"
 #include "engine/base/Text.h"
@@ -73,8 +77,12 @@ TEST_F(DamagedStoreTest, WhatADamagedStoreStillHoldsIsPlayedOnAndThePlayerIsTold
         // The path is too long for a line, so `legible` fails unless it may break after any of its folders.
         game.Run(fmt::format(
             "until StartMenu\nuntil PopupMessage 2\nlegible\nexpect PopupMessage The file that holds your saved data "
-            "was damaged. It has been kept as {}{}\nwait 3\ntap OK",
+            "was damaged. It has been kept as {}{}",
             setAside, message));
+        // A line may end after a folder, but never on the root's "/" alone.
+        EXPECT_THAT(ProfileManager::Instance()->RecoveryReport(),
+                    testing::HasSubstr(fmt::format("kept as {}\u200B", setAside.substr(0, setAside.find('/', 1) + 1))));
+        game.Run("wait 3\ntap OK");
         EXPECT_EQ(ProfileManager::MyProfile().cc, gems);
         EXPECT_EQ(engine::ReadFile(setAside), bytes);
     }
@@ -242,30 +250,53 @@ TEST_F(DamagedStoreTest, ABackupThatIsNotAPlainFileIsNeitherReadNorReplacedNorTa
         std::string(
             engine::Trim(engine::ReadFile(engine::Content::Root() + "/../tests/content/Veteran.txt")).substr(1));
     const std::string backup = m_Folder.Path() + "/profile.backup";
-    for (const bool hasProfile : {true, false}) {
-        SCOPED_TRACE(hasProfile ? "beside a profile that loads" : "in place of a profile that is gone");
-        for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
-        {
-            engine::PrefStore store;
-            store.Open(m_Folder.Path());
-            // Every save writes the match with the profile: a store that has the one has had the other.
-            store.Set(Keys::key_match_data, std::string("{}"));
-            if (hasProfile) store.Set(Keys::key_profile, veteran);
-            store.Flush();
-        }
+    const std::pair<const char*, std::function<void()>> kinds[] = {
         // Opened as a file, it would hold the start for good.
-        ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0);
-        playtest::Playtest game(m_Options);
-        if (hasProfile) {
-            game.Run("until StartMenu\nwait 12");
-            EXPECT_EQ(ProfileManager::MyProfile().cc, 1234);
-            EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
-        } else {
-            EXPECT_THAT([&] { game.Run("until StartMenu"); },
-                        testing::ThrowsMessage<std::exception>(testing::HasSubstr(fmt::format(
-                            "{} is not a plain file, as every file of the player's data must be", backup))));
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(backup.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directory(backup); }},
+    };
+    for (const bool hasProfile : {true, false}) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(fmt::format(
+                "{} {}", kind, hasProfile ? "beside a profile that loads" : "in place of a profile that is gone"));
+            for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
+            {
+                engine::PrefStore store;
+                store.Open(m_Folder.Path());
+                // Every save writes the match with the profile: a store that has the one has had the other.
+                store.Set(Keys::key_match_data, std::string("{}"));
+                store.Set(Keys::key_language, static_cast<int>(LANGUAGE_ID::RU));
+                if (hasProfile) store.Set(Keys::key_profile, veteran);
+                store.Flush();
+            }
+            make();
+            const auto type = fs::status(backup).type();
+            playtest::Playtest game(m_Options);
+            if (hasProfile) {
+                game.Run("until StartMenu\nwait 12");
+                EXPECT_EQ(ProfileManager::MyProfile().cc, 1234);
+                EXPECT_EQ(ProfileManager::Instance()->RecoveryReport(), "");
+            } else {
+                std::string refusal;
+                try {
+                    game.Run("until StartMenu");
+                } catch (const std::exception& error) {
+                    // As the game gives it to its dialog, without the line of the script that met it.
+                    refusal = error.what();
+                    refusal.erase(0, refusal.find("The game cannot start"));
+                }
+                EXPECT_EQ(refusal, fmt::format("The game cannot start: {} is not a plain file, as every file of the "
+                                               "player's data must be. Move it out of the way, then start the game "
+                                               "again.",
+                                               backup));
+                // The dialog that stops the game says it in the language that the player chose.
+                EXPECT_EQ(StartFailureText(refusal, m_Folder.Path(), "de"),
+                          fmt::format("Игра не может запуститься: {} — не обычный файл, а такими должны быть все "
+                                      "файлы данных игрока. Перемести его в другое место, затем запусти игру снова.",
+                                      backup));
+            }
+            EXPECT_EQ(fs::status(backup).type(), type) << "it was replaced";
         }
-        EXPECT_TRUE(fs::is_fifo(backup)) << "it was replaced";
     }
 }
 

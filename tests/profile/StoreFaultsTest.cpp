@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "config/StartFailure.h"
 #include "core/GUIManager.h"
 #include "core/Keys.h"
 #include "core/PopupMessage.h"
@@ -661,6 +662,10 @@ TEST_F(DamageTableTest, ABackupThatTheDiskFailsToReadIsNeverTakenForNoneAndTheNe
                 }
                 if (!m_Refusal.empty()) {
                     EXPECT_THAT(m_Refusal, testing::HasSubstr("profile.backup cannot be read"));
+                    // The player's dialog has all of it in his language; only the system's reason stays.
+                    EXPECT_THAT(TranslateStartFailure(m_Refusal, "RU"),
+                                testing::AllOf(testing::StartsWith("Игра не может запуститься"),
+                                               testing::Not(testing::ContainsRegex("[Cc]annot|[Tt]he "))));
                 }
                 EXPECT_TRUE(engine::ReadFile(m_Folder.Path() + "/profile.backup") == backup)
                     << "a start wrote over a backup that it could not read";
