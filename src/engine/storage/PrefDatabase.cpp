@@ -115,7 +115,25 @@ PrefValues PrefDatabase::Load() {
     RemoveRecovering();
     const bool hasSalvage = fs::exists(RecoveredPath());
     bool isRecovered = false;
+    const auto finishRecovery = [&] {
+        Disconnect();
+        try {
+            FinishRecovery();
+        } catch (const StorageError& failure) {
+            throw StorageError(fmt::format(
+                "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
+                "kept as {}. Check the disk, then start the game again.",
+                m_Path, failure.what(), RecoveredPath()));
+        }
+        isRecovered = true;
+    };
     try {
+        // Cut short once the damaged file had begun to be set aside: without its log, which has gone, that file may
+        // read as sound and older than the salvage, and a connection to it would make it a new log.
+        if (hasSalvage && IsSetAsideBegun()) {
+            Log::Warning("A recovery was cut short; what was read from the damaged saved data takes its place");
+            finishRecovery();
+        }
         for (int attempt = 1;; ++attempt) {
             try {
                 PrefValues values = Connect();
@@ -133,16 +151,7 @@ PrefValues PrefDatabase::Load() {
                 } else if (hasSalvage) {
                     Log::Warning("The saved data is damaged ({}); what was read from it before takes its place",
                                  error.what());
-                    Disconnect();
-                    try {
-                        FinishRecovery();
-                    } catch (const StorageError& failure) {
-                        throw StorageError(fmt::format(
-                            "The game cannot start: the data read from the damaged {} cannot be moved into its place "
-                            "({}). It is kept as {}. Check the disk, then start the game again.",
-                            m_Path, failure.what(), RecoveredPath()));
-                    }
-                    isRecovered = true;
+                    finishRecovery();
                     attempt = 0;
                     continue;
                 } else {
