@@ -215,6 +215,12 @@ PrefValues PrefDatabase::Connect() {
     // Through the handle that holds the lock: closing any other would drop SQLite's own locks on the file.
     ReadThrough(m_Lock, m_Path);
     const std::string logDamage = FindLogDamage(ReadWhole(m_Path + "-wal"));
+    // SQLite opens it itself: in place of a directory it would go on without ever saving, and a pipe fails as a disk.
+    std::error_code unknown;
+    if (const auto type = fs::status(m_Path + "-shm", unknown).type();
+        type != fs::file_type::regular && type != fs::file_type::not_found && type != fs::file_type::none) {
+        throw store::NotAFileError(m_Path + "-shm");
+    }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);

@@ -657,7 +657,7 @@ TEST_F(PrefStoreTest, NoFileOfThePlayersDataThatIsNotAPlainFileHoldsTheStartOrFi
          }},
     };
     for (const auto& [what, make] : kinds) {
-        for (const char* name : {"prefs.db", "prefs.db-wal", "profile.backup"}) {
+        for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm", "profile.backup"}) {
             SCOPED_TRACE(fmt::format("{} as {}", what, name));
             for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
             m_Folder.Write("prefs.db", database);
