@@ -108,7 +108,7 @@ protected:
     Outcome Judge(int last, bool isTold) {
         Close();
         Mark();
-        EXPECT_TRUE(Start());
+        EXPECT_TRUE(Start()) << m_Refusal;
         m_Report = engine::Replace(ProfileManager::Instance()->RecoveryReport(), "\u200B", "");
         isTold = isTold || IsTold();
         TakeErrors();
@@ -559,28 +559,35 @@ TEST_F(DamageTableTest, EachDamageGivesBackTheNewestWholeProfileThatTheFilesHold
 
 TEST_F(DamageTableTest, AFailureOfTheDiskAtAnyCallOfARecoveryIsToldAndTheNextStartFinishesIt) {
     const std::set<size_t> profilePages = ProfilePages();
+    const auto cut = [&](size_t size) {
+        Files files = m_Closed;
+        File(files, "prefs.db").resize(size);
+        return files;
+    };
+    // Damage in the log alone: without its log, the store reads as sound, but older than what the salvage holds.
+    Files logDamaged = m_Killed;
+    for (const size_t frame : {size_t{32}, 32 + 24 + kPage}) File(logDamaged, "prefs.db-wal")[frame + 124] ^= 4;
     const struct {
         const char* what;
-        size_t cut;
+        Files files;
+        int last;
         int gems;
     } stores[] = {
-        {"a store cut after the profile", (*profilePages.rbegin() + 1) * kPage + 100, kRecent},
-        {"a store cut before the profile", *profilePages.rbegin() * kPage, kOlder},
+        {"a store cut after the profile", cut((*profilePages.rbegin() + 1) * kPage + 100), kRecent, kRecent},
+        {"a store cut before the profile", cut(*profilePages.rbegin() * kPage), kRecent, kOlder},
+        {"a store whose log is damaged", logDamaged, kNewest, kRecent},
     };
-    const std::pair<const char*, DiskCall> kinds[] = {{"read", DiskCall::Read},
-                                                      {"write", DiskCall::Write},
-                                                      {"sync", DiskCall::Sync},
-                                                      {"truncate", DiskCall::Truncate}};
-    for (const auto& [what, cut, gems] : stores) {
-        Files files = m_Closed;
-        File(files, "prefs.db").resize(cut);
+    const std::pair<const char*, DiskCall> kinds[] = {{"read", DiskCall::Read},     {"write", DiskCall::Write},
+                                                      {"sync", DiskCall::Sync},     {"truncate", DiskCall::Truncate},
+                                                      {"rename", DiskCall::Rename}, {"unlink", DiskCall::Unlink}};
+    for (const auto& [what, files, last, gems] : stores) {
         for (const auto& [kind, call] : kinds) {
             SCOPED_TRACE(fmt::format("{}, {}", what, kind));
             int places = 0;
             Tally tally;
             for (int place = 0; place <= places; ++place) {
                 Restore(files);
-                m_LastSaved = m_RecentText;
+                m_LastSaved = last == kNewest ? m_NewestText : m_RecentText;
                 Mark();
                 bool isTold = false;
                 {
@@ -592,7 +599,7 @@ TEST_F(DamageTableTest, AFailureOfTheDiskAtAnyCallOfARecoveryIsToldAndTheNextSta
                 }
                 TakeErrors();
                 // The start after it, on a sound disk, and the next: the player is told until the title has said it.
-                const Outcome outcome = Judge(kRecent, isTold);
+                const Outcome outcome = Judge(last, isTold);
                 if (place > 0) tally.Add(outcome);
                 EXPECT_EQ(Profile().cc, gems) << "at the " << place << "th call";
                 EXPECT_FALSE(m_Report.empty()) << "at the " << place << "th call";

@@ -22,7 +22,7 @@ struct Fault {
 };
 
 Fault g_Fault;
-std::array<int, 7> g_Counts{};
+std::array<int, 9> g_Counts{};
 std::vector<std::string> g_Flushed;
 int g_Failed = 0;
 std::string g_Files;  ///< The start of their paths; empty while no `DiskFaults` lives.
@@ -180,6 +180,25 @@ int link(const char* from, const char* to) {
         return -1;
     }
     return real(from, to);
+}
+
+int rename(const char* from, const char* to) {
+    static auto* const real = Real<int(const char*, const char*)>("rename");
+    if (!g_Files.empty() && std::string_view(from).starts_with(g_Files) && Fails(DiskCall::Rename, -1)) return -1;
+    return real(from, to);
+}
+
+/// SQLite removes its log through `unlink`, and the standard library's `remove` does not reach it.
+int unlink(const char* path) {
+    static auto* const real = Real<int(const char*)>("unlink");
+    if (!g_Files.empty() && std::string_view(path).starts_with(g_Files) && Fails(DiskCall::Unlink, -1)) return -1;
+    return real(path);
+}
+
+int remove(const char* path) {
+    static auto* const real = Real<int(const char*)>("remove");
+    if (!g_Files.empty() && std::string_view(path).starts_with(g_Files) && Fails(DiskCall::Unlink, -1)) return -1;
+    return real(path);
 }
 
 }  // extern "C"

@@ -4,11 +4,12 @@
 #include <vector>
 
 /// Which of the disk's answers a `DiskFaults` turns into failures.
-enum class DiskCall { Read, Write, Sync, Truncate, Link, Lock, OpenToWrite };
+enum class DiskCall { Read, Write, Sync, Truncate, Link, Lock, OpenToWrite, Rename, Unlink };
 
 /// While it lives, makes the disk fail calls of one kind on the preference store's files in one folder (those whose
 /// name begins "prefs.db") with EIO, as a failing disk does (hard links with EPERM and locks with ENOLCK, as a disk
-/// without them does), and counts the calls of every kind on them. The C library's calls are replaced for the whole
+/// without them does), and counts the calls of every kind on them; a rename or an unlink is one of the file that it
+/// moves or removes. The C library's calls are replaced for the whole
 /// test program; they only pass through while none lives. `OpenToWrite` fails the opens for writing of the file whose
 /// name is the start of the others, with EIO.
 class DiskFaults {

@@ -115,7 +115,25 @@ PrefValues PrefDatabase::Load() {
     RemoveRecovering();
     const bool hasSalvage = fs::exists(RecoveredPath());
     bool isRecovered = false;
+    const auto finishRecovery = [&] {
+        Disconnect();
+        try {
+            FinishRecovery();
+        } catch (const StorageError& failure) {
+            throw StorageError(fmt::format(
+                "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
+                "kept as {}. Check the disk, then start the game again.",
+                m_Path, failure.what(), RecoveredPath()));
+        }
+        isRecovered = true;
+    };
     try {
+        // Cut short once the damaged file had begun to be set aside: without its log, which has gone, that file may
+        // read as sound and older than the salvage, and a connection to it would make it a new log.
+        if (hasSalvage && IsSetAsideBegun()) {
+            Log::Warning("A recovery was cut short; what was read from the damaged saved data takes its place");
+            finishRecovery();
+        }
         for (int attempt = 1;; ++attempt) {
             try {
                 PrefValues values = Connect();
@@ -133,16 +151,7 @@ PrefValues PrefDatabase::Load() {
                 } else if (hasSalvage) {
                     Log::Warning("The saved data is damaged ({}); what was read from it before takes its place",
                                  error.what());
-                    Disconnect();
-                    try {
-                        FinishRecovery();
-                    } catch (const StorageError& failure) {
-                        throw StorageError(fmt::format(
-                            "The game cannot start: the data read from the damaged {} cannot be moved into its place "
-                            "({}). It is kept as {}. Check the disk, then start the game again.",
-                            m_Path, failure.what(), RecoveredPath()));
-                    }
-                    isRecovered = true;
+                    finishRecovery();
                     attempt = 0;
                     continue;
                 } else {
@@ -206,6 +215,12 @@ PrefValues PrefDatabase::Connect() {
     // Through the handle that holds the lock: closing any other would drop SQLite's own locks on the file.
     ReadThrough(m_Lock, m_Path);
     const std::string logDamage = FindLogDamage(ReadWhole(m_Path + "-wal"));
+    // SQLite opens it itself: in place of a directory it would go on without ever saving, and a pipe fails as a disk.
+    std::error_code unknown;
+    if (const auto type = fs::status(m_Path + "-shm", unknown).type();
+        type != fs::file_type::regular && type != fs::file_type::not_found && type != fs::file_type::none) {
+        throw store::NotAFileError(m_Path + "-shm");
+    }
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);

@@ -79,6 +79,8 @@ private:
     void FinishRecovery();
     /// A salvage left beside a store that turned out sound: it never takes the sound store's place.
     void SetAsideOldSalvage() const;
+    /// A recovery has begun to set the file in place aside: it is kept under a damaged file's name already.
+    bool IsSetAsideBegun() const;
     std::string RecoveringPath() const;
     std::string RecoveredPath() const;
     void RemoveRecovering() const;

@@ -217,6 +217,23 @@ void PrefDatabase::SetAsideOldSalvage() const {
                  setAside);
 }
 
+bool PrefDatabase::IsSetAsideBegun() const {
+    std::error_code error;
+    const auto size = fs::file_size(m_Path, error);
+    for (int number = 1;; ++number) {
+        const std::string setAside = fmt::format("{}.damaged-{}", m_Path, number);
+        if (!fs::exists(setAside, error) && !fs::exists(setAside + "-wal", error)) return false;
+        if (fs::equivalent(setAside, m_Path, error)) return true;
+        // A disk without hard links holds a copy.
+        try {
+            if (fs::file_size(setAside, error) == size && store::ReadWhole(setAside) == store::ReadWhole(m_Path)) {
+                return true;
+            }
+        } catch (const StorageError&) {
+        }
+    }
+}
+
 std::string PrefDatabase::RecoveringPath() const { return m_Path + ".recovering"; }
 
 std::string PrefDatabase::RecoveredPath() const { return m_Path + ".recovered"; }

@@ -44,6 +44,8 @@ int OpenForReading(const std::string& path) {
     const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0) {
         if (errno == ENOENT) return -1;
+        // What a socket answers.
+        if (errno == ENXIO) throw NotAFileError(path);
         throw DiskError(DiskError::Kind::Read, fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
     }
     struct stat file {};
@@ -66,7 +68,7 @@ int LockFile(const std::string& path) {
     }
     // O_NONBLOCK, so that a pipe in the store's place cannot hold the start.
     const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (handle < 0 && errno == EISDIR) throw NotAFileError(path);
+    if (handle < 0 && (errno == EISDIR || errno == ENXIO)) throw NotAFileError(path);
     if (handle < 0) {
         throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
                                        error ? error.message() : std::strerror(errno)));

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <cfloat>
@@ -642,9 +644,20 @@ TEST_F(PrefStoreTest, NoFileOfThePlayersDataThatIsNotAPlainFileHoldsTheStartOrFi
         {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
         // Read as other files are, it would fill the memory.
         {"a link to an endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        // It cannot be opened at all, which is no failure of the disk.
+        {"a socket",
+         [](const std::string& path) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             path.copy(address.sun_path, path.size());
+             const int handle = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(handle);
+         }},
     };
     for (const auto& [what, make] : kinds) {
-        for (const char* name : {"prefs.db", "prefs.db-wal", "profile.backup"}) {
+        for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm", "profile.backup"}) {
             SCOPED_TRACE(fmt::format("{} as {}", what, name));
             for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
             m_Folder.Write("prefs.db", database);
