@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
+#include "engine/base/StartMessages.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void GameData::WhenCreated() {
         LoadAll();
     } catch (const engine::ContentError& error) {
         m_LoadFailure = error.what();
-        engine::Platform::QuitWithError(fmt::format("The game's data could not be loaded. {}", m_LoadFailure));
+        engine::Platform::QuitWithError(fmt::format(engine::start::kDataNotLoaded, m_LoadFailure));
     }
 }
 

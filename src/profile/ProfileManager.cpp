@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "engine/app/Platform.h"
 #include "engine/base/Content.h"
+#include "engine/base/StartMessages.h"
 #include "engine/base/Text.h"
 #include "engine/storage/PrefStore.h"
 #include "engine/storage/Prefs.h"
@@ -63,16 +64,9 @@ std::string SetAside(const std::string& text) {
 std::string BackupFailure(const engine::CheckedText& copy) {
     if (copy.isNotAFile) return copy.failure;
     const std::string setAside = Prefs::DamagedStoreFile();
-    const std::string outcome = setAside.empty()
-                                    ? std::string("Nothing has been changed.")
-                                    : fmt::format(
-                                          "The saved data was damaged: it is kept as {}, and what could still be read "
-                                          "from it is used at the next start.",
-                                          setAside);
-    return fmt::format(
-        "The game cannot start: the saved game cannot be used, and its backup {} cannot be read ({}). {} Check the "
-        "disk, then start the game again.",
-        kBackupFile, copy.failure, outcome);
+    const std::string outcome = setAside.empty() ? std::string(engine::start::kNothingChanged)
+                                                 : fmt::format(engine::start::kDamagedKept, setAside);
+    return fmt::format(engine::start::kBackupUnreadable, kBackupFile, copy.failure, outcome);
 }
 
 }  // namespace
@@ -117,7 +111,7 @@ void ProfileManager::WhenCreated() {
     } catch (const engine::ContentError& error) {
         // The gift calendar and the device's language are first read here.
         m_LocalProfile.reset();
-        engine::Platform::QuitWithError(fmt::format("The game's data could not be loaded. {}", error.what()));
+        engine::Platform::QuitWithError(fmt::format(engine::start::kDataNotLoaded, error.what()));
         return;
     } catch (const engine::StorageError& error) {
         m_LocalProfile.reset();

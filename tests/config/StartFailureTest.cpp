@@ -4,13 +4,18 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "config/StartFailure.h"
+#include "config/TableFile.h"
 #include "config/TextRecords.h"
 #include "core/Keys.h"
 #include "engine/base/Log.h"
+#include "engine/base/StartMessages.h"
+#include "engine/base/Text.h"
 #include "engine/storage/PrefStore.h"
 #include "support/TemporaryFolder.h"
 
@@ -18,6 +23,9 @@ namespace game {
 namespace {
 
 constexpr int kGerman = static_cast<int>(LANGUAGE_ID::GR);
+/// The texts of the start's failures.
+constexpr int kFirstStartFailureText = 360;
+constexpr int kLastStartFailureText = 389;
 
 /// A store that holds the player's choice of language, as the game leaves it.
 void SaveLanguage(const std::string& folder, int language) {
@@ -101,6 +109,28 @@ TEST(StartFailureTest, SaysWhatTheEngineSaysInThePlayersLanguage) {
     };
     for (const auto& [message, language, expected] : cases) {
         EXPECT_EQ(TranslateStartFailure(message, language), expected) << language << ": " << message;
+    }
+}
+
+TEST(StartFailureTest, HoldsEverySentenceThatTheEngineSaysAtAStart) {
+    std::set<std::string> english;
+    for (const TableRow& row : ReadTableFile(TextsPath("EN"))) {
+        if (const int id = row.Whole("ID"); id >= kFirstStartFailureText && id <= kLastStartFailureText)
+            english.insert(row.Text("Text"));
+    }
+    const std::set<std::string> raised(engine::start::kStartMessages.begin(), engine::start::kStartMessages.end());
+    // A sentence reworded on one side only, or added to one alone, would reach every player in English.
+    for (const std::string& message : raised) EXPECT_TRUE(english.contains(message)) << "no text for: " << message;
+    for (const std::string& text : english) EXPECT_TRUE(raised.contains(text)) << "no message for: " << text;
+    // Each as the player meets it, with paths and the system's reasons in its places.
+    const std::vector<engine::TextArgument> values = {"/d/prefs.db", "No space left on device", "/d/prefs.db.damaged-1",
+                                                      "Nothing has been changed."};
+    for (const std::string& message : raised) {
+        const std::string shown = engine::FormatList(message, values);
+        for (const LanguageInfo& language : ShippedLanguages()) {
+            if (language.fileName == "EN") continue;
+            EXPECT_NE(TranslateStartFailure(shown, language.fileName), shown) << language.fileName << ": " << shown;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Content.h"
+#include "engine/base/StartMessages.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -79,7 +80,7 @@ Application::~Application() {
 void Application::Start() {
     if (m_Options.device.isHost) Use<Mixer>().OpenDevice();
     if (!Scenes::Load(m_Options.firstScene)) {
-        throw ContentError(fmt::format("The scene \"{}\" could not be loaded.", m_Options.firstScene));
+        throw ContentError(fmt::format(start::kSceneNotLoaded, m_Options.firstScene));
     }
     if (const std::string& error = Use<Device>().fatalError; !error.empty()) throw ContentError(error);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StartMessages.h"
 #include "engine/storage/LogCheck.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StoreSql.h"
@@ -33,29 +34,23 @@ using store::StorePath;
 
 /// What the player is told when the disk stops the start, after a damaged file was set aside, if one was.
 std::string StartFailure(const DiskError& error, const std::string& path, const std::string& setAside) {
-    std::string cause = fmt::format("the disk fails to give access to the saved data in {}", path);
-    const char* unchanged = "Nothing has been changed.";
-    const char* advice = "Check the disk";
+    std::string cause = fmt::format(start::kNoAccess, path);
+    std::string_view unchanged = start::kNothingChanged;
+    std::string_view advice = start::kCheckDisk;
     switch (error.kind) {
-        case DiskError::Kind::Read: cause = fmt::format("the disk fails to read the saved data in {}", path); break;
+        case DiskError::Kind::Read: cause = fmt::format(start::kNoRead, path); break;
         case DiskError::Kind::Write:
-            cause = fmt::format("the disk fails to write the saved data in {}", path);
-            unchanged = "Nothing has been lost.";
+            cause = fmt::format(start::kNoWrite, path);
+            unchanged = start::kNothingLost;
             break;
         case DiskError::Kind::Memory:
-            cause = fmt::format("there is not enough memory to read the saved data in {}", path);
-            advice = "Close other programs";
+            cause = fmt::format(start::kNoMemory, path);
+            advice = start::kCloseOthers;
             break;
         case DiskError::Kind::Other: break;
     }
-    const std::string outcome = setAside.empty()
-                                    ? std::string(unchanged)
-                                    : fmt::format(
-                                          "The saved data was damaged: it is kept as {}, and what could still be read "
-                                          "from it is used at the next start.",
-                                          setAside);
-    return fmt::format("The game cannot start: {} ({}). {} {}, then start the game again.", cause, error.what(),
-                       outcome, advice);
+    const std::string outcome = setAside.empty() ? std::string(unchanged) : fmt::format(start::kDamagedKept, setAside);
+    return fmt::format(start::kDiskFailure, cause, error.what(), outcome, advice);
 }
 
 /// A disk that fails now and then fails one try, and most damage stays what it is, so a few tries tell them apart.
@@ -120,10 +115,7 @@ PrefValues PrefDatabase::Load() {
         try {
             FinishRecovery();
         } catch (const StorageError& failure) {
-            throw StorageError(fmt::format(
-                "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
-                "kept as {}. Check the disk, then start the game again.",
-                m_Path, failure.what(), RecoveredPath()));
+            throw StorageError(fmt::format(start::kSalvageNotMoved, m_Path, failure.what(), RecoveredPath()));
         }
         isRecovered = true;
     };
@@ -144,10 +136,7 @@ PrefValues PrefDatabase::Load() {
                     Log::Warning("The saved data looks damaged ({}); reading it again", error.what());
                 } else if (isRecovered) {
                     Disconnect();
-                    throw StorageError(fmt::format(
-                        "The game cannot start: the data read from the damaged saved data reads as damaged in its "
-                        "turn ({}). The damaged file is kept as {}. Check the disk, then start the game again.",
-                        error.what(), m_SetAsidePath));
+                    throw StorageError(fmt::format(start::kSalvageDamaged, error.what(), m_SetAsidePath));
                 } else if (hasSalvage) {
                     Log::Warning("The saved data is damaged ({}); what was read from it before takes its place",
                                  error.what());
@@ -177,9 +166,7 @@ PrefValues PrefDatabase::Load() {
         // A full disk shows only as a failed read or write, which would tell the player nothing.
         const std::string directory = fs::path(m_Path).parent_path();
         if (struct statvfs disk{}; statvfs(directory.c_str(), &disk) != 0 || disk.f_bavail > 0) throw;
-        throw StorageError(fmt::format(
-            "The game cannot start: the disk that holds {} is full. Free some space, or choose another --data-dir.",
-            directory));
+        throw StorageError(fmt::format(start::kDiskFull, directory));
     }
 }
 
@@ -225,7 +212,7 @@ PrefValues PrefDatabase::Connect() {
     const int opened = sqlite3_open(m_Path.c_str(), &connection);
     m_Connection.reset(connection);
     if (opened != SQLITE_OK) {
-        const std::string message = fmt::format("Cannot open {}: {}", m_Path, sqlite3_errstr(opened));
+        const std::string message = fmt::format(start::kCannotOpen, m_Path, sqlite3_errstr(opened));
         const int code = connection ? sqlite3_extended_errcode(connection) : opened;
         if ((opened & 0xFF) == SQLITE_IOERR || (opened & 0xFF) == SQLITE_NOMEM) throw DiskError(KindOf(code), message);
         throw StorageError(message);
@@ -233,7 +220,7 @@ PrefValues PrefDatabase::Connect() {
 
     // SQLite opens a file read-only, in silence, when the disk refuses it once for writing; no save would work.
     if (sqlite3_db_readonly(connection, "main") == 1) {
-        throw DiskError(DiskError::Kind::Other, fmt::format("Cannot open {} for writing", m_Path));
+        throw DiskError(DiskError::Kind::Other, fmt::format(start::kCannotOpenForWriting, m_Path));
     }
     // Another program may be reading or writing it for a moment.
     sqlite3_busy_timeout(connection, kBusyWaitMs);
@@ -336,7 +323,7 @@ void PrefDatabase::Reopen() {
     m_Connection.reset(connection);
     if (opened != SQLITE_OK) Fail(connection);
     if (sqlite3_db_readonly(connection, "main") == 1) {
-        throw DiskError(DiskError::Kind::Write, fmt::format("Cannot open {} for writing", m_Path));
+        throw DiskError(DiskError::Kind::Write, fmt::format(start::kCannotOpenForWriting, m_Path));
     }
     Execute(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     m_Log = {};

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/StartMessages.h"
 #include "engine/storage/PrefDatabase.h"
 #include "engine/storage/StoreFile.h"
 #include "engine/storage/StoreSql.h"
@@ -163,23 +164,17 @@ void PrefDatabase::Recover() {
         // Whole on the disk from here: a failure or a kill from now on leaves it to be moved into place at the next
         // start.
         if (rename(recovering.c_str(), RecoveredPath().c_str()) != 0) {
-            throw StorageError(fmt::format("Cannot keep {}: {}", recovering, std::strerror(errno)));
+            throw StorageError(fmt::format(start::kCannotKeep, recovering, std::strerror(errno)));
         }
     } catch (const StorageError& error) {
         m_Connection.reset();
         RemoveRecovering();
-        throw StorageError(fmt::format(
-            "The game cannot start: the saved data in {} is damaged, and what can still be read from it cannot be "
-            "stored ({}). Nothing has been lost. Check the disk, then start the game again.",
-            m_Path, error.what()));
+        throw StorageError(fmt::format(start::kSalvageNotStored, m_Path, error.what()));
     }
     try {
         FinishRecovery();
     } catch (const StorageError& error) {
-        throw StorageError(fmt::format(
-            "The game cannot start: the data read from the damaged {} cannot be moved into its place ({}). It is "
-            "kept as {}, and is used at the next start. Check the disk, then start the game again.",
-            m_Path, error.what(), RecoveredPath()));
+        throw StorageError(fmt::format(start::kSalvageKept, m_Path, error.what(), RecoveredPath()));
     }
     Log::Warning("{} values of it could still be read, and are kept", salvaged.size());
 }
@@ -192,7 +187,7 @@ void PrefDatabase::FinishRecovery() {
         SyncDirectory();
         SetAside();
         if (rename(recovered.c_str(), m_Path.c_str()) != 0) {
-            throw StorageError(fmt::format("Cannot move {} into place: {}", recovered, std::strerror(errno)));
+            throw StorageError(fmt::format(start::kCannotMove, recovered, std::strerror(errno)));
         }
         close(std::exchange(m_Lock, std::exchange(newLock, -1)));
         SyncDirectory();
@@ -267,12 +262,12 @@ void PrefDatabase::SetAside() {
         // A disk without hard links gets a copy, which must be on it before the damaged file goes.
         std::error_code error;
         fs::copy_file(from, to, error);
-        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, error.message()));
+        if (error) throw StorageError(fmt::format(start::kCannotSetAside, from, error.message()));
         const int handle = open(to.c_str(), O_RDONLY | O_CLOEXEC);
         if (handle < 0 || fsync(handle) != 0) {
             const std::string reason = std::strerror(errno);
             if (handle >= 0) close(handle);
-            throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", from, reason));
+            throw StorageError(fmt::format(start::kCannotSetAside, from, reason));
         }
         close(handle);
     }
@@ -280,7 +275,7 @@ void PrefDatabase::SetAside() {
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code error;
         fs::remove(m_Path + suffix, error);
-        if (error) throw StorageError(fmt::format("Cannot set the damaged {} aside: {}", m_Path, error.message()));
+        if (error) throw StorageError(fmt::format(start::kCannotSetAside, m_Path, error.message()));
     }
     // Gone for good before the salvage comes in.
     SyncDirectory();

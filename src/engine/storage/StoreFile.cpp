@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StartMessages.h"
 #include "engine/storage/StoreSql.h"
 
 namespace engine::store {
@@ -33,11 +34,7 @@ std::string StorePath(const std::string& directory) {
     return error ? path : folder / path.filename();
 }
 
-NotAFileError::NotAFileError(const std::string& path)
-    : StorageError(fmt::format(
-          "The game cannot start: {} is not a plain file, as every file of the player's data must be. Move it out of "
-          "the way, then start the game again.",
-          path)) {}
+NotAFileError::NotAFileError(const std::string& path) : StorageError(fmt::format(start::kNotAFile, path)) {}
 
 int OpenForReading(const std::string& path) {
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
@@ -46,7 +43,7 @@ int OpenForReading(const std::string& path) {
         if (errno == ENOENT) return -1;
         // What a socket answers.
         if (errno == ENXIO) throw NotAFileError(path);
-        throw DiskError(DiskError::Kind::Read, fmt::format("Cannot open {}: {}", path, std::strerror(errno)));
+        throw DiskError(DiskError::Kind::Read, fmt::format(start::kCannotOpen, path, std::strerror(errno)));
     }
     struct stat file {};
     if (fstat(handle, &file) != 0 || !S_ISREG(file.st_mode)) {
@@ -62,16 +59,13 @@ int LockFile(const std::string& path) {
     fs::create_directories(directory, error);
     if (!error && access(directory.c_str(), W_OK) != 0) {
         // Found now, rather than at the first save.
-        throw StorageError(
-            fmt::format("The game cannot save in {}: {}. Make it writable, or choose another --data-dir.", directory,
-                        std::strerror(errno)));
+        throw StorageError(fmt::format(start::kCannotSave, directory, std::strerror(errno)));
     }
     // O_NONBLOCK, so that a pipe in the store's place cannot hold the start.
     const int handle = error ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (handle < 0 && (errno == EISDIR || errno == ENXIO)) throw NotAFileError(path);
     if (handle < 0) {
-        throw StorageError(fmt::format("Cannot use {} for the player's data: {}", path,
-                                       error ? error.message() : std::strerror(errno)));
+        throw StorageError(fmt::format(start::kCannotUse, path, error ? error.message() : std::strerror(errno)));
     }
     if (struct stat file{}; fstat(handle, &file) != 0 || !S_ISREG(file.st_mode)) {
         close(handle);
@@ -80,9 +74,7 @@ int LockFile(const std::string& path) {
     if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             close(handle);
-            throw StorageError(fmt::format(
-                "The game is already running on the data in {}. Close it first, or choose another --data-dir.",
-                directory));
+            throw StorageError(fmt::format(start::kAlreadyRunning, directory));
         }
         // Some file systems cannot lock; the game runs, but nothing keeps a second copy off the same data.
         Log::Warning("Cannot lock {} ({}): another copy of the game started on the same data would not be stopped",
@@ -97,8 +89,7 @@ void ReadThrough(int handle, const std::string& path) {
         const ssize_t read = pread(handle, buffer.data(), buffer.size(), offset);
         if (read < 0 && errno == EINTR) continue;
         if (read < 0)
-            throw DiskError(DiskError::Kind::Read,
-                            fmt::format("Cannot read {} at byte {}: {}", path, offset, std::strerror(errno)));
+            throw DiskError(DiskError::Kind::Read, fmt::format(start::kCannotRead, path, offset, std::strerror(errno)));
         if (read == 0) return;
         offset += read;
         // SQLite reads only the pages that it needs; this would read all of a file that has no end.
@@ -119,8 +110,7 @@ std::string ReadWhole(const std::string& path) {
         if (read < 0) {
             const std::string reason = std::strerror(errno);
             close(handle);
-            throw DiskError(DiskError::Kind::Read,
-                            fmt::format("Cannot read {} at byte {}: {}", path, bytes.size(), reason));
+            throw DiskError(DiskError::Kind::Read, fmt::format(start::kCannotRead, path, bytes.size(), reason));
         }
         if (read == 0) break;
         bytes.append(buffer, read);
@@ -138,7 +128,7 @@ void SyncDirectory(const std::string& directory) {
     if (handle < 0 || fsync(handle) != 0) {
         const std::string reason = std::strerror(errno);
         if (handle >= 0) close(handle);
-        throw StorageError(fmt::format("Cannot flush {}: {}", directory, reason));
+        throw StorageError(fmt::format(start::kCannotFlush, directory, reason));
     }
     close(handle);
 }
