@@ -15,7 +15,7 @@ namespace {
 
 /// The texts of what the engine says when the game cannot start, and of the pieces that it puts together.
 constexpr int kFirstStartFailureText = 360;
-constexpr int kLastStartFailureText = 389;
+constexpr int kLastStartFailureText = 400;
 /// A piece within a piece within a message, and no deeper.
 constexpr int kDeepestPiece = 3;
 /// Stands for the player's data folder while a message is matched. The folder's name may hold the words and marks

@@ -25,7 +25,7 @@ namespace {
 constexpr int kGerman = static_cast<int>(LANGUAGE_ID::GR);
 /// The texts of the start's failures.
 constexpr int kFirstStartFailureText = 360;
-constexpr int kLastStartFailureText = 389;
+constexpr int kLastStartFailureText = 400;
 
 /// A store that holds the player's choice of language, as the game leaves it.
 void SaveLanguage(const std::string& folder, int language) {

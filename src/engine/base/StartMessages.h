@@ -59,12 +59,24 @@ inline constexpr std::string_view kCannotKeep = "Cannot keep {0}: {1}";
 inline constexpr std::string_view kCannotMove = "Cannot move {0} into place: {1}";
 inline constexpr std::string_view kCannotFlush = "Cannot flush {0}: {1}";
 
+/// What the engine finds wrong in damaged saved data.
+inline constexpr std::string_view kNotMadeByGame = "{0} was not made by the game";
+inline constexpr std::string_view kLogDamaged = "{0}-wal: {1}";
+inline constexpr std::string_view kLogHeaderBad = "its header does not check out";
+inline constexpr std::string_view kLogFrameBad = "frame {0} does not check out, and a later commit follows it";
+inline constexpr std::string_view kValueEmpty = "{0}: the value of \"{1}\" is empty";
+inline constexpr std::string_view kValueMismatch = "{0}: the value of \"{1}\" does not match its checksum";
+inline constexpr std::string_view kStoreTooLong = "{0} is longer than any store that the game makes";
+inline constexpr std::string_view kFileTooLong = "{0} is longer than any file that the game writes";
+
 inline constexpr std::array kStartMessages = {
     kAlreadyRunning,   kCannotSave,           kCannotUse,      kSalvageNotMoved, kSalvageDamaged,   kDiskFull,
     kSalvageNotStored, kSalvageKept,          kDiskFailure,    kNoAccess,        kNoRead,           kNoWrite,
     kNoMemory,         kNothingChanged,       kNothingLost,    kDamagedKept,     kCheckDisk,        kCloseOthers,
     kCannotSetAside,   kDataNotLoaded,        kSceneNotLoaded, kNotAFile,        kBackupUnreadable, kCannotOpen,
-    kCannotRead,       kCannotOpenForWriting, kCannotKeep,     kCannotMove,      kCannotFlush,
+    kCannotRead,       kCannotOpenForWriting, kCannotKeep,     kCannotMove,      kCannotFlush,      kNotMadeByGame,
+    kLogDamaged,       kLogHeaderBad,         kLogFrameBad,    kValueEmpty,      kValueMismatch,    kStoreTooLong,
+    kFileTooLong,
 };
 
 }  // namespace start

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/base/StartMessages.h"
+
 namespace engine::store {
 namespace {
 
@@ -53,7 +55,7 @@ std::string FindLogDamage(const std::string& log) {
     if (isHeader) checksum.Add(log, 0, 24);
     if (!isHeader || !checksum.Matches(log, 24)) {
         // The smallest page leaves room for a frame, so that nothing is claimed of a header alone.
-        return log.size() >= kHeader + kFrameHeader + 512 ? "its header does not check out" : "";
+        return log.size() >= kHeader + kFrameHeader + 512 ? std::string(start::kLogHeaderBad) : std::string();
     }
     const size_t frameSize = kFrameHeader + pageSize;
     const uint32_t salts[] = {BigEndian(log, 16), BigEndian(log, 20)};
@@ -76,8 +78,7 @@ std::string FindLogDamage(const std::string& log) {
         later.Add(log, frame, 8);
         later.Add(log, frame + kFrameHeader, pageSize);
         if (isOurs(frame) && later.Matches(log, frame + 16) && BigEndian(log, frame + 4) != 0) {
-            return fmt::format("frame {} does not check out, and a later commit follows it",
-                               (bad - kHeader) / frameSize + 1);
+            return fmt::format(start::kLogFrameBad, (bad - kHeader) / frameSize + 1);
         }
     }
     return {};

@@ -226,11 +226,11 @@ PrefValues PrefDatabase::Connect() {
     sqlite3_busy_timeout(connection, kBusyWaitMs);
     // Open, so that what the log still holds can be salvaged.
     m_IsLogDamaged = !logDamage.empty();
-    if (m_IsLogDamaged) throw DamagedError(fmt::format("{}-wal: {}", m_Path, logDamage));
+    if (m_IsLogDamaged) throw DamagedError(fmt::format(start::kLogDamaged, m_Path, logDamage));
     CheckIntegrity(connection);
     // Read before anything is written into it.
     m_IsForeign = !IsOurs(connection);
-    if (m_IsForeign) throw DamagedError(fmt::format("{} was not made by the game", m_Path));
+    if (m_IsForeign) throw DamagedError(fmt::format(start::kNotMadeByGame, m_Path));
     const auto hasColumn = [&](const char* column) {
         return sqlite3_table_column_metadata(connection, "main", "prefs", column, nullptr, nullptr, nullptr, nullptr,
                                              nullptr) == SQLITE_OK;
@@ -244,10 +244,10 @@ PrefValues PrefDatabase::Connect() {
         while (rows.Step()) {
             std::string key = rows.Text(0);
             // The game deletes a key rather than store nothing under it.
-            if (rows.IsNull(1)) throw DamagedError(fmt::format("{}: the value of \"{}\" is empty", m_Path, key));
+            if (rows.IsNull(1)) throw DamagedError(fmt::format(start::kValueEmpty, m_Path, key));
             PrefValue value = rows.Value(1);
             if (!rows.IsNull(2) && rows.Integer(2) != RowChecksum(key, value)) {
-                throw DamagedError(fmt::format("{}: the value of \"{}\" does not match its checksum", m_Path, key));
+                throw DamagedError(fmt::format(start::kValueMismatch, m_Path, key));
             }
             values.emplace(std::move(key), std::move(value));
         }

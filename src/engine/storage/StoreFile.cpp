@@ -94,7 +94,7 @@ void ReadThrough(int handle, const std::string& path) {
         offset += read;
         // SQLite reads only the pages that it needs; this would read all of a file that has no end.
         if (offset > kMostBytes) {
-            throw DamagedError(fmt::format("{} is longer than any store that the game makes", path));
+            throw DamagedError(fmt::format(start::kStoreTooLong, path));
         }
     }
 }
@@ -116,7 +116,7 @@ std::string ReadWhole(const std::string& path) {
         bytes.append(buffer, read);
         if (bytes.size() > static_cast<size_t>(kMostBytes)) {
             close(handle);
-            throw DamagedError(fmt::format("{} is longer than any file that the game writes", path));
+            throw DamagedError(fmt::format(start::kFileTooLong, path));
         }
     }
     close(handle);
