@@ -25,6 +25,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A folder's files, by name, with what each holds.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+Files SnapshotOf(const fs::path& folder) {
+    Files files;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 /// What a player has after a fault, and after the start that follows it. `Changed` is the last saved profile with
 /// a value that differs from what was saved.
 enum class Outcome { Kept, OlderAndTold, OlderUntold, Changed, LostAndTold, LostUntold };
@@ -55,8 +67,6 @@ protected:
     static constexpr int kOlder = 1111;
     static constexpr int kRecent = 4242;
     static constexpr int kNewest = 5555;
-
-    using Files = std::vector<std::pair<std::string, std::string>>;
 
     static engine::PrefStore& Store() { return engine::Use<engine::PrefStore>(); }
 
@@ -120,14 +130,7 @@ protected:
     }
 
     /// The files as they are now.
-    Files Snapshot() const {
-        Files files;
-        for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
-            files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
-        }
-        std::sort(files.begin(), files.end());
-        return files;
-    }
+    Files Snapshot() const { return SnapshotOf(m_Folder.Path()); }
 
     TemporaryFolder m_Folder;
     TemporaryFolder m_Elsewhere;
@@ -703,8 +706,6 @@ protected:
     static constexpr double kQuiet = 13;
     static constexpr size_t kMostBoxes = 5;
 
-    using Files = std::vector<std::pair<std::string, std::string>>;
-
     DamageMessagesTest() {
         Log::SetPrintLevel(engine::LogLevel::Off);
         const std::string rich = engine::ReadFile(engine::Content::Root() + "/../tests/play/profiles/rich.json");
@@ -749,14 +750,7 @@ protected:
         return options;
     }
 
-    Files Snapshot() const {
-        Files files;
-        for (const auto& file : fs::directory_iterator(m_Folder.Path())) {
-            files.emplace_back(file.path().filename(), engine::ReadFile(file.path()));
-        }
-        std::sort(files.begin(), files.end());
-        return files;
-    }
+    Files Snapshot() const { return SnapshotOf(m_Folder.Path()); }
     void Restore(const Files& files) const {
         for (const auto& file : fs::directory_iterator(m_Folder.Path())) fs::remove_all(file.path());
         for (const auto& [name, bytes] : files) m_Folder.Write(name, bytes);

@@ -1,5 +1,8 @@
 #include "support/ProfileTest.h"
 
+#include <algorithm>
+#include <regex>
+
 #include "core/EventManager.h"
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -37,6 +40,19 @@ void ProfileTest::StartProfile() {
         DateTimeManager::Instance()->GetObject().DestroyNow();
     }
     Object::Create("ProfileManager")->AddComponent<ProfileManager>();
+}
+
+std::string SteadyProfileText() {
+    static const std::regex moving(R"re("(cot|tta)":[^,}]*)re");
+    return std::regex_replace(ProfileManager::MyProfile().ToJsonString(), moving, "");
+}
+
+std::string ProfileChangeSince(const std::string& before) {
+    const std::string now = SteadyProfileText();
+    if (now == before) return "";
+    const size_t at = std::ranges::mismatch(before, now).in1 - before.begin();
+    const size_t from = at < 40 ? 0 : at - 40;
+    return "..." + before.substr(from, 80) + "... became ..." + now.substr(from, 80) + "...";
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/GameData.h"
 #include "engine/base/Clock.h"
 #include "profile/ProfileManager.h"
@@ -26,5 +28,10 @@ protected:
     /// Starts them again on what is stored, without saving first.
     void StartProfile();
 };
+
+/// The player's text, less the clocks that move on every frame.
+std::string SteadyProfileText();
+/// Where the player's text first differs from an earlier `SteadyProfileText`; empty when they agree.
+std::string ProfileChangeSince(const std::string& before);
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include <memory>
 #include <ostream>
-#include <regex>
-#include <unordered_set>
 
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -18,7 +16,9 @@
 #include "match/hero/Character.h"
 #include "playtest/Nodes.h"
 #include "profile/TutorialManager.h"
+#include "support/ButtonClicks.h"
 #include "support/InventoryTest.h"
+#include "support/ProfileTest.h"
 #include "ui/popups/match/PopupRevive.h"
 
 namespace game {
@@ -185,21 +185,6 @@ const SelfOpening kScreens[] = {
      "TabShop", HintAgain, true, HintIsUp},
 };
 
-/// The player's text, less the clocks that move on every frame.
-std::string Steady() {
-    static const std::regex moving(R"re("(cot|tta)":[^,}]*)re");
-    return std::regex_replace(Player().ToJsonString(), moving, "");
-}
-
-/// Where the player's text first differs from an earlier one; empty when they agree.
-std::string ChangeSince(const std::string& before) {
-    const std::string now = Steady();
-    if (now == before) return "";
-    const size_t at = std::ranges::mismatch(before, now).in1 - before.begin();
-    const size_t from = at < 40 ? 0 : at - 40;
-    return "..." + before.substr(from, 80) + "... became ..." + now.substr(from, 80) + "...";
-}
-
 /// The screen opens by itself, and its button and the screen below are tapped in each frame of its fade-in and of the
 /// hold after it, and then once the hold is over.
 class SelfOpeningPopupsTest : public InventoryTest, public testing::WithParamInterface<SelfOpening> {
@@ -212,20 +197,6 @@ protected:
         EXPECT_TRUE(m_Game.WaitUntil(m_Screen.opens, 10));
         m_Popup = m_Screens->GetCurrentPopup();
         m_CameInAt = Time::UnscaledNow();
-    }
-
-    /// Counts the clicks of every button that there is now.
-    void WatchTheButtons() {
-        std::function<void(Object&)> watch = [&](Object& object) {
-            for (const auto& component : object.Components()) {
-                auto* button = dynamic_cast<engine::Button*>(component.get());
-                if (button && m_Watched.insert(button).second) {
-                    button->onClick.Add(button, [clicks = m_Clicks] { ++*clicks; });
-                }
-            }
-            for (Object* child : object.Children()) watch(*child);
-        };
-        for (Object* root : engine::World::Current().Roots()) watch(*root);
     }
 
     void Reopen() {
@@ -244,13 +215,13 @@ protected:
     }
 
     void ExpectATapToGoNowhere(const char* target, const std::string& when) {
-        const std::string before = Steady();
+        const std::string before = SteadyProfileText();
         const auto opened = m_Screens->CurrentOpenedPopup();
-        WatchTheButtons();
-        *m_Clicks = 0;
+        m_Buttons.CountFromNow();
         m_Game.Run(fmt::format("tap {}", target));
-        EXPECT_EQ(ChangeSince(before), "") << "a tap on " << target << " in " << when << " spent, bought or claimed";
-        EXPECT_EQ(*m_Clicks, 0) << "a tap on " << target << " in " << when << " reached a button";
+        EXPECT_EQ(ProfileChangeSince(before), "")
+            << "a tap on " << target << " in " << when << " spent, bought or claimed";
+        EXPECT_EQ(m_Buttons.Count(), 0) << "a tap on " << target << " in " << when << " reached a button";
         EXPECT_EQ(m_Screens->CurrentOpenedPopup(), opened) << when;
         EXPECT_TRUE(IsUp()) << "a tap on " << target << " in " << when << " put it away";
     }
@@ -259,8 +230,7 @@ protected:
     Ref<GUIManager> m_Screens = GUIManager::Instance();
     Ref<UICanvas> m_Popup;
     double m_CameInAt = 0;  ///< Unscaled seconds.
-    std::shared_ptr<int> m_Clicks = std::make_shared<int>(0);
-    std::unordered_set<const engine::Button*> m_Watched;
+    ButtonClicks m_Buttons;
 };
 
 TEST_P(SelfOpeningPopupsTest, TakesNoTapUntilHalfASecondAfterItHasComeInAndThenWorks) {
@@ -287,14 +257,13 @@ TEST_P(SelfOpeningPopupsTest, TakesNoTapUntilHalfASecondAfterItHasComeInAndThenW
 
     Reopen();
     for (int frame = 0; frame + 1 < heldFrames; ++frame) m_Game.Tick();
-    const std::string before = Steady();
+    const std::string before = SteadyProfileText();
     const auto opened = m_Screens->CurrentOpenedPopup();
-    WatchTheButtons();
-    *m_Clicks = 0;
+    m_Buttons.CountFromNow();
     m_Game.Run(fmt::format("tap {}", m_Screen.button));
     m_Game.Wait(0.1);
-    EXPECT_GT(*m_Clicks, 0) << "the tap did not reach it once it had been in for half a second";
-    EXPECT_TRUE(ChangeSince(before) != "" || m_Screens->CurrentOpenedPopup() != opened || !IsUp())
+    EXPECT_GT(m_Buttons.Count(), 0) << "the tap did not reach it once it had been in for half a second";
+    EXPECT_TRUE(ProfileChangeSince(before) != "" || m_Screens->CurrentOpenedPopup() != opened || !IsUp())
         << "the tap did nothing once it had been in for half a second";
 }
 

@@ -1,7 +1,5 @@
 #include <memory>
 #include <ostream>
-#include <regex>
-#include <unordered_set>
 
 #include "core/GUIManager.h"
 #include "core/GameManager.h"
@@ -15,7 +13,9 @@
 #include "match/hero/Character.h"
 #include "profile/EndlessQuest.h"
 #include "profile/MailHandler.h"
+#include "support/ButtonClicks.h"
 #include "support/InventoryTest.h"
+#include "support/ProfileTest.h"
 #include "ui/popups/match/PopupWinLevel.h"
 
 namespace game {
@@ -149,21 +149,6 @@ const GuardedButton kButtons[] = {
     {"BoxForGems", BeRich, "tap BtnBox; wait 0.25; tap NormalCard", nullptr, "BtnOpenNormal", UIID::POPUP_BOX},
 };
 
-/// The player's text, less the clocks that move on every frame.
-std::string Steady() {
-    static const std::regex moving(R"re("(cot|tta)":[^,}]*)re");
-    return std::regex_replace(Player().ToJsonString(), moving, "");
-}
-
-/// Where the player's text first differs from an earlier one; empty when they agree.
-std::string ChangeSince(const std::string& before) {
-    const std::string now = Steady();
-    if (now == before) return "";
-    const size_t at = std::ranges::mismatch(before, now).in1 - before.begin();
-    const size_t from = at < 40 ? 0 : at - 40;
-    return "..." + before.substr(from, 80) + "... became ..." + now.substr(from, 80) + "...";
-}
-
 /// Long enough for the popups that the last tap closed or opened to finish fading.
 constexpr double kSettleTime = 0.25;
 
@@ -185,37 +170,21 @@ protected:
         }
     }
 
-    /// Counts the clicks of every button that there is now.
-    void WatchTheButtons() {
-        std::function<void(Object&)> watch = [&](Object& object) {
-            for (const auto& component : object.Components()) {
-                auto* button = dynamic_cast<engine::Button*>(component.get());
-                if (button && m_Watched.insert(button).second) {
-                    button->onClick.Add(button, [clicks = m_Clicks] { ++*clicks; });
-                }
-            }
-            for (Object* child : object.Children()) watch(*child);
-        };
-        for (Object* root : engine::World::Current().Roots()) watch(*root);
-    }
-
     void Tap() { m_Game.Run(std::string("tap ") + m_Button.button); }
 
     void ExpectATapToGoNowhere(const std::string& when) {
-        const std::string before = Steady();
+        const std::string before = SteadyProfileText();
         const auto opened = m_Screens->CurrentOpenedPopup();
-        WatchTheButtons();
-        *m_Clicks = 0;
+        m_Buttons.CountFromNow();
         Tap();
-        EXPECT_EQ(ChangeSince(before), "") << "a tap in " << when << " spent, bought or claimed";
-        EXPECT_EQ(*m_Clicks, 0) << "a tap in " << when << " reached a button";
+        EXPECT_EQ(ProfileChangeSince(before), "") << "a tap in " << when << " spent, bought or claimed";
+        EXPECT_EQ(m_Buttons.Count(), 0) << "a tap in " << when << " reached a button";
         EXPECT_EQ(m_Screens->CurrentOpenedPopup(), opened) << when;
     }
 
     const GuardedButton& m_Button = GetParam();
     Ref<GUIManager> m_Screens = GUIManager::Instance();
-    std::shared_ptr<int> m_Clicks = std::make_shared<int>(0);
-    std::unordered_set<const engine::Button*> m_Watched;
+    ButtonClicks m_Buttons;
 };
 
 TEST_P(UnseenTapsTest, ATapGoesNowhereUntilThePopupHasFadedInAndWorksAtOnceAfter) {
@@ -239,11 +208,11 @@ TEST_P(UnseenTapsTest, ATapGoesNowhereUntilThePopupHasFadedInAndWorksAtOnceAfter
     }
     EXPECT_EQ(frames, 12) << "it fades in over 0.2 s";
 
-    const std::string before = Steady();
+    const std::string before = SteadyProfileText();
     Tap();
     if (m_Button.then) Play(m_Button.then);
     Play("wait 0; gone VideoCard");
-    EXPECT_NE(ChangeSince(before), "") << "the tap did nothing once the popup was in";
+    EXPECT_NE(ProfileChangeSince(before), "") << "the tap did nothing once the popup was in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, UnseenTapsTest, testing::ValuesIn(kButtons), testing::PrintToStringParamName());
