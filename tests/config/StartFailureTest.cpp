@@ -102,6 +102,14 @@ TEST(StartFailureTest, SaysWhatTheEngineSaysInThePlayersLanguage) {
          "IT",
          "Il gioco non può avviarsi: il disco non dà accesso ai dati salvati in /d/prefs.db (Impossibile aprire "
          "/d/prefs.db in scrittura). Non è stato modificato nulla. Controlla il disco, poi avvia di nuovo il gioco."},
+        // What the engine found wrong in the damaged data, two pieces deep.
+        {"The game cannot start: the data read from the damaged saved data reads as damaged in its turn "
+         "(/d/prefs.db-wal: its header does not check out). The damaged file is kept as /d/prefs.db.damaged-1. Check "
+         "the disk, then start the game again.",
+         "DE",
+         "Das Spiel kann nicht starten: Auch die aus den beschädigten Spieldaten geretteten Daten sind beschädigt "
+         "(Änderungsprotokoll /d/prefs.db-wal: Sein Dateikopf ist fehlerhaft). Die beschädigte Datei bleibt als "
+         "/d/prefs.db.damaged-1 erhalten. Prüfe den Datenträger und starte das Spiel dann erneut."},
         {refused, "EN", refused},
         // What the texts do not hold is shown as the engine wrote it.
         {"Something nobody foresaw.", "DE", "Something nobody foresaw."},
